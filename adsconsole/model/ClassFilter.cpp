@@ -1,0 +1,46 @@
+#include "ClassFilter.h"
+
+#include "TADSGenericContainer.h"
+#include "TADSGroupPolicy.h"
+#include "TADSSiteObjects.h"
+#include "TADSUser.h"
+
+namespace {
+
+template<class T>
+bool is(const TBaseADSObject *object)
+{
+    return dynamic_cast<const T *>(object) != nullptr;
+}
+
+struct FilterRow
+{
+    quint16 bit;
+    bool (*test)(const TBaseADSObject *);
+};
+
+const FilterRow filterRows[] = {
+    {ClassFilter::Users, is<TADSUser>},
+    {ClassFilter::Computers, is<TADSComputer>},
+    {ClassFilter::Groups, is<TADSGroup>},
+    {ClassFilter::Domains, is<TDomainContainer>},
+    {ClassFilter::Contacts, is<TADSContact>},
+    {ClassFilter::OrgUnits, is<TADSOrgUnit>},
+    {ClassFilter::GroupPolicies, is<TADSGroupPolicy>},
+    {ClassFilter::Printers, is<TADSPrinter>},
+    {ClassFilter::SiteLinks, is<TADSSiteLink>},
+    {ClassFilter::Sites, is<TADSSite>},
+};
+
+} // namespace
+
+bool MatchesClassFilter(const TBaseADSObject *object, quint16 filter)
+{
+    if (!object)
+        return false;
+    for (const FilterRow &row : filterRows) {
+        if ((filter & row.bit) && row.test(object))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TPermission.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+/** One principal on an object's security page, with its own copy of the permission lines. */
+class TAClObject
+{
+public:
+    explicit TAClObject(QString principalId) : PrincipalId(std::move(principalId)) {}
+
+    QString PrincipalId;
+    std::vector<std::unique_ptr<TPermission>> Permissions;
+};

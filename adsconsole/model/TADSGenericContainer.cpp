@@ -1,0 +1,86 @@
+#include "TADSGenericContainer.h"
+
+#include "DefaultSecurity.h"
+#include "SeededNames.h"
+
+TADSGenericContainer::TADSGenericContainer()
+{
+    SetLook(QStringLiteral("New Container"), QStringLiteral("Container"), {}, 2);
+    IsContainer = true;
+}
+
+void TADSGenericContainer::BuildDefaultSecurity()
+{
+    DefaultSecurity::Build(*this, PermissionSet::Container, PrincipalList::Resource);
+}
+
+TADSUsersAndComputers::TADSUsersAndComputers()
+{
+    SetLook(QStringLiteral("Active Directory Users and Computers"), QStringLiteral("Container"), {}, 0);
+}
+
+TAdsConsole::TAdsConsole()
+{
+    SetLook(QStringLiteral("Active Directory Sites and Services"), QStringLiteral("Container"), {}, 12);
+}
+
+TDomainContainer::TDomainContainer()
+    : NetbiosName(SeededNames::FirstDomainNetbiosName())
+{
+    SetLook(SeededNames::FirstDomainDnsName(), QStringLiteral("Domain"), {}, 1);
+}
+
+TBuiltInContainer::TBuiltInContainer()
+{
+    SetLook(QStringLiteral("BuiltIn"), QStringLiteral("builtinDomain"), {}, 2);
+}
+
+TComputersContainer::TComputersContainer()
+{
+    SetLook(QStringLiteral("Computers"), QStringLiteral("Container"),
+            QStringLiteral("Default container for upgraded computer accounts"), 2);
+}
+
+TForiegnSecurityPrincipalsContainer::TForiegnSecurityPrincipalsContainer()
+{
+    // The description's spelling is the product's own.
+    SetLook(QStringLiteral("ForeignSecurityPrincipals"), QStringLiteral("Container"),
+            QStringLiteral("Dfault container for security identifiers (SIDS) associated with objects from external, trusted domains"), 2);
+}
+
+TLostAndFoundContainer::TLostAndFoundContainer()
+{
+    SetLook(QStringLiteral("lostAndFound"), QStringLiteral("lostAndFound"),
+            QStringLiteral("Default container for orphaned objects"), 2);
+}
+
+TSystemContainer::TSystemContainer()
+{
+    SetLook(QStringLiteral("System"), QStringLiteral("Container"), QStringLiteral("Builtin system settings"), 2);
+}
+
+TUsersContainer::TUsersContainer()
+{
+    SetLook(QStringLiteral("Users"), QStringLiteral("Container"),
+            QStringLiteral("Default container for upgraded user accounts"), 2);
+}
+
+TADSSite::TADSSite()
+{
+    SetLook(QStringLiteral("Default-First-Site-Name"), QStringLiteral("Site"), {}, 13);
+}
+
+TADSServer::TADSServer()
+{
+    SetLook(SeededNames::DomainControllerName(), QStringLiteral("Server"), {}, 15);
+}
+
+TADSNTDSSetting::TADSNTDSSetting()
+{
+    SetLook(QStringLiteral("NTDS Settings"), QStringLiteral("Domain Controller Settings"), {}, 14);
+}
+
+void TADSNTDSSetting::BuildDefaultSecurity()
+{
+    DefaultSecurity::Build(*this, PermissionSet::User, PrincipalList::Account);
+}

@@ -1,0 +1,17 @@
+#include "TADSGroupPolicy.h"
+
+#include "DefaultSecurity.h"
+
+TADSGroupPolicy::TADSGroupPolicy()
+    : PolicyCreated(QDateTime::currentDateTime())
+    , PolicyModified(PolicyCreated)
+    , UniqueName(Id)
+{
+    SetLook(QStringLiteral("New Group Policy Object"), QStringLiteral("Group Policy"), {}, 0);
+    Listed = false;
+}
+
+void TADSGroupPolicy::BuildDefaultSecurity()
+{
+    DefaultSecurity::Build(*this, PermissionSet::Policy, PrincipalList::Resource);
+}

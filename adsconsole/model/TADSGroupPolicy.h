@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TBaseADSObject.h"
+
+class TADSGroupPolicy : public TBaseADSObject
+{
+public:
+    TADSGroupPolicy();
+    void BuildDefaultSecurity() override;
+
+    QDateTime PolicyCreated;
+    QDateTime PolicyModified;
+    QString Revisions = QStringLiteral("3 (Computer), 1 (User)");
+    /** The object's own Id, copied at construction. */
+    QString UniqueName;
+    bool ComputerSettingsDisabled = false;
+    bool UserSettingsDisabled = false;
+    bool NoOverride = false;
+    bool LinkDisabled = false;
+};

@@ -1,0 +1,13 @@
+#include "TADSSharedFolder.h"
+
+#include "DefaultSecurity.h"
+
+TADSSharedFolder::TADSSharedFolder()
+{
+    SetLook(QStringLiteral("New Shared Folder"), QStringLiteral("Shared Folder"), {}, 6);
+}
+
+void TADSSharedFolder::BuildDefaultSecurity()
+{
+    DefaultSecurity::Build(*this, PermissionSet::Resource, PrincipalList::Resource);
+}

@@ -1,0 +1,33 @@
+#include "TADSUser.h"
+
+#include "DefaultSecurity.h"
+#include "SeededNames.h"
+
+TADSUser::TADSUser()
+    : UpnSuffix(SeededNames::FirstDomainDnsName())
+    , AccountExpires(QDateTime::currentDateTime())
+{
+    SetLook(QStringLiteral("John Doe"), QStringLiteral("User"), {}, 7);
+    CanModify = true;
+}
+
+void TADSUser::BuildDefaultSecurity()
+{
+    DefaultSecurity::Build(*this, PermissionSet::User, PrincipalList::Account);
+}
+
+void TADSUser::SetDisabled(bool disabled)
+{
+    AccountDisabled = disabled;
+    ImageIndex = SelectedImageIndex = disabled ? 8 : 7;
+}
+
+TADSContact::TADSContact()
+{
+    SetLook(QStringLiteral("John Doe"), QStringLiteral("Contact"), {}, 11);
+}
+
+void TADSContact::SetDisabled(bool disabled)
+{
+    AccountDisabled = disabled;
+}

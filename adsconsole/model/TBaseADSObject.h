@@ -1,0 +1,61 @@
+#pragma once
+
+#include "TAClObject.h"
+#include "TPermission.h"
+#include "TSimObject.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class TDirectory;
+
+/**
+ * Every directory object. Children are listed in display order; the
+ * directory that adopted the object owns it (see TDirectory), so removing an
+ * object from its parent's Children never frees it.
+ */
+class TBaseADSObject : public TSimObject
+{
+public:
+    TBaseADSObject();
+
+    bool CanModify = false;
+    bool Listed = true;
+    std::vector<std::unique_ptr<TPermission>> PermissionTemplate;
+    bool InheritPermissions = true;
+    std::vector<std::unique_ptr<TAClObject>> AccessEntries;
+    bool IsContainer = false;
+    TBaseADSObject *Parent = nullptr;
+    QList<TBaseADSObject *> Children;
+    QString TypeName;
+    QString Description;
+    int ImageIndex = 2;
+    int SelectedImageIndex = 5;
+    QDateTime Created;
+    QDateTime Modified;
+    int OriginalUsn = 0;
+    int CurrentUsn = 0;
+    QString ManagedBy;
+    bool BlockPolicyInheritance = false;
+    QStringList GpoLinks;
+
+    /** Gives the object its default security lines and principals. */
+    virtual void InitSecurity();
+    /** Appends the class's permission lines and default principals; the base adds none. */
+    virtual void BuildDefaultSecurity();
+
+    /** The directory that owns the object; nullptr until adopted. */
+    TDirectory *Directory() const { return m_directory; }
+
+protected:
+    /** Sets the name, type text, description and both images, as constructors do. */
+    void SetLook(const QString &name, const QString &typeName, const QString &description, int image);
+
+private:
+    friend class TDirectory;
+    TDirectory *m_directory = nullptr;
+};

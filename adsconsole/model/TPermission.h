@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+/** One permission line of an access entry or of an object's template. */
+class TPermission
+{
+public:
+    TPermission(QString name, bool deny, bool allow)
+        : Name(std::move(name)), Allow(allow), Deny(deny) {}
+
+    QString Name;
+    /** Set on the "Full Control" line only: its state spreads to every line of the entry. */
+    bool FullControl = false;
+    bool Allow = false;
+    bool Deny = false;
+};
