@@ -46,7 +46,8 @@ QString TDirectory::FindIdByName(const QString &name) const
 {
     QString found;
     VisitPreOrder(m_root, [&](TBaseADSObject *object) {
-        if (object->Name.compare(name, Qt::CaseInsensitive) == 0)
+        // Case folding keeps the length, so most names are ruled out without reading them.
+        if (object->Name.size() == name.size() && object->Name.compare(name, Qt::CaseInsensitive) == 0)
             found = object->Id;
         return found.isEmpty();
     });
