@@ -63,3 +63,11 @@ void setAnswerer(MessageAnswerer *answerer)
 }
 
 } // namespace MessageService
+
+bool SameTextOrWarn(const QString &a, const QString &b, const QString &message)
+{
+    if (a == b)
+        return true;
+    MessageService::warning(nullptr, message);
+    return false;
+}

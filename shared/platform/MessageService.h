@@ -37,3 +37,6 @@ QString titleFor(MessageKind kind);
 void setAnswerer(MessageAnswerer *answerer);
 
 } // namespace MessageService
+
+/** True when a equals b exactly; otherwise shows message as a warning and returns false. */
+bool SameTextOrWarn(const QString &a, const QString &b, const QString &message);

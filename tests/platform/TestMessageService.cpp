@@ -14,6 +14,7 @@ class TestMessageService : public QObject
 private slots:
     void showsEachKindWithItsTitle();
     void confirmationFollowsTheAnswer();
+    void sameTextOrWarnComparesExactly();
     void failureInACommandIsShownAndTheProgramGoesOn();
     void failureInAnEventHandlerIsShown();
 };
@@ -50,6 +51,17 @@ void TestMessageService::confirmationFollowsTheAnswer()
     QVERIFY(MessageService::confirm(nullptr, "again"));
     QCOMPARE(answers.shown()[0].kind, MessageKind::Confirmation);
     QCOMPARE(answers.shown()[0].text, QString("Are you sure you wish to delete this object?"));
+}
+
+void TestMessageService::sameTextOrWarnComparesExactly()
+{
+    ScriptedAnswerer answers;
+    QVERIFY(SameTextOrWarn("Secret1", "Secret1", "mismatch"));
+    QVERIFY(answers.shown().isEmpty());
+    QVERIFY(!SameTextOrWarn("Secret1", "secret1", "The passwords do not match."));
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown()[0].kind, MessageKind::Warning);
+    QCOMPARE(answers.shown()[0].text, QString("The passwords do not match."));
 }
 
 void TestMessageService::failureInACommandIsShownAndTheProgramGoesOn()
