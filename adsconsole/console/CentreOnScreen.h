@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+/** Moves a top-level window so that it stands in the middle of its screen's available area. */
+void CentreOnScreen(QWidget *window);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+
+/**
+ * The console's commands: every action its menus and toolbars run. The
+ * commands from AddMembersToGroup on are inert: they are shown, enabled, and
+ * do nothing.
+ */
+enum class ConsoleCommand {
+    Properties,
+    Delete,
+    Rename,
+    Refresh,
+    Move,
+    DelegateControl,
+    OperationsMasters,
+    ResetPassword,
+    SendMail,
+    Help,
+    NewUser,
+    NewGroup,
+    NewComputer,
+    NewContact,
+    NewOrganizationalUnit,
+    NewPrinter,
+    NewSharedFolder,
+    NewSite,
+    NewSubnet,
+    NewServer,
+    NewSiteLink,
+    NewSiteLinkBridge,
+    NewConnection,
+    LargeIcons,
+    SmallIcons,
+    List,
+    Detail,
+    // Inert commands.
+    AddMembersToGroup,
+    AdvancedFeatures,
+    AllTasks,
+    ChooseColumns,
+    ConnectToDomain,
+    ConnectToDomainController,
+    Customize,
+    Copy,
+    DisableAccount,
+    Explore,
+    ExportList,
+    FilterOptions,
+    Find,
+    Manage,
+    MapNetworkDrive,
+    NameMappings,
+    NewWindowFromHere,
+    Open,
+    OpenHomePage,
+    ResetAccount,
+    UsersGroupsComputersAsContainers,
+    /** A menu item with a caption of its own and no command at all. */
+    None,
+};
+
+/** What the console's command table says of one command. */
+struct ConsoleCommandInfo
+{
+    ConsoleCommand command;
+    const char *caption;
+    /** The toolbar hint of a live toolbar button, or nullptr. */
+    const char *hint;
+    /** Checked at start (the view style "Detail", "Advanced Features"). */
+    bool checkedAtStart;
+};
+
+/** The command's row of the table. */
+const ConsoleCommandInfo &commandInfo(ConsoleCommand command);
+/** The command's caption, as its menu items show it unless they carry their own. */
+QString commandCaption(ConsoleCommand command);
+/** True for the inert commands (and for None). */
+bool isInert(ConsoleCommand command);
+/** True for the four view styles, which form one radio group. */
+bool isViewStyle(ConsoleCommand command);

@@ -1,0 +1,287 @@
+#include "TConsoleCommands.h"
+
+#include "MessageService.h"
+#include "StartupWindows.h"
+#include "TADSGenericContainer.h"
+#include "TADSSharedFolder.h"
+#include "TADSSiteObjects.h"
+#include "TADSUser.h"
+#include "TBaseMemberOfClass.h"
+#include "TDirectory.h"
+#include "TMainForm.h"
+#include "Tresetpassdlg.h"
+#include "Tuacopsmasterdlg.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <memory>
+
+namespace {
+
+using C = ConsoleCommand;
+
+template<class T>
+bool is(const TBaseADSObject *object) { return dynamic_cast<const T *>(object) != nullptr; }
+
+/** Makes a property window for the object; the caller shows it modally and destroys it. */
+using SheetFactory = QDialog *(*)(TBaseADSObject *object, TMainForm &form);
+
+struct PropertySheetRow
+{
+    bool (*matches)(const TBaseADSObject *);
+    const char *window;
+    /** nullptr: the window does not exist yet. */
+    SheetFactory create;
+};
+
+// Tested in this order; the first match wins. A class with no row has no property window.
+const PropertySheetRow propertySheets[]{
+    {is<TADSSiteLink>, "Tsitelinkdlg", nullptr},
+    {is<TADSSiteCert>, "Tcertpropsdlg", nullptr},
+    {is<TADSConnection>, "TConnectionDlg", nullptr},
+    {is<TADSSiteLicense>, "Tlicpropsdlg", nullptr},
+    {is<TADSServer>, "Tserverpropsdlg", nullptr},
+    {is<TADSSubnet>, "Tsubnetpropsdlg", nullptr},
+    {is<TADSUser>, "TLOMAfUserProperties", nullptr},
+    {is<TDomainContainer>, "TLOMAfDomainProperties", nullptr},
+    {is<TADSGroup>, "TLOMAfGroupProperties", nullptr},
+    {is<TADSPrinter>, "TFPrinterProperties", nullptr},
+    {is<TADSGenericContainer>, "TfContainerProperties", nullptr},
+    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties", nullptr},
+    {is<TADSComputer>, "TfComputerProperties", nullptr},
+    {is<TADSOrgUnit>, "TfOrganizationalProperties", nullptr},
+};
+
+const PropertySheetRow *propertySheetRow(const TBaseADSObject *object)
+{
+    for (const PropertySheetRow &row : propertySheets) {
+        if (row.matches(object))
+            return &row;
+    }
+    return nullptr;
+}
+
+/** Shows a creation window for the container; true when it was closed with OK. */
+using CreationWindow = bool (*)(TBaseADSObject *container, TMainForm &form);
+
+struct CreationRow
+{
+    ConsoleCommand command;
+    const char *window;
+    /** nullptr: the window does not exist yet. */
+    CreationWindow open;
+};
+
+const CreationRow creationWindows[]{
+    {C::NewUser, "TLOMAfNewUser", nullptr},
+    {C::NewGroup, "TLOMAfNewGroup", nullptr},
+    {C::NewComputer, "TLOMAfNewComputer", nullptr},
+    {C::NewContact, "TNewContactForm", nullptr},
+    {C::NewOrganizationalUnit, "TLOMAfNewOU", nullptr},
+    {C::NewPrinter, "TfNewPrinter", nullptr},
+    {C::NewSharedFolder, "TLOMAfNewSharedFolder", nullptr},
+    {C::NewSite, "Tnewsitedlg", nullptr},
+    {C::NewSubnet, "Tnewsubnetdlg", nullptr},
+    {C::NewServer, "Tnewserverdlg", nullptr},
+    {C::NewSiteLink, "Tnewsitelinkdlg", nullptr},
+    {C::NewSiteLinkBridge, "Tnewsitelinkbridgedlg", nullptr},
+};
+
+/** Opens a rename window for the object with the typed text; the window decides the name. */
+using RenameWindow = void (*)(TBaseADSObject *object, const QString &text, TMainForm &form);
+
+struct RenameRow
+{
+    bool (*matches)(const TBaseADSObject *);
+    const char *window;
+    /** nullptr: the window does not exist yet, so the name stays. */
+    RenameWindow open;
+};
+
+const RenameRow renameWindows[]{
+    {is<TADSUser>, "TLOMAfRenameUser", nullptr},
+    {is<TADSGroup>, "TfRenameGroup", nullptr},
+};
+
+} // namespace
+
+TConsoleCommands::TConsoleCommands(TMainForm &form)
+    : QObject(&form)
+    , m_form(form)
+{
+}
+
+void TConsoleCommands::run(ConsoleCommand command)
+{
+    using Handler = void (TConsoleCommands::*)(ConsoleCommand);
+    struct Row
+    {
+        ConsoleCommand command;
+        /** nullptr: the command's window does not exist yet. */
+        Handler run;
+    };
+    // The live commands. Inert commands never come here.
+    static const Row rows[]{
+        {C::Properties, &TConsoleCommands::properties},
+        {C::Delete, &TConsoleCommands::deleteObject},
+        {C::Rename, &TConsoleCommands::rename},
+        {C::Refresh, &TConsoleCommands::refresh},
+        {C::Move, nullptr},            // TfMove
+        {C::DelegateControl, nullptr}, // TLOMAfDelegation
+        {C::OperationsMasters, &TConsoleCommands::operationsMasters},
+        {C::ResetPassword, &TConsoleCommands::resetPassword},
+        {C::SendMail, &TConsoleCommands::sendMail},
+        {C::Help, &TConsoleCommands::help},
+        {C::NewUser, &TConsoleCommands::createObject},
+        {C::NewGroup, &TConsoleCommands::createObject},
+        {C::NewComputer, &TConsoleCommands::createObject},
+        {C::NewContact, &TConsoleCommands::createObject},
+        {C::NewOrganizationalUnit, &TConsoleCommands::createObject},
+        {C::NewPrinter, &TConsoleCommands::createObject},
+        {C::NewSharedFolder, &TConsoleCommands::createObject},
+        {C::NewSite, &TConsoleCommands::createObject},
+        {C::NewSubnet, &TConsoleCommands::createObject},
+        {C::NewServer, &TConsoleCommands::createObject},
+        {C::NewSiteLink, &TConsoleCommands::createObject},
+        {C::NewSiteLinkBridge, &TConsoleCommands::createObject},
+        {C::NewConnection, &TConsoleCommands::newConnection},
+        {C::LargeIcons, &TConsoleCommands::viewStyle},
+        {C::SmallIcons, &TConsoleCommands::viewStyle},
+        {C::List, &TConsoleCommands::viewStyle},
+        {C::Detail, &TConsoleCommands::viewStyle},
+    };
+    for (const Row &row : rows) {
+        if (row.command != command)
+            continue;
+        if (row.run)
+            (this->*row.run)(command);
+        else
+            QApplication::beep();
+        return;
+    }
+}
+
+TConsoleCommands::PropertySheet TConsoleCommands::propertySheetFor(const TBaseADSObject *object)
+{
+    const PropertySheetRow *row = propertySheetRow(object);
+    return row ? PropertySheet{QString::fromLatin1(row->window), row->create != nullptr} : PropertySheet{{}, false};
+}
+
+void TConsoleCommands::properties(ConsoleCommand)
+{
+    TBaseADSObject *object = m_form.currentObject();
+    if (!object)
+        return;
+    const PropertySheetRow *row = propertySheetRow(object);
+    if (!row) {
+        // No property window for this class.
+        QApplication::beep();
+        m_form.fillTree(true);
+        return;
+    }
+    if (!row->create) {
+        QApplication::beep();
+        return;
+    }
+    std::unique_ptr<QDialog> sheet(row->create(object, m_form));
+    if (sheet->exec() != QDialog::Rejected)
+        m_form.fillTree(true);
+}
+
+void TConsoleCommands::deleteObject(ConsoleCommand)
+{
+    TBaseADSObject *object = m_form.currentObject();
+    if (!object || !MessageService::confirm(&m_form, QStringLiteral("Are you sure you wish to delete this object?")))
+        return;
+    TDirectory::RemoveChild(object);
+    m_form.fillTree(true);
+}
+
+void TConsoleCommands::rename(ConsoleCommand)
+{
+    m_form.startRename();
+}
+
+void TConsoleCommands::refresh(ConsoleCommand)
+{
+    // Refresh does nothing: the views always show the directory as it is.
+}
+
+void TConsoleCommands::operationsMasters(ConsoleCommand)
+{
+    if (auto *dialog = m_form.startupWindows().get<Tuacopsmasterdlg>())
+        dialog->exec();
+}
+
+void TConsoleCommands::resetPassword(ConsoleCommand)
+{
+    Tresetpassdlg dialog(&m_form);
+    dialog.exec();
+}
+
+void TConsoleCommands::sendMail(ConsoleCommand)
+{
+    const TBaseADSObject *object = m_form.currentObject();
+    QString mail;
+    if (const auto *user = dynamic_cast<const TADSUser *>(object))
+        mail = user->EMail;
+    else if (const auto *group = dynamic_cast<const TADSGroup *>(object))
+        mail = group->EMail;
+    else
+        return;
+    MessageService::information(&m_form, mail.isEmpty()
+                                             ? QStringLiteral("The selected object(s) do not have email addresses defined.")
+                                             : QStringLiteral("Procedure Complete."));
+}
+
+QString TConsoleCommands::aboutText()
+{
+    return QStringLiteral("Vantrel Active Directory Sites and Services\n\n"
+                          "A practice console for the Vantrel hands-on labs. It works on a simulated "
+                          "directory that lives only while the console is open; nothing you do here "
+                          "changes a real network.");
+}
+
+void TConsoleCommands::help(ConsoleCommand)
+{
+    MessageService::information(&m_form, aboutText());
+}
+
+void TConsoleCommands::createObject(ConsoleCommand command)
+{
+    for (const CreationRow &row : creationWindows) {
+        if (row.command != command)
+            continue;
+        if (!row.open)
+            QApplication::beep();
+        else if (m_form.currentObject() && row.open(m_form.currentObject(), m_form))
+            m_form.fillTree(true);
+        return;
+    }
+}
+
+void TConsoleCommands::newConnection(ConsoleCommand)
+{
+    // The find step (TLOMAfFind) and Tnewconnectiondlg do not exist yet.
+    QApplication::beep();
+}
+
+void TConsoleCommands::viewStyle(ConsoleCommand command)
+{
+    m_form.setViewStyle(command);
+}
+
+bool TConsoleCommands::renameInWindow(TBaseADSObject *object, const QString &text)
+{
+    for (const RenameRow &row : renameWindows) {
+        if (!row.matches(object))
+            continue;
+        if (row.open)
+            row.open(object, text, m_form);
+        else
+            QApplication::beep();
+        return true;
+    }
+    return false;
+}

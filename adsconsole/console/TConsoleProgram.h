@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+class TMainForm;
+
+/**
+ * The console program's start, after the application object exists: the main
+ * window (which builds, seeds and shows the directory), then the windows that
+ * live for the whole run, in their order. The automation server's start-up
+ * wraps this: it may install a close guard on mainForm() before show().
+ */
+class TConsoleProgram
+{
+public:
+    TConsoleProgram();
+    ~TConsoleProgram();
+    TConsoleProgram(const TConsoleProgram &) = delete;
+    TConsoleProgram &operator=(const TConsoleProgram &) = delete;
+
+    TMainForm &mainForm() const { return *m_form; }
+    /** Shows the main window centred on the screen. */
+    void show();
+
+private:
+    std::unique_ptr<TMainForm> m_form;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "ConsoleCommand.h"
+#include "TBaseADSObject.h"
+#include "TConsoleMenus.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QModelIndex;
+class QToolButton;
+class QTreeView;
+class StartupWindows;
+class TConsoleCommands;
+class TConsoleListView;
+class TConsoleTreeModel;
+class TDirectory;
+
+/**
+ * The console window ("AD Sites and Services"): a scope tree of the
+ * directory's listed containers, a result list of the selected container's
+ * children, the menu bar, two toolbars and the context menus. It owns the
+ * simulated directory: creating the window builds and seeds it, destroying
+ * the window destroys it. Every command acts on the current object, which
+ * selecting a node or a list item, or right-clicking one, sets.
+ */
+class TMainForm final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TMainForm)
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    TDirectory &directory() const { return *m_directory; }
+    /** The object the commands act on; nullptr before anything was selected. */
+    TBaseADSObject *currentObject() const { return m_current; }
+    /** The context menu chosen for the current object, as the "&Action" button, tree and list show it. */
+    ContextMenu currentMenuId() const { return m_menuId; }
+    QMenu *currentMenu() const { return m_menu; }
+    TConsoleMenus &menus() const { return *m_menus; }
+    /** The windows made once at start; the program makes them with createAll() after the window. */
+    StartupWindows &startupWindows() const { return *m_startupWindows; }
+
+    QTreeView *treeView() const { return m_tree; }
+    TConsoleTreeModel *treeModel() const { return m_treeModel; }
+    TConsoleListView *listView() const { return m_list; }
+
+    /**
+     * Rebuilds the tree from the directory and expands its first two nodes.
+     * With restoreSelection the node of the previously selected object (else
+     * the first node) is selected and expanded, which refills the list;
+     * without it no node is selected afterwards.
+     */
+    void fillTree(bool restoreSelection);
+    /** Selects the object's tree node, as a click would; false when it has none. */
+    bool selectNode(const TBaseADSObject *object);
+    /** Runs a command on the current object, as its menu item or button does. */
+    void runCommand(ConsoleCommand command);
+    /** Starts editing the selected list item, else the selected tree node. */
+    void startRename();
+    /** Shows the list in one of the styles "Large Icons", "Small Icons", "List", "Detail" and checks that style. */
+    void setViewStyle(ConsoleCommand style);
+
+    /**
+     * Installs a check that every attempt to close the window runs first; the
+     * window closes only when it returns true. Without one (an empty function)
+     * the window closes normally.
+     */
+    void setCloseGuard(std::function<bool()> guard);
+
+signals:
+    void currentObjectChanged(TBaseADSObject *object);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenuBar();
+    void createToolbars();
+    void createViews();
+    void makeCurrent(TBaseADSObject *object);
+    void fillList(TBaseADSObject *object);
+    void popUpCurrentMenu(const QPoint &globalPos);
+
+    void tvTreeViewChange(const QModelIndex &index);
+    void tvTreeViewContextPopup(const QPoint &pos);
+    void lvListViewChange(TBaseADSObject *object);
+    void lvListViewContextPopup(const QPoint &globalPos, TBaseADSObject *object);
+    void lvListViewDblClick();
+    void tvTreeViewEdited(TBaseADSObject *object, const QString &text);
+    void lvListViewEdited(TBaseADSObject *object, const QString &text);
+
+    std::unique_ptr<TDirectory> m_directory;
+    TBaseADSObject *m_current = nullptr;
+    ContextMenu m_menuId = ContextMenu::ObjectMenu;
+    QMenu *m_menu = nullptr;
+    TConsoleMenus *m_menus = nullptr;
+    TConsoleCommands *m_commands = nullptr;
+    std::unique_ptr<StartupWindows> m_startupWindows;
+    QToolButton *m_actionButton = nullptr;
+    QTreeView *m_tree = nullptr;
+    TConsoleTreeModel *m_treeModel = nullptr;
+    TConsoleListView *m_list = nullptr;
+    QLabel *m_description = nullptr;
+    /** True while fillList restores the list's selection, which is not a learner's change. */
+    bool m_fillingList = false;
+    std::function<bool()> m_closeGuard;
+};

@@ -1,0 +1,121 @@
+#include "Tuacopsmasterdlg.h"
+
+#include "ui_Tuacopsmasterdlg.h"
+
+#include "CentreOnScreen.h"
+#include "MessageService.h"
+#include "SeededNames.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct PageRow
+{
+    const char *title;
+    const char *name;
+    const char *explanation;
+};
+
+// The three role pages, in order; each explains its role and names the same computer.
+const PageRow pages[]{
+    {"RID", "RID",
+     "The operations master manages the allocation of RID pools to other domain controllers.  "
+     "Only one server in the domain performs this role."},
+    {"PDC", "PDC",
+     "The operations master emulates the functions of a primary domain controller for pre-Windows 2000 "
+     "clients.  Only one server in the domain performs this role."},
+    {"Infrastructure", "Infrastructure",
+     "The infrastructure master ensures consistency of objects for interdomain operations.  "
+     "Only one server in the domain performs this role."},
+};
+
+const char *const transferText = "To transfer the domain naming master role to the following computer, click Change.";
+
+/** A box shaded like a read-only box that still accepts typing. */
+QLineEdit *hostBox(QWidget *page, const QString &name, const QString &accessibleName)
+{
+    auto *box = new QLineEdit(SeededNames::DomainControllerHostName(), page);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    QPalette shaded = box->palette();
+    shaded.setColor(QPalette::Base, shaded.color(QPalette::Window));
+    box->setPalette(shaded);
+    return box;
+}
+
+} // namespace
+
+Tuacopsmasterdlg::Tuacopsmasterdlg(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::Tuacopsmasterdlg>())
+{
+    m_ui->setupUi(this);
+    for (const PageRow &page : pages)
+        addPage(page.title, page.name, page.explanation);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Tuacopsmasterdlg::~Tuacopsmasterdlg() = default;
+
+QString Tuacopsmasterdlg::transferWarning()
+{
+    return QStringLiteral("The current domain controller is the operations master.  "
+                          "To transfer the operations master role to another computer, you must first connect to it.");
+}
+
+void Tuacopsmasterdlg::addPage(const char *title, const char *name, const char *explanation)
+{
+    const QString prefix = QLatin1String(name);
+    auto *page = new QWidget(m_ui->pcOperationsMasters);
+    page->setObjectName(QStringLiteral("ts") + prefix);
+    auto *layout = new QVBoxLayout(page);
+
+    auto *about = new QLabel(QString::fromLatin1(explanation), page);
+    about->setObjectName(QStringLiteral("lbl%1Explanation").arg(prefix));
+    about->setWordWrap(true);
+    layout->addWidget(about);
+    layout->addSpacing(8);
+
+    auto *masterLabel = new QLabel(QStringLiteral("Operations master:"), page);
+    masterLabel->setObjectName(QStringLiteral("lbl%1Master").arg(prefix));
+    QLineEdit *master = hostBox(page, QStringLiteral("ed%1Master").arg(prefix), masterLabel->text());
+    masterLabel->setBuddy(master);
+    layout->addWidget(masterLabel);
+    layout->addWidget(master);
+    layout->addSpacing(8);
+
+    auto *transfer = new QLabel(QString::fromLatin1(transferText), page);
+    transfer->setObjectName(QStringLiteral("lbl%1Transfer").arg(prefix));
+    transfer->setWordWrap(true);
+    layout->addWidget(transfer);
+
+    auto *change = new QPushButton(QStringLiteral("Change..."), page);
+    change->setObjectName(QStringLiteral("btn%1Change").arg(prefix));
+    change->setAccessibleName(change->text());
+    change->setAutoDefault(false);
+    connect(change, &QPushButton::clicked, this, [this] { MessageService::warning(this, transferWarning()); });
+    auto *changeRow = new QHBoxLayout;
+    changeRow->addStretch();
+    changeRow->addWidget(change);
+    layout->addLayout(changeRow);
+
+    QLineEdit *target = hostBox(page, QStringLiteral("ed%1Target").arg(prefix), transfer->text());
+    transfer->setBuddy(target);
+    layout->addWidget(target);
+    layout->addStretch();
+
+    m_ui->pcOperationsMasters->addTab(page, QString::fromLatin1(title));
+}
+
+void Tuacopsmasterdlg::showEvent(QShowEvent *event)
+{
+    m_ui->pcOperationsMasters->setCurrentIndex(0);
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
