@@ -1,0 +1,54 @@
+#pragma once
+
+#include "TBaseADSObject.h"
+#include "TDirectory.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+/** A private, empty settings folder and a fixed locale for the tests of one program. */
+inline void useTestEnvironment(const QTemporaryDir &home)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    QLocale::setDefault(QLocale::c());
+}
+
+/** The object at a path of names from the directory's root, or nullptr. */
+inline TBaseADSObject *objectAt(const TDirectory &directory, const QStringList &names)
+{
+    TBaseADSObject *object = directory.Root();
+    for (const QString &name : names) {
+        const auto it = std::find_if(object->Children.cbegin(), object->Children.cend(),
+                                     [&](const TBaseADSObject *child) { return child->Name == name; });
+        if (it == object->Children.cend())
+            return nullptr;
+        object = *it;
+    }
+    return object;
+}
+
+/** The path below the Sites and Services root. */
+inline TBaseADSObject *sitesObject(const TDirectory &directory, QStringList names)
+{
+    names.prepend(QStringLiteral("Active Directory Sites and Services"));
+    return objectAt(directory, names);
+}
+
+/**
+ * Runs act on the next modal window as soon as it is open; act must close it.
+ * Call it before the command that opens the window.
+ */
+inline void onNextModal(std::function<void(QWidget *)> act)
+{
+    QTimer::singleShot(0, qApp, [act = std::move(act)] {
+        QWidget *modal = nullptr;
+        if (QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 5000))
+            act(modal);
+    });
+}

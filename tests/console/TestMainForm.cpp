@@ -1,0 +1,609 @@
+// The console window driven as a learner drives it: its start state, the
+// tree and the list, renaming, deleting, double-clicks, the commands, the
+// keyboard and the names of its controls.
+#include "ConsoleTestSupport.h"
+
+#include "ClassicLook.h"
+#include "ScriptedAnswerer.h"
+#include "StartupWindows.h"
+#include "TADSGenericContainer.h"
+#include "TADSGroupPolicy.h"
+#include "TADSSharedFolder.h"
+#include "TADSSiteObjects.h"
+#include "TADSUser.h"
+#include "TBaseMemberOfClass.h"
+#include "TConsoleCommands.h"
+#include "TConsoleListModel.h"
+#include "TConsoleListView.h"
+#include "TConsoleProgram.h"
+#include "TConsoleTreeModel.h"
+#include "TMainForm.h"
+#include "Tuacopsmasterdlg.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+/** The tree's nodes, indented two spaces a level, with whether each is expanded ("+") or selected ("*"). */
+QStringList treeLines(const QTreeView *tree, const QModelIndex &parent = {}, const QString &indent = {})
+{
+    QStringList lines;
+    const QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        lines << indent + index.data().toString() + (tree->isExpanded(index) ? "+" : "")
+                + (tree->selectionModel()->isSelected(index) ? "*" : "");
+        lines += treeLines(tree, index, indent + "  ");
+    }
+    return lines;
+}
+
+QStringList listRows(const TConsoleListView *list)
+{
+    QStringList rows;
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << QStringList{model->index(row, 0).data().toString(), model->index(row, 1).data().toString(),
+                            model->index(row, 2).data().toString()}
+                    .join(" | ");
+    return rows;
+}
+
+/** The editor of an in-place edit that is open in a view. */
+QLineEdit *openEditor(QAbstractItemView *view)
+{
+    QLineEdit *editor = nullptr;
+    if (!QTest::qWaitFor([&] { return (editor = view->viewport()->findChild<QLineEdit *>()) && editor->isVisible(); }, 2000))
+        return nullptr;
+    return editor;
+}
+
+void typeAndConfirm(QLineEdit *editor, const QString &text)
+{
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void seededTreeAndList();
+    void certificateTemplatesListsCA();
+    void controlsCarryTheirNamesAndCaptions();
+    void toolbarsInOrderWithHints();
+    void acceleratorsOpenTheirMenus_data();
+    void acceleratorsOpenTheirMenus();
+    void organizationalUnitRenamedInTree();
+    void siteRenamedInTreeWithoutRefill();
+    void sitesAndOtherSystemNodesRefuseRename();
+    void listRenameRules();
+    void deleteSeededSite();
+    void deleteAnsweredNo();
+    void listDoubleClick();
+    void propertiesDispatch();
+    void sendMailAndHelp();
+    void listRefillKeepsSelectionAndCurrentObject();
+    void closeGuard();
+    void startupWindowsInOrder();
+
+private:
+    TDirectory &directory() { return m_form->directory(); }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<TConsoleProgram> m_program;
+    TMainForm *m_form = nullptr;
+};
+
+void TestMainForm::initTestCase()
+{
+    useTestEnvironment(m_home);
+    ApplyClassicLook(*qApp);
+}
+
+void TestMainForm::init()
+{
+    m_program = std::make_unique<TConsoleProgram>();
+    m_form = &m_program->mainForm();
+    m_program->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestMainForm::cleanup()
+{
+    m_form = nullptr;
+    m_program.reset();
+}
+
+void TestMainForm::startState()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("AD Sites and Services"));
+    const QRect screen = m_form->screen()->availableGeometry();
+    // Centred before the window manager added its frame, so off by at most the frame's width.
+    const int frame = m_form->frameGeometry().width() - m_form->geometry().width();
+    QVERIFY(qAbs(m_form->frameGeometry().center().x() - screen.center().x()) <= frame);
+    QVERIFY(qAbs(m_form->frameGeometry().center().y() - screen.center().y()) <= frame);
+
+    TBaseADSObject *root = sitesObject(directory(), {});
+    QCOMPARE(m_form->currentObject(), root);
+    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Active Directory Sites and Services   2 objects"));
+    QCOMPARE(m_form->listView()->viewStyle(), TConsoleListView::ViewStyle::Report);
+    QCOMPARE(listRows(m_form->listView()), QStringList({"Sites | Sites Container | ", "Services | Container | "}));
+    QVERIFY(m_form->findChild<QStatusBar *>("sbStatusBar")->currentMessage().isEmpty());
+    QCOMPARE(m_form->findChild<QTabWidget *>("pcConsoleTree")->tabText(0), QStringLiteral("Tree"));
+
+    // No user, group or domain anywhere in the tree or the list.
+    for (const QString &line : treeLines(m_form->treeView()))
+        QVERIFY2(!line.contains("Users") && !line.contains("quendal"), qPrintable(line));
+}
+
+void TestMainForm::seededTreeAndList()
+{
+    QCOMPARE(treeLines(m_form->treeView()),
+             QStringList({"Active Directory Sites and Services+*",
+                          "  Sites+",
+                          "    Default-First-Site-Name",
+                          "      Servers",
+                          "        QUENDALSERVER",
+                          "          NTDS Settings",
+                          "    Inter-Site Transports",
+                          "      IP",
+                          "      SMTP",
+                          "    Subnets",
+                          "  Services",
+                          "    NetServices",
+                          "    Public Key Services",
+                          "      AIA",
+                          "      CDP",
+                          "      Certificate Templates",
+                          "      Certificate Authorities",
+                          "      Enrollment Services",
+                          "    RRAS",
+                          "    Windows NT",
+                          "      Directory Service",
+                          "        Query-Policies"}));
+
+    // Selecting a node lists its listed children and counts all of them.
+    TBaseADSObject *site = sitesObject(directory(), {"Sites", "Default-First-Site-Name"});
+    QVERIFY(m_form->selectNode(site));
+    QCOMPARE(m_form->currentObject(), site);
+    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Default-First-Site-Name   2 objects"));
+    QCOMPARE(listRows(m_form->listView()),
+             QStringList({"Servers | Container | ", "Licensing Site Settings | Licensing Site Settings | "}));
+
+    m_form->selectNode(sitesObject(directory(), {"Sites", "Inter-Site Transports", "IP"}));
+    QCOMPARE(listRows(m_form->listView()), QStringList({"DEFAULTIPSITELINK | Site Link | "}));
+
+    // An unlisted child is counted but not shown.
+    TBaseADSObject *subnets = sitesObject(directory(), {"Sites", "Subnets"});
+    directory().AddChild(subnets, std::make_unique<TADSSubnet>())->Listed = false;
+    directory().AddChild(subnets, std::make_unique<TADSSubnet>());
+    m_form->selectNode(subnets);
+    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Subnets   2 objects"));
+    QCOMPARE(listRows(m_form->listView()), QStringList({"100.1.1.0/24 | Subnet | "}));
+}
+
+void TestMainForm::certificateTemplatesListsCA()
+{
+    TBaseADSObject *templates = sitesObject(directory(), {"Services", "Public Key Services", "Certificate Templates"});
+    QVERIFY(m_form->selectNode(templates));
+    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Certificate Templates   1 objects"));
+    QCOMPARE(listRows(m_form->listView()), QStringList({"CA | Certificate Template | "}));
+    TBaseADSObject *ca = templates->Children.first();
+    QVERIFY(!m_form->treeModel()->indexOf(ca).isValid());
+    QCOMPARE(m_form->listView()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull(), false);
+}
+
+void TestMainForm::controlsCarryTheirNamesAndCaptions()
+{
+    for (const char *name : {"MenuBar1", "RzMenuButton1", "RzMenuButton2", "RzTStandardToolbar", "LOMARzToolbar2",
+                             "pcConsoleTree", "tvTreeView", "pDescriptionBar", "Label1", "lvListView", "sbStatusBar"})
+        QVERIFY2(m_form->findChild<QWidget *>(QLatin1String(name)), name);
+
+    const std::pair<const char *, const char *> buttons[]{
+        {"Console1", "Console"}, {"Window1", "Window"}, {"Help1", "Help"}, {"RzMenuButton1", "Action"}, {"RzMenuButton2", "View"}};
+    for (const auto &[name, caption] : buttons) {
+        auto *button = m_form->findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QCOMPARE(button->text(), QLatin1Char('&') + QLatin1String(caption));
+        QCOMPARE(button->accessibleName(), QLatin1String(caption));
+    }
+    QCOMPARE(m_form->treeView()->accessibleName(), QStringLiteral("Tree"));
+    QCOMPARE(m_form->listView()->currentView()->accessibleName(),
+             m_form->findChild<QLabel *>("Label1")->text());
+
+    // The main menu's items do nothing, "Exit" included.
+    auto *console = m_form->findChild<QToolButton *>("Console1");
+    QStringList items;
+    for (QAction *action : console->menu()->actions())
+        items << action->text();
+    QCOMPARE(items, QStringList({"New", "Open", "Save", "Save As...", "Add/Remove Snap-In...", "Options...", "Exit"}));
+    console->menu()->actions().last()->trigger();
+    QVERIFY(m_form->isVisible());
+
+    const QHeaderView *header = m_form->listView()->reportView()->header();
+    QCOMPARE(header->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(header->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Type"));
+    QCOMPARE(header->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Description"));
+    QCOMPARE(header->sectionSize(0), 150);
+    QCOMPARE(header->sectionSize(1), 150);
+    QCOMPARE(header->sectionSize(2), 200);
+    QCOMPARE(m_form->listView()->reportView()->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+void TestMainForm::toolbarsInOrderWithHints()
+{
+    const auto buttons = [this](const char *bar) {
+        QStringList rows;
+        for (QAction *action : m_form->findChild<QToolBar *>(QLatin1String(bar))->actions()) {
+            if (action->isSeparator())
+                continue;
+            QWidget *button = m_form->findChild<QToolBar *>(QLatin1String(bar))->widgetForAction(action);
+            rows << QStringList{action->objectName(), action->toolTip(), button->accessibleName(),
+                                action->isEnabled() ? "enabled" : "disabled", action->isChecked() ? "down" : "up"}
+                        .join(" | ");
+        }
+        return rows;
+    };
+    QCOMPARE(buttons("RzTStandardToolbar"),
+             QStringList({"RzTBack | Back | Back | disabled | up", "RzTForward | Forward | Forward | disabled | up",
+                          "RzTUp | Uplevel | Uplevel | disabled | up", "RzTTree | Console | Console | enabled | down",
+                          "RzToolbarButton1 | Delete 16x16 | Delete 16x16 | enabled | up",
+                          "RzTProperties | Properties | Properties | enabled | up",
+                          "RzTRefresh | Refresh | Refresh | enabled | up",
+                          "RzTExportList | Export list | Export list | enabled | up", "RzTHelp | Help | Help | enabled | up"}));
+    QCOMPARE(buttons("LOMARzToolbar2"),
+             QStringList({"RztbNewUser | Create a new user in the current container. | Create a new user in the current container. | enabled | up",
+                          "RztbNewGroup | Create a new group in the current container. | Create a new group in the current container. | enabled | up",
+                          "RztbOU | Create a new orgainzational unit in the current container. | Create a new orgainzational unit in the current container. | enabled | up",
+                          "RzToolbarButton10 | Set Filtering options. | Set Filtering options. | enabled | up",
+                          "RztbFind | Find objects in Active Directory. | Find objects in Active Directory. | enabled | up",
+                          "rzbAddMembersGroup | Adds the selected objects to a group you specify. | Adds the selected objects to a group you specify. | enabled | up"}));
+
+    // The tree toggle changes only its own state; the buttons without effect do nothing.
+    auto *bar = m_form->findChild<QToolBar *>("RzTStandardToolbar");
+    QAction *tree = bar->findChild<QAction *>("RzTTree");
+    tree->trigger();
+    QVERIFY(!tree->isChecked());
+    QVERIFY(m_form->treeView()->isVisible());
+    ScriptedAnswerer answers;
+    bar->findChild<QAction *>("RzToolbarButton1")->trigger();
+    QVERIFY(answers.shown().isEmpty());
+    QCOMPARE(m_form->currentObject(), sitesObject(directory(), {}));
+    // Help is live.
+    bar->findChild<QAction *>("RzTHelp")->trigger();
+    QCOMPARE(answers.shown().size(), 1);
+}
+
+void TestMainForm::acceleratorsOpenTheirMenus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("&Console") << int(Qt::Key_C) << "Console1";
+    QTest::newRow("&Window") << int(Qt::Key_W) << "Window1";
+    QTest::newRow("&Help") << int(Qt::Key_H) << "Help1";
+    QTest::newRow("&Action") << int(Qt::Key_A) << "RzMenuButton1";
+    QTest::newRow("&View") << int(Qt::Key_V) << "RzMenuButton2";
+}
+
+void TestMainForm::acceleratorsOpenTheirMenus()
+{
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QApplication::setActiveWindow(m_form);
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QMenu *expected = m_form->findChild<QToolButton *>(button)->menu();
+    QVERIFY(expected);
+    QMenu *shown = nullptr;
+    QTimer::singleShot(0, this, [&] {
+        if (QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 2000)) {
+            shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            shown->close();
+        }
+    });
+    QTest::keyClick(m_form->treeView(), Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(shown, expected);
+}
+
+void TestMainForm::organizationalUnitRenamedInTree()
+{
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    auto *unit = directory().AddChild(sites, std::make_unique<TADSOrgUnit>());
+    unit->CanModify = true; // as the creation wizard makes it
+    m_form->fillTree(true);
+    QVERIFY(m_form->selectNode(unit));
+
+    QSignalSpy refills(m_form->treeModel(), &QAbstractItemModel::modelReset);
+    m_form->runCommand(ConsoleCommand::Rename);
+    QLineEdit *editor = openEditor(m_form->treeView());
+    QVERIFY(editor);
+    typeAndConfirm(editor, QStringLiteral("Branch Office"));
+    QTRY_COMPARE(unit->Name, QStringLiteral("Branch Office"));
+    // Refilled without selection restore: no node is selected afterwards.
+    QCOMPARE(refills.size(), 1);
+    QVERIFY(!m_form->treeView()->selectionModel()->hasSelection());
+    QCOMPARE(m_form->treeModel()->indexOf(unit).data().toString(), QStringLiteral("Branch Office"));
+}
+
+void TestMainForm::siteRenamedInTreeWithoutRefill()
+{
+    TBaseADSObject *site = sitesObject(directory(), {"Sites", "Default-First-Site-Name"});
+    QVERIFY(m_form->selectNode(site));
+    QSignalSpy refills(m_form->treeModel(), &QAbstractItemModel::modelReset);
+    m_form->treeView()->edit(m_form->treeModel()->indexOf(site));
+    QLineEdit *editor = openEditor(m_form->treeView());
+    QVERIFY(editor);
+    typeAndConfirm(editor, QStringLiteral("Head-Office"));
+    QTRY_COMPARE(site->Name, QStringLiteral("Head-Office"));
+    QCOMPARE(refills.size(), 0);
+    QVERIFY(m_form->treeView()->selectionModel()->isSelected(m_form->treeModel()->indexOf(site)));
+    QCOMPARE(m_form->treeModel()->indexOf(site).data().toString(), QStringLiteral("Head-Office"));
+}
+
+void TestMainForm::sitesAndOtherSystemNodesRefuseRename()
+{
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    QVERIFY(m_form->selectNode(sites));
+    QVERIFY(!(m_form->treeModel()->flags(m_form->treeModel()->indexOf(sites)) & Qt::ItemIsEditable));
+    m_form->runCommand(ConsoleCommand::Rename);
+    QTest::qWait(50);
+    QVERIFY(!m_form->treeView()->viewport()->findChild<QLineEdit *>());
+    QCOMPARE(sites->Name, QStringLiteral("Sites"));
+
+    // A modifiable container may start editing in the tree but keeps its name.
+    TBaseADSObject *servers = sitesObject(directory(), {"Sites", "Default-First-Site-Name", "Servers"});
+    QVERIFY(servers->CanModify);
+    QVERIFY(m_form->selectNode(servers));
+    m_form->treeView()->edit(m_form->treeModel()->indexOf(servers));
+    QLineEdit *editor = openEditor(m_form->treeView());
+    QVERIFY(editor);
+    typeAndConfirm(editor, QStringLiteral("Other"));
+    QTest::qWait(50);
+    QCOMPARE(servers->Name, QStringLiteral("Servers"));
+    QCOMPARE(m_form->treeModel()->indexOf(servers).data().toString(), QStringLiteral("Servers"));
+}
+
+void TestMainForm::listRenameRules()
+{
+    // The site link may be renamed in the list: it takes the text, and the tree is refilled without restore.
+    TBaseADSObject *ip = sitesObject(directory(), {"Sites", "Inter-Site Transports", "IP"});
+    QVERIFY(m_form->selectNode(ip));
+    TBaseADSObject *link = ip->Children.first();
+    m_form->listView()->selectObject(link);
+    QSignalSpy refills(m_form->treeModel(), &QAbstractItemModel::modelReset);
+    m_form->runCommand(ConsoleCommand::Rename);
+    QLineEdit *editor = openEditor(m_form->listView()->currentView());
+    QVERIFY(editor);
+    typeAndConfirm(editor, QStringLiteral("FASTLINK"));
+    QTRY_COMPARE(link->Name, QStringLiteral("FASTLINK"));
+    QCOMPARE(refills.size(), 1);
+    QVERIFY(!m_form->treeView()->selectionModel()->hasSelection());
+    QCOMPARE(m_form->listView()->model()->index(0, 0).data().toString(), QStringLiteral("FASTLINK"));
+
+    // A list item whose object may not be modified is not edited.
+    QVERIFY(m_form->selectNode(sitesObject(directory(), {"Sites"})));
+    m_form->listView()->selectObject(sitesObject(directory(), {"Sites", "Subnets"}));
+    QVERIFY(!m_form->listView()->editSelected());
+
+    // A group goes through its rename window, which decides the name; without it the name stays.
+    auto *group = directory().AddChild(sitesObject(directory(), {"Sites"}), std::make_unique<TADSGroup>());
+    group->CanModify = true;
+    m_form->fillTree(true);
+    m_form->listView()->selectObject(group);
+    QVERIFY(m_form->listView()->editSelected());
+    editor = openEditor(m_form->listView()->currentView());
+    QVERIFY(editor);
+    typeAndConfirm(editor, QStringLiteral("Renamed"));
+    QTest::qWait(50);
+    QCOMPARE(group->Name, QStringLiteral("Default Group"));
+}
+
+void TestMainForm::deleteSeededSite()
+{
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    auto *site = static_cast<TADSSite *>(sitesObject(directory(), {"Sites", "Default-First-Site-Name"}));
+    auto *link = static_cast<TADSSiteLink *>(sitesObject(directory(), {"Sites", "Inter-Site Transports", "IP", "DEFAULTIPSITELINK"}));
+    link->LinkedNames << site->Name;
+    site->SiteLinks << link;
+    QVERIFY(m_form->selectNode(site));
+
+    ScriptedAnswerer answers;
+    answers.setNextAnswer(MessageAnswer::Yes);
+    QCOMPARE(m_form->currentMenuId(), ContextMenu::SASSiteMenu);
+    m_form->runCommand(ConsoleCommand::Delete);
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown().first().kind, MessageKind::Confirmation);
+    QCOMPARE(answers.shown().first().text, QStringLiteral("Are you sure you wish to delete this object?"));
+    QVERIFY(!sites->Children.contains(site));
+    QVERIFY(!m_form->treeModel()->indexOf(site).isValid());
+    QVERIFY(!treeLines(m_form->treeView()).join('\n').contains("QUENDALSERVER"));
+    // The site's node is gone, so the first node is selected again.
+    QCOMPARE(m_form->currentObject(), sitesObject(directory(), {}));
+    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
+    QCOMPARE(link->Name, QStringLiteral("DEFAULTIPSITELINK"));
+}
+
+void TestMainForm::deleteAnsweredNo()
+{
+    TBaseADSObject *servers = sitesObject(directory(), {"Sites", "Default-First-Site-Name", "Servers"});
+    QVERIFY(m_form->selectNode(servers->Children.first()));
+    ScriptedAnswerer answers;
+    answers.setNextAnswer(MessageAnswer::No);
+    QSignalSpy refills(m_form->treeModel(), &QAbstractItemModel::modelReset);
+    m_form->runCommand(ConsoleCommand::Delete);
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(servers->Children.size(), 1);
+    QCOMPARE(refills.size(), 0);
+}
+
+void TestMainForm::listDoubleClick()
+{
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    TBaseADSObject *site = sitesObject(directory(), {"Sites", "Default-First-Site-Name"});
+    QVERIFY(m_form->selectNode(sites));
+    QAbstractItemView *view = m_form->listView()->currentView();
+    const QRect rect = view->visualRect(m_form->listView()->model()->index(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(m_form->currentObject(), site);
+    QCOMPARE(m_form->currentMenuId(), ContextMenu::SASSiteMenu);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QVERIFY(m_form->treeView()->selectionModel()->isSelected(m_form->treeModel()->indexOf(site)));
+    QCOMPARE(m_form->currentObject(), site);
+    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Default-First-Site-Name   2 objects"));
+
+    // "Licensing Site Settings" has no node: nothing happens.
+    TBaseADSObject *license = site->Children.last();
+    m_form->listView()->selectObject(license);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(m_form->listView()->model()->index(1, 0)).center());
+    QVERIFY(m_form->treeView()->selectionModel()->isSelected(m_form->treeModel()->indexOf(site)));
+
+    // A double-click on empty space with nothing selected does nothing.
+    m_form->listView()->selectionModel()->clearSelection();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, view->viewport()->height() - 5));
+    QVERIFY(m_form->treeView()->selectionModel()->isSelected(m_form->treeModel()->indexOf(site)));
+}
+
+void TestMainForm::propertiesDispatch()
+{
+    // The class table: the first matching row names the window.
+    const std::pair<std::unique_ptr<TBaseADSObject>, const char *> rows[]{
+        {std::make_unique<TADSSiteLinkBridge>(), "Tsitelinkdlg"},
+        {std::make_unique<TADSSiteCert>(), "Tcertpropsdlg"},
+        {std::make_unique<TADSConnection>(), "TConnectionDlg"},
+        {std::make_unique<TADSSiteLicense>(), "Tlicpropsdlg"},
+        {std::make_unique<TADSServer>(), "Tserverpropsdlg"},
+        {std::make_unique<TADSSubnet>(), "Tsubnetpropsdlg"},
+        {std::make_unique<TADSContact>(), "TLOMAfUserProperties"},
+        {std::make_unique<TDomainContainer>(), "TLOMAfDomainProperties"},
+        {std::make_unique<TADSGroup>(), "TLOMAfGroupProperties"},
+        {std::make_unique<TADSPrinter>(), "TFPrinterProperties"},
+        {std::make_unique<TADSNTDSSetting>(), "TfContainerProperties"},
+        {std::make_unique<TADSSite>(), "TfContainerProperties"},
+        {std::make_unique<TADSSharedFolder>(), "TLOMAfSharedFolderProperties"},
+        {std::make_unique<TADSComputer>(), "TfComputerProperties"},
+        {std::make_unique<TDomainControllersContainer>(), "TfOrganizationalProperties"},
+        {std::make_unique<TADSGroupPolicy>(), ""},
+    };
+    for (const auto &[object, window] : rows)
+        QCOMPARE(TConsoleCommands::propertySheetFor(object.get()).window, QLatin1String(window));
+
+    // A class without a property window: beep, and the tree is refilled keeping the selection.
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    auto *policy = directory().AddChild(sites, std::make_unique<TADSGroupPolicy>());
+    policy->Listed = true;
+    m_form->fillTree(true);
+    QVERIFY(m_form->selectNode(sites));
+    m_form->listView()->selectObject(policy);
+    QCOMPARE(m_form->currentObject(), policy);
+    QSignalSpy refills(m_form->treeModel(), &QAbstractItemModel::modelReset);
+    m_form->runCommand(ConsoleCommand::Properties);
+    QCOMPARE(refills.size(), 1);
+    QVERIFY(m_form->treeView()->selectionModel()->isSelected(m_form->treeModel()->indexOf(sites)));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainForm::sendMailAndHelp()
+{
+    ScriptedAnswerer answers;
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    auto *group = directory().AddChild(sites, std::make_unique<TADSGroup>());
+    auto *user = directory().AddChild(sites, std::make_unique<TADSUser>());
+    m_form->fillTree(true);
+    QVERIFY(m_form->selectNode(sites));
+
+    m_form->listView()->selectObject(group);
+    m_form->runCommand(ConsoleCommand::SendMail);
+    group->EMail = QStringLiteral("team@quendal.local");
+    m_form->runCommand(ConsoleCommand::SendMail);
+    m_form->listView()->selectObject(user);
+    m_form->runCommand(ConsoleCommand::SendMail);
+    // A site: nothing.
+    m_form->selectNode(sitesObject(directory(), {"Sites", "Default-First-Site-Name"}));
+    m_form->runCommand(ConsoleCommand::SendMail);
+    m_form->runCommand(ConsoleCommand::Help);
+    m_form->runCommand(ConsoleCommand::Refresh);
+
+    QCOMPARE(answers.shown().size(), 4);
+    QCOMPARE(answers.shown()[0].text, QStringLiteral("The selected object(s) do not have email addresses defined."));
+    QCOMPARE(answers.shown()[1].text, QStringLiteral("Procedure Complete."));
+    QCOMPARE(answers.shown()[2].text, QStringLiteral("The selected object(s) do not have email addresses defined."));
+    QCOMPARE(answers.shown()[3].text, TConsoleCommands::aboutText());
+    for (const auto &shown : answers.shown())
+        QCOMPARE(shown.kind, MessageKind::Information);
+}
+
+void TestMainForm::listRefillKeepsSelectionAndCurrentObject()
+{
+    // A refill with restore reselects the list item but keeps the node's object current, with its menu.
+    TBaseADSObject *site = sitesObject(directory(), {"Sites", "Default-First-Site-Name"});
+    QVERIFY(m_form->selectNode(site));
+    TBaseADSObject *license = site->Children.last();
+    m_form->listView()->selectObject(license);
+    QCOMPARE(m_form->currentObject(), license);
+    m_form->fillTree(true);
+    QCOMPARE(m_form->listView()->selectedObject(), license);
+    QCOMPARE(m_form->currentObject(), site);
+    QCOMPARE(m_form->currentMenuId(), ContextMenu::SASSiteMenu);
+}
+
+void TestMainForm::closeGuard()
+{
+    int asked = 0;
+    m_form->setCloseGuard([&] {
+        ++asked;
+        return false;
+    });
+    QVERIFY(!m_form->close());
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(asked, 1);
+    m_form->setCloseGuard([&] {
+        ++asked;
+        return true;
+    });
+    QVERIFY(m_form->close());
+    QCOMPARE(asked, 2);
+    m_form->show();
+    m_form->setCloseGuard({});
+    QVERIFY(m_form->close());
+}
+
+void TestMainForm::startupWindowsInOrder()
+{
+    QStringList names;
+    for (const StartupWindows::Entry &entry : StartupWindows::table())
+        names << entry.className;
+    QCOMPARE(names, QStringList({"Tnewsitedlg", "Tnewsubnetdlg", "Tuacopsmasterdlg", "Tlicpropsdlg", "TSelectComp",
+                                 "Tnewsitelinkdlg", "TSiteLInkLogonHours", "Tnewsitelinkbridgedlg", "TLOMAfFind",
+                                 "Tnewconnectiondlg", "TConnectionDlg", "TCloseSimDlg"}));
+    // The ones the console has are made at start, hidden, and are the same window every time.
+    auto *opsMasters = m_form->startupWindows().get<Tuacopsmasterdlg>();
+    QVERIFY(opsMasters);
+    QVERIFY(!opsMasters->isVisible());
+    QCOMPARE(opsMasters->parentWidget(), m_form);
+    QCOMPARE(m_form->startupWindows().get<Tuacopsmasterdlg>(), opsMasters);
+}
+
+QTEST_MAIN(TestMainForm)
+#include "TestMainForm.moc"
