@@ -12,6 +12,7 @@
 #include "TConsoleListView.h"
 #include "TConsoleTreeModel.h"
 #include "TDirectory.h"
+#include "TMenuButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,20 +96,6 @@ QToolBar *newToolBar(QMainWindow *window, const QString &name)
     return bar;
 }
 
-/** A flat text button that drops down a menu; "&" marks its accelerator. */
-QToolButton *newMenuButton(QWidget *parent, const QString &caption, const QString &name)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setAccessibleName(QString(caption).remove(u'&'));
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setAutoRaise(true);
-    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-    return button;
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
@@ -146,7 +133,7 @@ void TMainForm::createMenuBar()
 {
     QToolBar *bar = newToolBar(this, QStringLiteral("MenuBar1"));
     for (const MainMenuRow &row : mainMenu) {
-        QToolButton *button = newMenuButton(bar, QString::fromLatin1(row.caption), QLatin1String(row.name));
+        auto *button = new TMenuButton(QString::fromLatin1(row.caption), QLatin1String(row.name), bar);
         auto *menu = new QMenu(button);
         for (const char *item : row.items)
             menu->addAction(QString::fromLatin1(item));
@@ -159,8 +146,8 @@ void TMainForm::createMenuBar()
 void TMainForm::createToolbars()
 {
     QToolBar *actionBar = newToolBar(this, QStringLiteral("RzToolbarActionView"));
-    m_actionButton = newMenuButton(actionBar, QStringLiteral("&Action"), QStringLiteral("RzMenuButton1"));
-    QToolButton *viewButton = newMenuButton(actionBar, QStringLiteral("&View"), QStringLiteral("RzMenuButton2"));
+    m_actionButton = new TMenuButton(QStringLiteral("&Action"), QStringLiteral("RzMenuButton1"), actionBar);
+    auto *viewButton = new TMenuButton(QStringLiteral("&View"), QStringLiteral("RzMenuButton2"), actionBar);
     viewButton->setMenu(m_menus->menu(ContextMenu::pmPopupView));
     actionBar->addWidget(m_actionButton);
     actionBar->addWidget(viewButton);

@@ -1,0 +1,24 @@
+#include "TMenuButton.h"
+
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+TMenuButton::TMenuButton(const QString &caption, const QString &name, QWidget *parent)
+    : QToolButton(parent)
+{
+    setObjectName(name);
+    setText(caption);
+    setAccessibleName(QString(caption).remove(u'&'));
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setPopupMode(QToolButton::InstantPopup);
+    setAutoRaise(true);
+}
+
+void TMenuButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.features &= ~QStyleOptionToolButton::HasMenu;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}

@@ -1,0 +1,70 @@
+// Refilling the console's tree and list after a command, with 10,000
+// learner-made objects under the selected container: plain objects (list
+// items only) and organizational units (a tree node and a list item each).
+// The time includes painting the window afterwards.
+#include "ClassicLook.h"
+#include "TADSUser.h"
+#include "TBaseMemberOfClass.h"
+#include "TConsoleListModel.h"
+#include "TConsoleListView.h"
+#include "TDirectory.h"
+#include "TMainForm.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Objects = 10000;
+
+TBaseADSObject *sitesContainer(TDirectory &directory)
+{
+    return directory.Root()->Children.first()->Children.first();
+}
+
+template<class T>
+void RefillAfterCommand(benchmark::State &state)
+{
+    TMainForm form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    TDirectory &directory = form.directory();
+    TBaseADSObject *sites = sitesContainer(directory);
+    for (int i = 0; i < Objects; ++i) {
+        auto object = std::make_unique<T>();
+        object->Name = QStringLiteral("Learner object %1").arg(i);
+        object->CanModify = true;
+        directory.AddChild(sites, std::move(object));
+    }
+    form.fillTree(true);
+    form.selectNode(sites);
+    form.repaint();
+    for (auto _ : state) {
+        form.fillTree(true);
+        form.repaint();
+    }
+    state.counters["list_items"] = double(form.listView()->model()->rowCount());
+}
+
+} // namespace
+
+BENCHMARK_TEMPLATE(RefillAfterCommand, TADSGroup)->Name("RefillAfterCommand/10000_groups")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(RefillAfterCommand, TADSOrgUnit)->Name("RefillAfterCommand/10000_units")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ApplyClassicLook(application);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
