@@ -119,6 +119,7 @@ TMainForm::TMainForm(QWidget *parent)
     resize(780, 540);
 
     fillTree(true);
+    m_tree->setFocus();
     setWindowTitle(QStringLiteral("AD Sites and Services"));
 }
 

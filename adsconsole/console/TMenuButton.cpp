@@ -12,6 +12,7 @@ TMenuButton::TMenuButton(const QString &caption, const QString &name, QWidget *p
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setPopupMode(QToolButton::InstantPopup);
     setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void TMenuButton::paintEvent(QPaintEvent *)
