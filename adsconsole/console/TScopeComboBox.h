@@ -1,0 +1,32 @@
+#pragma once
+
+#include "TImageComboBox.h"
+
+#include <QList>
+
+class TBaseADSObject;
+class TDirectory;
+
+/**
+ * The pickers' "Look in" list: entry 0 "Entire Directory | 0" stands for the
+ * directory root, then one entry "<domain name>| 1" per domain of the
+ * directory in tree order, each carrying its domain.
+ */
+class TScopeComboBox : public TImageComboBox
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TScopeComboBox)
+public:
+    explicit TScopeComboBox(QWidget *parent = nullptr);
+
+    /** Refills the entries from the directory's domains; selects nothing. */
+    void fill(const TDirectory &directory);
+    /** The domains behind entries 1 and up, in entry order. */
+    const QList<TBaseADSObject *> &domains() const { return m_domains; }
+    /** The object the selected entry stands for: the root for entry 0, nullptr before fill. */
+    TBaseADSObject *scopeObject() const;
+
+private:
+    QList<TBaseADSObject *> m_domains;
+    TBaseADSObject *m_root = nullptr;
+};

@@ -1,0 +1,200 @@
+// The single-object pickers TSelectUserB and TSelectComp and the finder TLOMAfFind (Part 2.2).
+#include "ClassFilter.h"
+#include "PickerFixture.h"
+#include "ScriptedAnswerer.h"
+#include "TCandidateList.h"
+#include "TLOMAfFind.h"
+#include "TScopeComboBox.h"
+#include "TSelectComp.h"
+#include "TSelectUserB.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestSelectPickers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void selectUserStartsAtEntireDirectory();
+    void selectUserReturnsTheSelectedRow();
+    void selectCompStartsAtEntireDirectory();
+    void selectCompCopiesTheNameAndNeedsIt();
+    void selectCompAcceptsOkWithoutASelectedRow();
+    void finderShowsItsFixedRow();
+    void finderAsksForARow();
+    void finderKeepsItsSelectionAndClosesAsCancel();
+
+private:
+    std::unique_ptr<TDirectory> m_directory;
+};
+
+void TestSelectPickers::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestSelectPickers::init()
+{
+    m_directory = SeededDirectory();
+}
+
+void TestSelectPickers::selectUserStartsAtEntireDirectory()
+{
+    TSelectUserB picker;
+    picker.setup(*m_directory, ClassFilter::UsersAndContacts);
+    QCOMPARE(picker.windowTitle(), QString("Select"));
+    auto *scope = Control<TScopeComboBox>(&picker, "cbLookIn");
+    QCOMPARE(scope->currentIndex(), 0);
+    QCOMPARE(scope->itemText(0), QString("Entire Directory | 0"));
+    QCOMPARE(picker.scopeObject(), m_directory->Root());
+    QVERIFY(!Control<QPushButton>(&picker, "btnOk")->isEnabled());
+    QVERIFY(!picker.selectedObject());
+
+    // Collection order, not sorted: the first domain's users before the second's.
+    QList<TBaseADSObject *> expected;
+    CollectByClass(m_directory->Root(), expected, ClassFilter::UsersAndContacts);
+    QStringList names;
+    for (const TBaseADSObject *object : std::as_const(expected))
+        names.append(object->Name);
+    QCOMPARE(ColumnTexts(Control<TCandidateList>(&picker, "lvCandidates")), names);
+}
+
+void TestSelectPickers::selectUserReturnsTheSelectedRow()
+{
+    TSelectUserB picker;
+    picker.setup(*m_directory, ClassFilter::UsersAndGroups);
+    picker.show();
+    auto *list = Control<TCandidateList>(&picker, "lvCandidates");
+    auto *ok = Control<QPushButton>(&picker, "btnOk");
+    Control<TScopeComboBox>(&picker, "cbLookIn")->setCurrentIndex(2);
+    QCOMPARE(list->topLevelItemCount(), 17);
+    QVERIFY(SelectRow(list, "Domain Admins"));
+    QVERIFY(ok->isEnabled());
+    Click(ok);
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+    QCOMPARE(picker.selectedObject(),
+             ObjectAt(*m_directory, {"Active Directory Users and Computers", "marrowind.local", "Users", "Domain Admins"}));
+}
+
+void TestSelectPickers::selectCompStartsAtEntireDirectory()
+{
+    TSelectComp picker;
+    picker.setup(*m_directory, ClassFilter::ComputersOnly);
+    QCOMPARE(picker.windowTitle(), QString("Select Computer"));
+    QCOMPARE(Control<TScopeComboBox>(&picker, "cbLookIn")->currentIndex(), 0);
+    QCOMPARE(ColumnTexts(Control<TCandidateList>(&picker, "lvCandidates")), QStringList{"ZIRN-46DLX2II"});
+    QVERIFY(!Control<QPushButton>(&picker, "btnOk")->isEnabled());
+}
+
+void TestSelectPickers::selectCompCopiesTheNameAndNeedsIt()
+{
+    TSelectComp picker;
+    picker.setup(*m_directory, ClassFilter::ComputersOnly);
+    picker.show();
+    auto *ok = Control<QPushButton>(&picker, "btnOk");
+    auto *name = Control<QLineEdit>(&picker, "edName");
+    QVERIFY(SelectRow(Control<TCandidateList>(&picker, "lvCandidates"), "ZIRN-46DLX2II"));
+    QCOMPARE(name->text(), QString("ZIRN-46DLX2II"));
+    QVERIFY(ok->isEnabled());
+
+    // An emptied name box makes OK do nothing.
+    name->clear();
+    Click(ok);
+    QVERIFY(picker.isVisible());
+    QCOMPARE(picker.result(), int(QDialog::Rejected));
+
+    name->setText("OTHERPC");
+    Click(ok);
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+    QCOMPARE(picker.nameText(), QString("OTHERPC"));
+    QCOMPARE(picker.selectedObject()->Name, QString("ZIRN-46DLX2II"));
+}
+
+void TestSelectPickers::selectCompAcceptsOkWithoutASelectedRow()
+{
+    TSelectComp picker;
+    picker.setup(*m_directory, ClassFilter::ComputersOnly);
+    picker.show();
+    auto *list = Control<TCandidateList>(&picker, "lvCandidates");
+    QVERIFY(SelectRow(list, "ZIRN-46DLX2II"));
+    list->clearSelection();
+    QVERIFY(!picker.selectedObject());
+    Click(Control<QPushButton>(&picker, "btnOk"));
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+    QCOMPARE(picker.nameText(), QString("ZIRN-46DLX2II"));
+}
+
+void TestSelectPickers::finderShowsItsFixedRow()
+{
+    TLOMAfFind finder;
+    QCOMPARE(finder.windowTitle(), QString("Find Domain Controllers"));
+    QCOMPARE(finder.minimumSize(), QSize(540, 290));
+    auto *pages = Control<QTabWidget>(&finder, "pcPages");
+    QCOMPARE(pages->count(), 1);
+    QCOMPARE(pages->tabText(0), QString("Domains"));
+    QCOMPARE(Control<QLabel>(&finder, "lblRefresh")->text(),
+             QString("(You can refresh the list by either clicking \"Find Now\", or choosing \"Refresh\" from the View menu.)"));
+    for (const char *name : {"btnFindNow", "btnStop", "btnClearAll"})
+        QVERIFY(!Control<QPushButton>(&finder, name)->isEnabled());
+    auto *results = Control<QTreeWidget>(&finder, "lvResults");
+    QCOMPARE(results->headerItem()->text(0), QString("Server Name"));
+    QCOMPARE(results->headerItem()->text(1), QString("Site"));
+    QCOMPARE(results->headerItem()->text(2), QString("Domain"));
+    QCOMPARE(results->columnWidth(2), 160);
+    QCOMPARE(results->topLevelItemCount(), 1);
+    QCOMPARE(ColumnTexts(results, 0), QStringList{"QUENDAL"});
+    QCOMPARE(ColumnTexts(results, 1), QStringList{"Default-First-Site-Name"});
+    QCOMPARE(ColumnTexts(results, 2), QStringList{"quendal.local"});
+    QCOMPARE(finder.statusText(), QString("0 Item(s) found"));
+    finder.show();
+    QVERIFY(!Control<QStatusBar>(&finder, "sbStatus")->isVisible());
+    QStringList menus;
+    for (QAction *action : finder.menuBar()->actions())
+        menus.append(action->text());
+    QCOMPARE(menus, QStringList({"File", "Edit", "View", "Help"}));
+}
+
+void TestSelectPickers::finderAsksForARow()
+{
+    ScriptedAnswerer answers;
+    TLOMAfFind finder;
+    finder.show();
+    Click(Control<QPushButton>(&finder, "btnOk"));
+    QVERIFY(finder.isVisible());
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown()[0].kind, MessageKind::Information);
+    QCOMPARE(answers.shown()[0].text, QString("Please select a domain."));
+    QVERIFY(finder.selectedServerName().isEmpty());
+}
+
+void TestSelectPickers::finderKeepsItsSelectionAndClosesAsCancel()
+{
+    ScriptedAnswerer answers;
+    TLOMAfFind finder;
+    QTimer::singleShot(0, &finder, [&] {
+        QVERIFY(SelectRow(Control<QTreeWidget>(&finder, "lvResults"), "QUENDAL"));
+        Click(Control<QPushButton>(&finder, "btnOk"));
+    });
+    QCOMPARE(finder.exec(), int(QDialog::Accepted));
+    QCOMPARE(finder.selectedServerName(), QString("QUENDAL"));
+
+    // Reused: the row is still selected; closing by the title bar is Cancel.
+    QTimer::singleShot(0, &finder, [&] {
+        QCOMPARE(finder.selectedServerName(), QString("QUENDAL"));
+        finder.close();
+    });
+    QCOMPARE(finder.exec(), int(QDialog::Rejected));
+    QVERIFY(answers.shown().isEmpty());
+}
+
+QTEST_MAIN(TestSelectPickers)
+#include "TestSelectPickers.moc"
