@@ -1,12 +1,29 @@
 #include "ClassicLook.h"
 #include "GuardedApplication.h"
+#include "SimRegistration.h"
+#include "SimServerModule.h"
+#include "StartupWindows.h"
+#include "TCloseSimDlg.h"
 #include "TConsoleProgram.h"
+#include "TMainForm.h"
 
 int main(int argc, char *argv[])
 {
+    // Registering and unregistering end here, before any window exists.
+    const SimStartMode mode = SimStartModeFromArguments(argc, argv);
+    if (mode == SimStartMode::Register || mode == SimStartMode::Unregister)
+        return SimRegistration::runSwitch(argc, argv, SimClasses::adsConsole(), mode == SimStartMode::Unregister);
+
     GuardedApplication application(argc, argv);
     ApplyClassicLook(application);
+    SimRegistration::renew(SimClasses::adsConsole());
+    SimServerModule automation(SimClasses::adsConsole(), mode);
     TConsoleProgram console;
+    // While a client holds the console, closing it asks the client to let it go.
+    TMainForm &form = console.mainForm();
+    automation.guardMainWindow(&form, SimCloseHook::RemindThenSimClose, form.startupWindows().get<TCloseSimDlg>());
+    form.setCloseGuard([&automation] { return automation.allowClose(); });
     console.show();
+    automation.publishAfterFirstPaint();
     return application.exec();
 }

@@ -1,5 +1,6 @@
 #include "StartupWindows.h"
 
+#include "TCloseSimDlg.h"
 #include "Tuacopsmasterdlg.h"
 
 namespace {
@@ -29,7 +30,7 @@ const Row rows[]{
     {"TLOMAfFind", nullptr},
     {"Tnewconnectiondlg", nullptr},
     {"TConnectionDlg", nullptr},
-    {"TCloseSimDlg", nullptr},
+    {"TCloseSimDlg", [](QWidget *owner, TDirectory &) -> QWidget * { return new TCloseSimDlg(TCloseSimDlg::Form::Simulation, owner); }},
 };
 
 } // namespace

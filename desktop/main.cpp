@@ -1,0 +1,39 @@
+#include "ClassicLook.h"
+#include "GuardedApplication.h"
+#include "SimRegistration.h"
+#include "SimServerModule.h"
+#include "TMainForm.h"
+
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    const SimStartMode mode = SimStartModeFromArguments(argc, argv);
+    if (mode == SimStartMode::Register || mode == SimStartMode::Unregister)
+        return SimRegistration::runSwitch(argc, argv, SimClasses::desktop(), mode == SimStartMode::Unregister);
+
+    GuardedApplication application(argc, argv);
+    ApplyClassicLook(application);
+    SimRegistration::renew(SimClasses::desktop());
+    // The command prompt may still be open when the desktop closes: closing the desktop ends the program.
+    application.setQuitOnLastWindowClosed(false);
+
+    SimServerModule automation(SimClasses::desktop(), mode);
+    TMainForm form;
+    automation.guardMainWindow(&form, SimCloseHook::RefuseOnly);
+    automation.setBringToFront([&form] { form.BringToFront(); });
+    form.setCloseGuard([&automation] { return automation.allowClose(); });
+    // The lab-manager hook is filled in while a client holds the desktop.
+    QObject::connect(&automation, &SimServerModule::objectsChanged, &form, [&] {
+        form.setLabManagerHook(automation.hookOwner() ? std::function<void()>([&automation] { automation.raiseShowExercise(); })
+                                                      : std::function<void()>());
+    });
+    QObject::connect(&form, &TMainForm::closed, &application, &QApplication::quit);
+
+    // Maximized; restoring it gives a window centred on the screen.
+    if (const QScreen *screen = form.screen())
+        form.move(screen->availableGeometry().center() - form.rect().center());
+    form.showMaximized();
+    automation.publishAfterFirstPaint();
+    return application.exec();
+}

@@ -1,0 +1,143 @@
+#include "SimClient.h"
+
+#include "GuardedApplication.h"
+#include "SimClassObjectProxy.h"
+#include "SimConnectionPointProxy.h"
+#include "SimError.h"
+#include "SimEventSink.h"
+#include "SimUnknownProxy.h"
+
+#include <QDBusServiceWatcher>
+
+namespace {
+
+int nextSinkNumber = 1;
+
+SimError failure(const SimClassInfo &info, const QString &step, const QDBusError &error)
+{
+    if (error.type() == QDBusError::ServiceUnknown)
+        return SimError(SimError::Kind::NotRegistered,
+                        QStringLiteral("The simulation %1 is not installed on this computer.").arg(info.progId()));
+    return SimError(SimError::Kind::Failed,
+                    QStringLiteral("The simulation %1 failed to %2: %3").arg(info.progId(), step, error.message()));
+}
+
+} // namespace
+
+SimClient::SimClient(const SimClassInfo &classInfo, QObject *parent, const QDBusConnection &bus)
+    : QObject(parent)
+    , m_class(classInfo)
+    , m_bus(bus)
+    , m_sink(new SimEventSink(*this))
+    , m_sinkPath(QStringLiteral("/SimSink/%1").arg(nextSinkNumber++))
+    , m_serverWatcher(new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForUnregistration, this))
+{
+    setObjectName(QLatin1String(classInfo.clientClass));
+    connect(m_serverWatcher, &QDBusServiceWatcher::serviceUnregistered, this, &SimClient::serverVanished);
+}
+
+SimClient::~SimClient()
+{
+    try {
+        Disconnect();
+    } catch (const SimError &) {
+        // Ending: a server that cannot be told has gone already or ends with its bus.
+    }
+}
+
+void SimClient::Connect()
+{
+    if (m_connected)
+        return;
+    SimClassObjectProxy classObject(m_class.busName(), QStringLiteral("/"), m_bus);
+    classObject.setTimeout(CreateTimeoutMs);
+    QDBusPendingReply<QDBusObjectPath> created = classObject.CreateInstance(SimClasses::braced(m_class.serverInterfaceId));
+    created.waitForFinished();
+    if (created.isError())
+        throw failure(m_class, QStringLiteral("start"), created.error());
+    const QString server = created.reply().service();
+    const QString object = created.value().path();
+
+    // Watch from here on, so a server that dies during the subscription is noticed.
+    m_serverWatcher->setWatchedServices({server});
+    if (!m_bus.registerVirtualObject(m_sinkPath, m_sink, QDBusConnection::SingleNode)) {
+        m_serverWatcher->setWatchedServices({});
+        SimUnknownProxy(server, object, m_bus).Release();
+        throw SimError(SimError::Kind::Failed, QStringLiteral("The events of %1 cannot be received.").arg(m_class.progId()));
+    }
+    m_server = server;
+    m_object = object;
+    m_connected = true;
+
+    SimConnectionPointProxy connectionPoint(server, object, m_bus);
+    connectionPoint.setTimeout(CallTimeoutMs);
+    QDBusPendingReply<uint> advised = connectionPoint.Advise(SimClasses::braced(m_class.eventsInterfaceId),
+                                                             QDBusObjectPath(m_sinkPath));
+    advised.waitForFinished();
+    if (advised.isError()) {
+        dropConnection();
+        SimUnknownProxy unknown(server, object, m_bus);
+        unknown.setTimeout(CallTimeoutMs);
+        unknown.Release().waitForFinished();
+        throw failure(m_class, QStringLiteral("accept the subscription"), advised.error());
+    }
+    m_cookie = advised.value();
+}
+
+void SimClient::Disconnect()
+{
+    if (!m_connected)
+        return;
+    const QString server = m_server;
+    const QString object = m_object;
+    const uint cookie = m_cookie;
+    dropConnection();
+
+    SimConnectionPointProxy connectionPoint(server, object, m_bus);
+    connectionPoint.setTimeout(CallTimeoutMs);
+    QDBusPendingReply<> unadvised = connectionPoint.Unadvise(cookie);
+    unadvised.waitForFinished();
+    SimUnknownProxy unknown(server, object, m_bus);
+    unknown.setTimeout(CallTimeoutMs);
+    QDBusPendingReply<> released = unknown.Release();
+    released.waitForFinished();
+    if (unadvised.isError())
+        throw failure(m_class, QStringLiteral("end the subscription"), unadvised.error());
+    if (released.isError())
+        throw failure(m_class, QStringLiteral("release its object"), released.error());
+}
+
+SimClient::ObjectAddress SimClient::DefaultInterface()
+{
+    Connect();
+    return {m_server, m_object};
+}
+
+void SimClient::dropConnection()
+{
+    m_connected = false;
+    m_serverWatcher->setWatchedServices({});
+    m_bus.unregisterObject(m_sinkPath);
+    m_server.clear();
+    m_object.clear();
+    m_cookie = 0;
+}
+
+void SimClient::deliverEvent(int dispatchId)
+{
+    const std::function<void()> &handler = dispatchId == SimClasses::SimCloseId ? OnSimClose
+        : dispatchId == SimClasses::ShowExerciseId                             ? OnShowExercise
+                                                                               : std::function<void()>();
+    // A copy: the handler may rebind the handlers. Its failure is shown, and the server still gets its answer.
+    if (const std::function<void()> run = handler)
+        GuardedApplication::runCommand(run);
+}
+
+void SimClient::serverVanished(const QString &name)
+{
+    if (!m_connected || name != m_server)
+        return;
+    dropConnection();
+    if (const std::function<void()> run = OnSimClose)
+        GuardedApplication::runCommand(run);
+}

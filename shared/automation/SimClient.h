@@ -1,0 +1,85 @@
+#pragma once
+
+#include "SimClasses.h"
+
+#include <QDBusConnection>
+#include <QObject>
+
+#include <functional>
+
+class QDBusServiceWatcher;
+class SimEventSink;
+
+/**
+ * A client connection to one simulation's `SimServer` class (running-or-new:
+ * the class's bus name reaches the running program, or the bus starts it).
+ * No connection is made until Connect. Destroying the client disconnects it.
+ *
+ * Events arrive as synchronous calls on the client's sink; a handler may
+ * disconnect (the server keeps serving meanwhile) but must not destroy the
+ * client. A server that leaves the bus while connected counts as `SimClose`.
+ */
+class SimClient : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SimClient)
+public:
+    /** Calls that must not freeze a window on a dead peer wait at most this long. */
+    static constexpr int CallTimeoutMs = 5000;
+    /** Creation may start the program; the bus ends a failed start sooner. */
+    static constexpr int CreateTimeoutMs = 30000;
+
+    explicit SimClient(const SimClassInfo &classInfo, QObject *parent = nullptr,
+                       const QDBusConnection &bus = QDBusConnection::sessionBus());
+    ~SimClient() override;
+
+    const SimClassInfo &classInfo() const { return m_class; }
+
+    /**
+     * Makes and subscribes a server object; does nothing when connected.
+     * Throws SimError on failure, leaving the client disconnected.
+     */
+    void Connect();
+    /**
+     * Unsubscribes and releases the object; does nothing when disconnected.
+     * The client is disconnected afterwards even when a call failed, which
+     * is then thrown as SimError.
+     */
+    void Disconnect();
+    bool Connected() const { return m_connected; }
+
+    /** The handlers bound to the events; an event without a handler is ignored. */
+    std::function<void()> OnSimClose;
+    std::function<void()> OnShowExercise;
+
+    /** The connected server's unique bus name (empty while disconnected). */
+    QString serverName() const { return m_server; }
+    QString objectPath() const { return m_object; }
+
+protected:
+    struct ObjectAddress
+    {
+        QString service;
+        QString path;
+    };
+    /** The default interface's object, connecting first when disconnected. */
+    ObjectAddress DefaultInterface();
+    QDBusConnection bus() const { return m_bus; }
+
+private:
+    friend class SimEventSink;
+
+    void deliverEvent(int dispatchId);
+    void serverVanished(const QString &name);
+    void dropConnection();
+
+    const SimClassInfo &m_class;
+    QDBusConnection m_bus;
+    SimEventSink *m_sink;
+    QString m_sinkPath;
+    QDBusServiceWatcher *m_serverWatcher;
+    bool m_connected = false;
+    QString m_server;
+    QString m_object;
+    uint m_cookie = 0;
+};

@@ -1,0 +1,7 @@
+#include "SimError.h"
+
+SimError::SimError(Kind kind, const QString &text)
+    : std::runtime_error(text.toStdString())
+    , m_kind(kind)
+{
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+/**
+ * A failed automation call, raised to the caller of Connect and of the
+ * server's methods. Its text is what the default error box shows.
+ */
+class SimError : public std::runtime_error
+{
+public:
+    enum class Kind {
+        NotRegistered, ///< no program serves the class on this machine
+        Failed         ///< anything else: the program did not start, the object refused, the peer went away
+    };
+
+    SimError(Kind kind, const QString &text);
+
+    Kind kind() const { return m_kind; }
+    QString text() const { return QString::fromUtf8(what()); }
+
+private:
+    Kind m_kind;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SimClient.h"
+
+/** `labnavigator`'s client of the desktop; binds `OnSimClose` and `OnShowExercise`. */
+class TDesktopSimServer : public SimClient
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TDesktopSimServer)
+public:
+    explicit TDesktopSimServer(QObject *parent = nullptr, const QDBusConnection &bus = QDBusConnection::sessionBus());
+
+    /** `BringToFront` through the default interface, connecting first; throws SimError on failure. */
+    void BringToFront();
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "SimClient.h"
+
+/** `adsconsole`'s client of the Group Policy editor simulation (its Group Policy page). */
+class TGroupPolicySimServer : public SimClient
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TGroupPolicySimServer)
+public:
+    explicit TGroupPolicySimServer(QObject *parent = nullptr, const QDBusConnection &bus = QDBusConnection::sessionBus());
+
+    /**
+     * The tool's argument-less method at dispatch id 1, through the default
+     * interface (connecting first). Failures are thrown as SimError, for the
+     * console's general error report.
+     */
+    void BringToFront();
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QDBusObjectPath>
+#include <QObject>
+
+class SimServerModule;
+
+/**
+ * The server object `SimServer`, one per client creation. Only the peer
+ * that created it may call it; its single connection point holds that
+ * peer's event sink.
+ */
+class TSimServer : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TSimServer)
+public:
+    TSimServer(SimServerModule &module, QString creator, int number);
+
+    QString path() const { return m_path; }
+    QString creator() const { return m_creator; }
+    bool hasSink() const { return !m_sinkPath.isEmpty(); }
+
+    /**
+     * Raises an event: a synchronous call on the sink, during which this
+     * program keeps serving calls, so the client may release this very
+     * object. The object may be gone when this returns. True when the
+     * client answered.
+     */
+    bool raiseEvent(int dispatchId);
+
+public slots:
+    // com.marrowind.Sim.ConnectionPoint
+    uint Advise(const QString &interfaceId, const QDBusObjectPath &sink);
+    void Unadvise(uint cookie);
+    // com.marrowind.Sim.Unknown
+    void Release();
+    // ISimServer of the desktop
+    void BringToFront();
+
+private:
+    friend class SimServerModule;
+
+    bool callerMayUse();
+    void clearSink() { m_sinkPath.clear(); }
+
+    SimServerModule &m_module;
+    QString m_creator;
+    QString m_path;
+    QString m_sinkPath;
+    uint m_cookie = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+class QSocketNotifier;
+
+/** The lines arriving on standard input, one signal each, for the helper programs. */
+class StdinLines : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StdinLines(QObject *parent = nullptr);
+
+signals:
+    void line(const QString &text);
+
+private:
+    void readAvailable();
+
+    QSocketNotifier *m_notifier;
+    QByteArray m_buffer;
+};

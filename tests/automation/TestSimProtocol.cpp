@@ -1,0 +1,247 @@
+// The protocol between real programs on a private bus: activation, one
+// process per server, end on last release, events, and the peer checks.
+#include "ChildProgram.h"
+#include "PrivateBus.h"
+#include "SimClasses.h"
+#include "SimClient.h"
+#include "SimError.h"
+#include "TDesktopSimServer.h"
+
+#include <QApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+
+class TestSimProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void twoCreationsShareOneProcessThatEndsWithTheLastRelease();
+    void bringToFrontAnswersItsCreator();
+    void anotherPeerCannotUseTheObject();
+    void objectRefusesWrongInterfacesAndASecondSubscriber();
+    void unregisteredClassIsReportedAsNotInstalled();
+    void killedClientLeavesNoServerRunning();
+    void killedServerCountsAsSimCloseAndCanBeOpenedAgain();
+    void consoleEndsAfterReleaseAndOpensFreshAgain();
+
+private:
+    static bool registerProgram(const QString &program);
+    PrivateBus &bus() { return *PrivateBus::instance(); }
+    const QString desktopName = SimClasses::desktop().busName();
+};
+
+bool TestSimProtocol::registerProgram(const QString &program)
+{
+    QProcess registration;
+    registration.start(program, {QStringLiteral("/regserver")});
+    return registration.waitForFinished(10000) && registration.exitStatus() == QProcess::NormalExit
+        && registration.exitCode() == 0;
+}
+
+void TestSimProtocol::init()
+{
+    bus().clearRegistrations();
+    QVERIFY(registerProgram(QStringLiteral(DESKTOP_PROGRAM)));
+}
+
+void TestSimProtocol::cleanup()
+{
+    bus().endPeers();
+}
+
+void TestSimProtocol::twoCreationsShareOneProcessThatEndsWithTheLastRelease()
+{
+    TDesktopSimServer first;
+    TDesktopSimServer second;
+    QVERIFY(!first.Connected());
+    first.Connect();
+    QVERIFY(first.Connected());
+    const qint64 pid = bus().ownerPid(desktopName);
+    QVERIFY(pid > 0);
+
+    second.Connect();
+    QCOMPARE(bus().ownerPid(desktopName), pid);
+    QVERIFY(first.objectPath() != second.objectPath());
+    // A second Connect on a connected client does nothing.
+    const QString path = first.objectPath();
+    first.Connect();
+    QCOMPARE(first.objectPath(), path);
+
+    first.Disconnect();
+    QVERIFY(!first.Connected());
+    QVERIFY(!PrivateBus::waitForProcessGone(pid, 300));
+    QCOMPARE(bus().ownerPid(desktopName), pid);
+
+    second.Disconnect();
+    QVERIFY(PrivateBus::waitForProcessGone(pid));
+    QVERIFY(bus().waitForNoOwner(desktopName));
+
+    // The next connection starts the program anew.
+    first.Connect();
+    const qint64 again = bus().ownerPid(desktopName);
+    QVERIFY(again > 0 && again != pid);
+}
+
+void TestSimProtocol::bringToFrontAnswersItsCreator()
+{
+    TDesktopSimServer client;
+    // The default interface connects first.
+    client.BringToFront();
+    QVERIFY(client.Connected());
+    client.BringToFront();
+}
+
+void TestSimProtocol::anotherPeerCannotUseTheObject()
+{
+    TDesktopSimServer client;
+    client.Connect();
+    QDBusConnection other = QDBusConnection::connectToBus(bus().address(), QStringLiteral("other-peer"));
+    QVERIFY(other.isConnected());
+
+    struct Call
+    {
+        const char *interface;
+        const char *member;
+        QVariantList arguments;
+    };
+    const Call calls[] = {
+        {"com.marrowind.Sim.Unknown", "Release", {}},
+        {"com.marrowind.Sim.ConnectionPoint", "Unadvise", {QVariant::fromValue(1u)}},
+        {"com.marrowind.Sim.ConnectionPoint", "Advise",
+         {SimClasses::braced(SimClasses::desktop().eventsInterfaceId), QVariant::fromValue(QDBusObjectPath("/x"))}},
+        {"com.marrowind.Sim.I2BA0C6D342CF44F783367EF7CB99B1A3", "BringToFront", {}},
+    };
+    for (const Call &call : calls) {
+        QDBusMessage message = QDBusMessage::createMethodCall(client.serverName(), client.objectPath(),
+                                                              QLatin1String(call.interface), QLatin1String(call.member));
+        message.setArguments(call.arguments);
+        const QDBusMessage reply = other.call(message, QDBus::Block, 5000);
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+    }
+    // Nor can it raise events on the client's sink.
+    const QString sinkPath = QStringLiteral("/SimSink/1");
+    QDBusMessage fake = QDBusMessage::createMethodCall(QDBusConnection::sessionBus().baseService(), sinkPath,
+                                                       SimClasses::desktop().eventsInterface(), QStringLiteral("SimClose"));
+    bool closed = false;
+    client.OnSimClose = [&] { closed = true; };
+    QDBusPendingCall pending = other.asyncCall(fake, 5000);
+    QTRY_VERIFY(pending.isFinished());
+    QVERIFY(pending.isError());
+    QVERIFY(!closed);
+
+    // The creator still owns a working object.
+    client.BringToFront();
+    client.Disconnect();
+    QDBusConnection::disconnectFromBus(QStringLiteral("other-peer"));
+}
+
+void TestSimProtocol::objectRefusesWrongInterfacesAndASecondSubscriber()
+{
+    QDBusConnection session = QDBusConnection::sessionBus();
+    const auto call = [&](const QString &path, const QString &interface, const QString &member, const QVariantList &arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(desktopName, path, interface, member);
+        message.setArguments(arguments);
+        return session.call(message, QDBus::Block, 10000);
+    };
+    const QString classObject = QStringLiteral("com.marrowind.Sim.ClassObject");
+    QDBusMessage refused = call(QStringLiteral("/"), classObject, QStringLiteral("CreateInstance"),
+                                {SimClasses::braced(SimClasses::adsConsole().serverInterfaceId)});
+    QCOMPARE(refused.errorName(), QStringLiteral("com.marrowind.Sim.Error.NoInterface"));
+
+    // Identifiers are compared as ids: letter case and braces are the writer's choice.
+    const QDBusMessage created = call(QStringLiteral("/"), classObject, QStringLiteral("CreateInstance"),
+                                      {QString::fromLatin1(SimClasses::desktop().serverInterfaceId).toLower()});
+    QCOMPARE(created.type(), QDBusMessage::ReplyMessage);
+    const QString path = created.arguments().value(0).value<QDBusObjectPath>().path();
+    const QString connectionPoint = QStringLiteral("com.marrowind.Sim.ConnectionPoint");
+    const QVariant sink = QVariant::fromValue(QDBusObjectPath("/sink"));
+    QCOMPARE(call(path, connectionPoint, QStringLiteral("Advise"), {SimClasses::braced(SimClasses::desktop().serverInterfaceId), sink}).errorName(),
+             QStringLiteral("com.marrowind.Sim.Error.NoConnection"));
+    const QDBusMessage advised = call(path, connectionPoint, QStringLiteral("Advise"),
+                                      {SimClasses::braced(SimClasses::desktop().eventsInterfaceId), sink});
+    QCOMPARE(advised.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(call(path, connectionPoint, QStringLiteral("Advise"), {SimClasses::braced(SimClasses::desktop().eventsInterfaceId), sink}).errorName(),
+             QStringLiteral("com.marrowind.Sim.Error.AdviseLimit"));
+    QCOMPARE(call(path, connectionPoint, QStringLiteral("Unadvise"), {QVariant::fromValue(advised.arguments().value(0).toUInt() + 7)}).errorName(),
+             QStringLiteral("com.marrowind.Sim.Error.NoConnection"));
+
+    const qint64 pid = bus().ownerPid(desktopName);
+    QCOMPARE(call(path, QStringLiteral("com.marrowind.Sim.Unknown"), QStringLiteral("Release"), {}).type(), QDBusMessage::ReplyMessage);
+    QVERIFY(PrivateBus::waitForProcessGone(pid));
+}
+
+void TestSimProtocol::unregisteredClassIsReportedAsNotInstalled()
+{
+    SimClient dns(*SimClasses::byClientClass(u"TDNSSimServer"));
+    try {
+        dns.Connect();
+        QFAIL("Connect to an unregistered class succeeded");
+    } catch (const SimError &failure) {
+        QCOMPARE(failure.kind(), SimError::Kind::NotRegistered);
+        QVERIFY(failure.text().contains(QStringLiteral("MarrowindDNSSIM.SimServer")));
+    }
+    QVERIFY(!dns.Connected());
+}
+
+void TestSimProtocol::killedClientLeavesNoServerRunning()
+{
+    ChildProgram client;
+    QVERIFY(client.launch(QStringLiteral(SIMCLIENT_PROGRAM), {QStringLiteral("TDesktopSimServer")}));
+    QVERIFY(!client.waitForLine(QStringLiteral("connected")).isEmpty());
+    const qint64 pid = bus().ownerPid(desktopName);
+    QVERIFY(pid > 0);
+
+    ::kill(static_cast<pid_t>(client.processId()), SIGKILL);
+    QVERIFY(client.waitForFinished(5000));
+    QVERIFY(PrivateBus::waitForProcessGone(pid));
+}
+
+void TestSimProtocol::killedServerCountsAsSimCloseAndCanBeOpenedAgain()
+{
+    TDesktopSimServer client;
+    int closes = 0;
+    client.OnSimClose = [&] { ++closes; client.Disconnect(); };
+    client.Connect();
+    const qint64 pid = bus().ownerPid(desktopName);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    QTRY_COMPARE_WITH_TIMEOUT(closes, 1, 10000);
+    QVERIFY(!client.Connected());
+
+    client.Connect();
+    QVERIFY(client.Connected());
+    QVERIFY(bus().ownerPid(desktopName) != pid);
+    QCOMPARE(closes, 1);
+}
+
+void TestSimProtocol::consoleEndsAfterReleaseAndOpensFreshAgain()
+{
+#ifndef ADSCONSOLE_PROGRAM
+    QSKIP("The console program is not part of this build yet.");
+#else
+    QVERIFY(registerProgram(QStringLiteral(ADSCONSOLE_PROGRAM)));
+    const QString consoleName = SimClasses::adsConsole().busName();
+    SimClient console(SimClasses::adsConsole());
+    console.Connect();
+    const qint64 pid = bus().ownerPid(consoleName);
+    QVERIFY(pid > 0);
+    console.Disconnect();
+    QVERIFY(PrivateBus::waitForProcessGone(pid));
+
+    console.Connect();
+    const qint64 fresh = bus().ownerPid(consoleName);
+    QVERIFY(fresh > 0 && fresh != pid);
+    console.Disconnect();
+    QVERIFY(PrivateBus::waitForProcessGone(fresh));
+#endif
+}
+
+VANTREL_PRIVATE_BUS_TEST_MAIN(TestSimProtocol)
+#include "TestSimProtocol.moc"

@@ -1,0 +1,215 @@
+// The start switches and the registration files, with the real programs.
+#include "PrivateBus.h"
+#include "SimClasses.h"
+#include "SimRegistration.h"
+#include "SimStartMode.h"
+
+#include <QApplication>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+#include <csignal>
+
+class TestSimRegistration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void switchesChooseTheStartMode_data();
+    void switchesChooseTheStartMode();
+    void regserverWritesBothFilesAndShowsNothing_data();
+    void regserverWritesBothFilesAndShowsNothing();
+    void unregserverRemovesTheRegistration();
+    void failedRegistrationIsReportedAndLeavesNoFile();
+    void pathWithBlanksStillActivates();
+    void everyNormalStartRegistersAgain();
+
+private:
+    struct Result
+    {
+        int exitCode = -1;
+        QString errorOutput;
+    };
+    static Result run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment);
+    static QProcessEnvironment withoutDisplay();
+    PrivateBus &bus() { return *PrivateBus::instance(); }
+    SimRegistration desktopRegistration(const QString &path = QStringLiteral(DESKTOP_PROGRAM)) const
+    {
+        return SimRegistration(SimClasses::desktop(), path, PrivateBus::instance()->dataHome());
+    }
+};
+
+TestSimRegistration::Result TestSimRegistration::run(const QString &program, const QStringList &arguments,
+                                                     const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// A GUI program cannot start here; one that ends well made no window.
+QProcessEnvironment TestSimRegistration::withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    return environment;
+}
+
+void TestSimRegistration::init()
+{
+    bus().clearRegistrations();
+}
+
+void TestSimRegistration::cleanup()
+{
+    bus().endPeers();
+}
+
+void TestSimRegistration::switchesChooseTheStartMode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<SimStartMode>("mode");
+    QTest::newRow("none") << QStringList{} << SimStartMode::Interactive;
+    QTest::newRow("unknown word") << QStringList{"/regserverx", "regserver"} << SimStartMode::Interactive;
+    QTest::newRow("/regserver") << QStringList{"/regserver"} << SimStartMode::Register;
+    QTest::newRow("-RegServer") << QStringList{"-RegServer"} << SimStartMode::Register;
+    QTest::newRow("/UNREGSERVER") << QStringList{"/UNREGSERVER"} << SimStartMode::Unregister;
+    QTest::newRow("unregister outranks register") << QStringList{"-regserver", "-unregserver"} << SimStartMode::Unregister;
+    QTest::newRow("-automation") << QStringList{"-automation"} << SimStartMode::Automation;
+    QTest::newRow("/Embedding") << QStringList{"/Embedding"} << SimStartMode::Automation;
+    QTest::newRow("register outranks automation") << QStringList{"-automation", "/REGSERVER"} << SimStartMode::Register;
+}
+
+void TestSimRegistration::switchesChooseTheStartMode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(SimStartMode, mode);
+    QCOMPARE(SimStartModeFromArguments(arguments), mode);
+}
+
+void TestSimRegistration::regserverWritesBothFilesAndShowsNothing_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("clientClass");
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("desktop /regserver") << QStringLiteral(DESKTOP_PROGRAM) << "TDesktopSimServer" << "/regserver";
+    QTest::newRow("desktop -REGSERVER") << QStringLiteral(DESKTOP_PROGRAM) << "TDesktopSimServer" << "-REGSERVER";
+#ifdef ADSCONSOLE_PROGRAM
+    QTest::newRow("adsconsole /RegServer") << QStringLiteral(ADSCONSOLE_PROGRAM) << "TADSSASSimServer" << "/RegServer";
+#endif
+}
+
+void TestSimRegistration::regserverWritesBothFilesAndShowsNothing()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, clientClass);
+    QFETCH(QString, spelling);
+    const SimClassInfo &info = *SimClasses::byClientClass(clientClass);
+
+    QCOMPARE(run(program, {spelling}, withoutDisplay()).exitCode, 0);
+
+    const SimRegistration registration(info, program, bus().dataHome());
+    QFile service(registration.serviceFilePath());
+    QVERIFY(service.open(QIODevice::ReadOnly));
+    const QString serviceText = QString::fromUtf8(service.readAll());
+    QVERIFY(serviceText.contains(QStringLiteral("Name=") + info.busName() + u'\n'));
+    QVERIFY(serviceText.contains(QStringLiteral("Exec=") + program + QStringLiteral(" -automation\n")));
+
+    QSettings record(registration.classRecordPath(), QSettings::IniFormat);
+    const QString classKey = QStringLiteral("CLSID/") + SimClasses::braced(info.classId);
+    record.beginGroup(classKey);
+    QCOMPARE(record.value("LocalServer32").toString(), program);
+    QCOMPARE(record.value("ProgID").toString(), info.progId());
+    QCOMPARE(record.value("Version").toString(), QStringLiteral("1.0"));
+    QCOMPARE(record.value("TypeLib").toString(), SimClasses::braced(info.typeLibraryId));
+    record.endGroup();
+    QCOMPARE(record.value(info.progId() + QStringLiteral("/Clsid")).toString(), SimClasses::braced(info.classId));
+    QCOMPARE(record.childGroups().size(), 3);
+}
+
+void TestSimRegistration::unregserverRemovesTheRegistration()
+{
+    const SimRegistration registration = desktopRegistration();
+    QCOMPARE(run(QStringLiteral(DESKTOP_PROGRAM), {QStringLiteral("/regserver")}, withoutDisplay()).exitCode, 0);
+    QVERIFY(QFile::exists(registration.serviceFilePath()));
+    QCOMPARE(run(QStringLiteral(DESKTOP_PROGRAM), {QStringLiteral("-UnRegServer")}, withoutDisplay()).exitCode, 0);
+    QVERIFY(!QFile::exists(registration.serviceFilePath()));
+    QVERIFY(!QFile::exists(registration.classRecordPath()));
+    // Nothing left to remove is no failure.
+    QCOMPARE(run(QStringLiteral(DESKTOP_PROGRAM), {QStringLiteral("/unregserver")}, withoutDisplay()).exitCode, 0);
+}
+
+void TestSimRegistration::failedRegistrationIsReportedAndLeavesNoFile()
+{
+    // The service folder's place is taken by a file: nothing can be written there.
+    const QString blocked = bus().dataHome() + QStringLiteral("/dbus-1");
+    QFile blocker(blocked);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const Result result = run(QStringLiteral(DESKTOP_PROGRAM), {QStringLiteral("/regserver")}, withoutDisplay());
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errorOutput.contains(QStringLiteral("MarrowindDesktopSim.SimServer could not be registered")),
+             qPrintable(result.errorOutput));
+    QVERIFY(!QFileInfo(blocked).isDir());
+
+    // A normal start ignores the same failure and runs.
+    QProcess normal;
+    normal.start(QStringLiteral(DESKTOP_PROGRAM), {});
+    QVERIFY(normal.waitForStarted());
+    QVERIFY(bus().waitForOwner(SimClasses::desktop().busName()));
+    QCOMPARE(normal.state(), QProcess::Running);
+    normal.kill();
+    normal.waitForFinished();
+}
+
+void TestSimRegistration::pathWithBlanksStillActivates()
+{
+    // A copy of the program in a folder whose name has a blank and a quote.
+    const QString folder = bus().root() + QStringLiteral("/Program Files/it's \"here\"");
+    QVERIFY(QDir().mkpath(folder));
+    const QString copy = folder + QStringLiteral("/desktop");
+    QVERIFY(QFile::copy(QStringLiteral(DESKTOP_PROGRAM), copy));
+    QCOMPARE(run(copy, {QStringLiteral("/regserver")}, withoutDisplay()).exitCode, 0);
+
+    QDBusConnectionInterface *session = QDBusConnection::sessionBus().interface();
+    const QDBusReply<void> started = session->startService(SimClasses::desktop().busName());
+    QVERIFY2(started.isValid(), qPrintable(started.error().message()));
+    const qint64 pid = bus().ownerPid(SimClasses::desktop().busName());
+    QVERIFY(pid > 0);
+    QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget(), copy);
+}
+
+void TestSimRegistration::everyNormalStartRegistersAgain()
+{
+    const SimRegistration registration = desktopRegistration();
+    QVERIFY(!QFile::exists(registration.serviceFilePath()));
+    QProcess normal;
+    normal.start(QStringLiteral(DESKTOP_PROGRAM), {});
+    QVERIFY(normal.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(registration.serviceFilePath()), 10000);
+    QVERIFY(QFile::exists(registration.classRecordPath()));
+    // Started by hand, it offers its class too.
+    QVERIFY(bus().waitForOwner(SimClasses::desktop().busName()));
+    QCOMPARE(bus().ownerPid(SimClasses::desktop().busName()), normal.processId());
+    normal.kill();
+    normal.waitForFinished();
+}
+
+VANTREL_PRIVATE_BUS_TEST_MAIN(TestSimRegistration)
+#include "TestSimRegistration.moc"

@@ -1,0 +1,80 @@
+// A client for the tests: connects one client class of the table and reports
+// on standard output; takes commands, one a line, on standard input.
+//   connected <server name> <object path> | connect-failed <kind> <text>
+//   SimClose | ShowExercise | disconnected | bring-ok | bring-failed <text>
+// Commands: connect, disconnect, bring, quit. On SimClose it disconnects, as
+// the desktop and the lab window do.
+#include "SimClasses.h"
+#include "StdinLines.h"
+#include "SimClient.h"
+#include "SimError.h"
+#include "TDesktopSimServer.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const SimClassInfo *info = argc > 1 ? SimClasses::byClientClass(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (!info) {
+        std::fprintf(stderr, "usage: simclient <client class>\n");
+        return 2;
+    }
+    std::unique_ptr<SimClient> client(info == &SimClasses::desktop() ? new TDesktopSimServer : new SimClient(*info));
+
+    auto connectNow = [&] {
+        try {
+            client->Connect();
+            say(QStringLiteral("connected %1 %2").arg(client->serverName(), client->objectPath()));
+        } catch (const SimError &failure) {
+            say(QStringLiteral("connect-failed %1 %2")
+                    .arg(failure.kind() == SimError::Kind::NotRegistered ? "not-registered" : "failed", failure.text()));
+        }
+    };
+    auto disconnectNow = [&] {
+        try {
+            client->Disconnect();
+            say(QStringLiteral("disconnected"));
+        } catch (const SimError &failure) {
+            say(QStringLiteral("disconnect-failed ") + failure.text());
+        }
+    };
+    client->OnSimClose = [&] {
+        say(QStringLiteral("SimClose"));
+        disconnectNow();
+    };
+    client->OnShowExercise = [&] { say(QStringLiteral("ShowExercise")); };
+
+    StdinLines input;
+    QObject::connect(&input, &StdinLines::line, &app, [&](const QString &command) {
+        if (command == QLatin1String("connect"))
+            connectNow();
+        else if (command == QLatin1String("disconnect"))
+            disconnectNow();
+        else if (command == QLatin1String("bring")) {
+            try {
+                static_cast<TDesktopSimServer *>(client.get())->BringToFront();
+                say(QStringLiteral("bring-ok"));
+            } catch (const SimError &failure) {
+                say(QStringLiteral("bring-failed ") + failure.text());
+            }
+        } else if (command == QLatin1String("quit"))
+            app.quit();
+    });
+    connectNow();
+    return app.exec();
+}

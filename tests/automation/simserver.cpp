@@ -1,0 +1,105 @@
+// A tool simulation for the tests: serves one class of the table with the
+// library's server module and a plain main window whose close attempts go
+// through the tools' close hook. Started by the bus with "-automation".
+// Reports on standard output: "published", "objects <n>", "reminder-shown".
+// Commands on standard input: "close" (a close attempt of the window), and
+// while the reminder is up: "yes", "no", "no-remember", "titlebar".
+#include "SimClasses.h"
+#include "StdinLines.h"
+#include "SimServerModule.h"
+#include "SimStartMode.h"
+#include "TCloseSimDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QCloseEvent>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+class GuardedWindow : public QMainWindow
+{
+public:
+    explicit GuardedWindow(SimServerModule &module) : m_module(module) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!m_module.allowClose()) {
+            event->ignore();
+            return;
+        }
+        QMainWindow::closeEvent(event);
+    }
+
+private:
+    SimServerModule &m_module;
+};
+
+// Announces the reminder once it is up, so the test knows when to answer.
+class ShowReporter : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            say(QStringLiteral("reminder-shown"));
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const SimClassInfo *info = argc > 1 ? SimClasses::byClientClass(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (!info) {
+        std::fprintf(stderr, "usage: simserver <client class> [-automation]\n");
+        return 2;
+    }
+    SimServerModule module(*info, SimStartModeFromArguments(argc, argv));
+    GuardedWindow window(module);
+    window.setWindowTitle(info->progId());
+    window.resize(300, 200);
+    auto *reminder = new TCloseSimDlg(TCloseSimDlg::Form::Simulation, &window);
+    module.guardMainWindow(&window, SimCloseHook::RemindThenSimClose, reminder);
+    QObject::connect(&module, &SimServerModule::objectsChanged, &app,
+                     [&] { say(QStringLiteral("objects %1").arg(module.objects().size())); });
+    QObject::connect(&module, &SimServerModule::published, &app, [] { say(QStringLiteral("published")); });
+    ShowReporter shown;
+    reminder->installEventFilter(&shown);
+
+    StdinLines input;
+    QObject::connect(&input, &StdinLines::line, &app, [&](const QString &command) {
+        if (command == QLatin1String("close")) {
+            // Queued: the close attempt runs from the event loop, as a click on the close box does.
+            QTimer::singleShot(0, &window, [&] {
+                window.close();
+                say(window.isVisible() ? QStringLiteral("still-open") : QStringLiteral("closed"));
+            });
+        } else if (reminder->isVisible()) {
+            if (command == QLatin1String("no-remember"))
+                reminder->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
+            if (command == QLatin1String("yes"))
+                reminder->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+            else if (command.startsWith(QLatin1String("no")))
+                reminder->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+            else if (command == QLatin1String("titlebar"))
+                reminder->close();
+        }
+    });
+    window.show();
+    module.publishAfterFirstPaint();
+    return app.exec();
+}
