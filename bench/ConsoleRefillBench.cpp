@@ -1,7 +1,8 @@
 // Refilling the console's tree and list after a command, with 10,000
 // learner-made objects under the selected container: plain objects (list
 // items only) and organizational units (a tree node and a list item each).
-// The time includes painting the window afterwards.
+// The time includes painting the window afterwards. The list shows the
+// report style (the start style) or the list style, which lays out every item.
 #include "ClassicLook.h"
 #include "TADSUser.h"
 #include "TBaseMemberOfClass.h"
@@ -24,7 +25,7 @@ TBaseADSObject *sitesContainer(TDirectory &directory)
     return directory.Root()->Children.first()->Children.first();
 }
 
-template<class T>
+template<class T, ConsoleCommand Style>
 void RefillAfterCommand(benchmark::State &state)
 {
     TMainForm form;
@@ -43,6 +44,7 @@ void RefillAfterCommand(benchmark::State &state)
     }
     form.fillTree(true);
     form.selectNode(sites);
+    form.setViewStyle(Style);
     form.repaint();
     for (auto _ : state) {
         form.fillTree(true);
@@ -53,8 +55,14 @@ void RefillAfterCommand(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK_TEMPLATE(RefillAfterCommand, TADSGroup)->Name("RefillAfterCommand/10000_groups")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(RefillAfterCommand, TADSOrgUnit)->Name("RefillAfterCommand/10000_units")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(RefillAfterCommand, TADSGroup, ConsoleCommand::Detail)
+    ->Name("RefillAfterCommand/10000_groups/detail")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(RefillAfterCommand, TADSOrgUnit, ConsoleCommand::Detail)
+    ->Name("RefillAfterCommand/10000_units/detail")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(RefillAfterCommand, TADSGroup, ConsoleCommand::List)
+    ->Name("RefillAfterCommand/10000_groups/list")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(RefillAfterCommand, TADSGroup, ConsoleCommand::LargeIcons)
+    ->Name("RefillAfterCommand/10000_groups/large_icons")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

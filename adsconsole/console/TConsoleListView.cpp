@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QTreeView>
 
+
 TConsoleListView::TConsoleListView(QWidget *parent)
     : QStackedWidget(parent)
     , m_model(new TConsoleListModel(this))
@@ -32,6 +33,9 @@ TConsoleListView::TConsoleListView(QWidget *parent)
     m_icons->setResizeMode(QListView::Adjust);
     m_icons->setMovement(QListView::Static);
     m_icons->setWrapping(true);
+    // The icon and list styles measure every caption; thousands of items are laid out a batch at a time.
+    m_icons->setLayoutMode(QListView::Batched);
+    m_icons->setBatchSize(500);
 
     // One selection for both views.
     m_selection = m_report->selectionModel();
@@ -76,6 +80,9 @@ void TConsoleListView::setViewStyle(ViewStyle style)
         m_icons->setMovement(QListView::Static);
         m_icons->setWrapping(true);
         m_icons->setSpacing(style == ViewStyle::LargeIcons ? 0 : 2);
+        m_icons->setWordWrap(style == ViewStyle::LargeIcons);
+        // Large icons stand in a fixed grid, so every item has the grid's size.
+        m_icons->setUniformItemSizes(style == ViewStyle::LargeIcons);
     }
     const bool focused = currentWidget()->hasFocus();
     setCurrentWidget(currentView());
