@@ -1,6 +1,8 @@
 #include "StartupWindows.h"
 
 #include "TCloseSimDlg.h"
+#include "TLOMAfFind.h"
+#include "TSelectComp.h"
 #include "Tuacopsmasterdlg.h"
 
 namespace {
@@ -23,11 +25,11 @@ const Row rows[]{
     {"Tnewsubnetdlg", nullptr},
     {"Tuacopsmasterdlg", make<Tuacopsmasterdlg>},
     {"Tlicpropsdlg", nullptr},
-    {"TSelectComp", nullptr},
+    {"TSelectComp", make<TSelectComp>},
     {"Tnewsitelinkdlg", nullptr},
     {"TSiteLInkLogonHours", nullptr},
     {"Tnewsitelinkbridgedlg", nullptr},
-    {"TLOMAfFind", nullptr},
+    {"TLOMAfFind", make<TLOMAfFind>},
     {"Tnewconnectiondlg", nullptr},
     {"TConnectionDlg", nullptr},
     {"TCloseSimDlg", [](QWidget *owner, TDirectory &) -> QWidget * { return new TCloseSimDlg(TCloseSimDlg::Form::Simulation, owner); }},

@@ -8,6 +8,7 @@
 #include "TADSUser.h"
 #include "TBaseMemberOfClass.h"
 #include "TDirectory.h"
+#include "TLOMAfFind.h"
 #include "TMainForm.h"
 #include "Tresetpassdlg.h"
 #include "Tuacopsmasterdlg.h"
@@ -263,7 +264,11 @@ void TConsoleCommands::createObject(ConsoleCommand command)
 
 void TConsoleCommands::newConnection(ConsoleCommand)
 {
-    // The find step (TLOMAfFind) and Tnewconnectiondlg do not exist yet.
+    // The find step shows the start-time window, so its selection survives between uses.
+    auto *find = m_form.startupWindows().get<TLOMAfFind>();
+    if (!find || find->exec() != QDialog::Accepted)
+        return;
+    // Tnewconnectiondlg, which takes find->selectedServerName() as the source server, does not exist yet.
     QApplication::beep();
 }
 

@@ -17,7 +17,9 @@
 #include "TConsoleListView.h"
 #include "TConsoleProgram.h"
 #include "TConsoleTreeModel.h"
+#include "TLOMAfFind.h"
 #include "TMainForm.h"
+#include "TSelectComp.h"
 #include "Tuacopsmasterdlg.h"
 
 #include <QGuiApplication>
@@ -106,6 +108,7 @@ private slots:
     void propertiesDispatch();
     void sendMailAndHelp();
     void listRefillKeepsSelectionAndCurrentObject();
+    void newConnectionShowsTheFindWindow();
     void closeGuard();
     void startupWindowsInOrder();
 
@@ -568,6 +571,22 @@ void TestMainForm::listRefillKeepsSelectionAndCurrentObject()
     QCOMPARE(m_form->currentMenuId(), ContextMenu::SASSiteMenu);
 }
 
+void TestMainForm::newConnectionShowsTheFindWindow()
+{
+    TBaseADSObject *ntds = sitesObject(directory(), {"Sites", "Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
+    QVERIFY(m_form->selectNode(ntds));
+    QCOMPARE(m_form->currentMenuId(), ContextMenu::SASNTDSMenu);
+    QWidget *shown = nullptr;
+    onNextModal([&](QWidget *modal) {
+        shown = modal;
+        modal->close(); // closing by the title bar is Cancel
+    });
+    m_form->currentMenu()->actions().first()->trigger(); // "New Active Directory Connection"
+    QCOMPARE(shown, m_form->startupWindows().get<TLOMAfFind>());
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Find Domain Controllers"));
+    QCOMPARE(ntds->Children.size(), 0);
+}
+
 void TestMainForm::closeGuard()
 {
     int asked = 0;
@@ -603,6 +622,12 @@ void TestMainForm::startupWindowsInOrder()
     QVERIFY(!opsMasters->isVisible());
     QCOMPARE(opsMasters->parentWidget(), m_form);
     QCOMPARE(m_form->startupWindows().get<Tuacopsmasterdlg>(), opsMasters);
+    for (QWidget *window : std::initializer_list<QWidget *>{m_form->startupWindows().get<TSelectComp>(),
+                                                            m_form->startupWindows().get<TLOMAfFind>()}) {
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->parentWidget(), m_form);
+    }
 }
 
 QTEST_MAIN(TestMainForm)
