@@ -27,7 +27,10 @@ DesktopIcon::DesktopIcon(const QString &objectName, const QString &caption, cons
     layout->setSpacing(2);
     layout->addWidget(m_picture);
     layout->addWidget(m_caption);
-    setFixedWidth(76);
+    // The caption wraps within the icon's width and shows every line it needs.
+    constexpr int width = 76;
+    m_caption->setFixedSize(width - 4, m_caption->heightForWidth(width - 4));
+    setFixedWidth(width);
 }
 
 void DesktopIcon::mousePressEvent(QMouseEvent *event)

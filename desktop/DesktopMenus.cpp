@@ -156,6 +156,7 @@ const MenuRow myNetworkPlacesRows[] = {
 };
 
 // The Start menu's top level shows large pictures; every other menu the small ones.
+// Their size keeps the whole menu within the space above the Start button.
 class LargeIconStyle : public QProxyStyle
 {
 public:
@@ -163,7 +164,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_SmallIconSize)
-            return 32;
+            return 28;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };

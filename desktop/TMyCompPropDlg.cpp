@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -77,6 +78,8 @@ TMyCompPropDlg::TMyCompPropDlg(QWidget *parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    // Every tab stays in sight: the dialog is as wide as the row of tabs.
+    m_pages->tabBar()->setUsesScrollButtons(false);
     m_pages->addTab(generalPage(), QStringLiteral("General"));
     m_pages->addTab(networkIdentificationPage(), QStringLiteral("Network Identification"));
     m_pages->addTab(picturePage(QStringLiteral("Hardware"), QStringLiteral("hardware")), QStringLiteral("Hardware"));
@@ -98,7 +101,8 @@ TMyCompPropDlg::TMyCompPropDlg(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
-    setFixedSize(420, 460);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pages->setMinimumHeight(400);
 }
 
 void TMyCompPropDlg::setDialogs(Tidchangesdlg *identificationChanges, TStartupandRecoveryDlg *startupAndRecovery)

@@ -22,6 +22,7 @@ QToolButton *flatButton(const QString &objectName, QWidget *parent)
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -118,6 +119,7 @@ void Taskbar::updateClock()
     const QTime now = QTime::currentTime();
     m_clock->setText(clockText(now));
     m_clock->setAccessibleName(m_clock->text());
-    // Wake at the start of the next minute, when the text next changes.
-    m_clockTimer->start(60000 - (now.second() * 1000 + now.msec()) + 20);
+    // Wake when the text next changes: the next second or the next minute, as the format shows.
+    const bool showsSeconds = QLocale().timeFormat(QLocale::ShortFormat).contains(u's');
+    m_clockTimer->start(showsSeconds ? 1000 - now.msec() + 5 : 60000 - (now.second() * 1000 + now.msec()) + 20);
 }

@@ -1,4 +1,5 @@
 #include "ClassicLook.h"
+#include "DesktopServer.h"
 #include "GuardedApplication.h"
 #include "SimRegistration.h"
 #include "SimServerModule.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    // Registering and unregistering end here, before any window exists.
     const SimStartMode mode = SimStartModeFromArguments(argc, argv);
     if (mode == SimStartMode::Register || mode == SimStartMode::Unregister)
         return SimRegistration::runSwitch(argc, argv, SimClasses::desktop(), mode == SimStartMode::Unregister);
@@ -20,14 +22,7 @@ int main(int argc, char *argv[])
 
     SimServerModule automation(SimClasses::desktop(), mode);
     TMainForm form;
-    automation.guardMainWindow(&form, SimCloseHook::RefuseOnly);
-    automation.setBringToFront([&form] { form.BringToFront(); });
-    form.setCloseGuard([&automation] { return automation.allowClose(); });
-    // The lab-manager hook is filled in while a client holds the desktop.
-    QObject::connect(&automation, &SimServerModule::objectsChanged, &form, [&] {
-        form.setLabManagerHook(automation.hookOwner() ? std::function<void()>([&automation] { automation.raiseShowExercise(); })
-                                                      : std::function<void()>());
-    });
+    ServeDesktop(automation, form);
     QObject::connect(&form, &TMainForm::closed, &application, &QApplication::quit);
 
     // Maximized; restoring it gives a window centred on the screen.

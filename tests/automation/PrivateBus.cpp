@@ -1,7 +1,9 @@
 #include "PrivateBus.h"
 
 #include <QDBusConnectionInterface>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -151,19 +153,28 @@ bool PrivateBus::writeServiceFile(const QString &busName, const QString &execLin
 {
     const QString folder = dataHome() + QStringLiteral("/dbus-1/services");
     QDir().mkpath(folder);
-    QSaveFile file(folder + u'/' + busName + QStringLiteral(".service"));
+    const QString path = folder + u'/' + busName + QStringLiteral(".service");
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(QStringLiteral("[D-BUS Service]\nName=%1\nExec=%2\n").arg(busName, execLine).toUtf8());
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // The bus notices a changed file by its modification time in whole seconds: make each one later.
+    static int rewrites = 0;
+    QFile written(path);
+    return written.open(QIODevice::ReadWrite)
+        && written.setFileTime(QDateTime::currentDateTime().addSecs(++rewrites), QFileDevice::FileModificationTime);
 }
 
 void PrivateBus::clearRegistrations() const
 {
-    QDir(dataHome()).removeRecursively();
-    QDir(configHome()).removeRecursively();
-    QDir().mkpath(dataHome());
-    QDir().mkpath(configHome());
+    // The folders stay: the bus keeps watching the one it knows.
+    for (const QString &folder : {dataHome(), configHome()}) {
+        QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            QFile::remove(files.next());
+    }
 }
 
 void PrivateBus::endPeers() const
