@@ -1,6 +1,9 @@
 // Start-up of the console against the baseline window: the wall time from
 // starting the process to its first painted window, and the process's peak
 // memory, offscreen and on a private X server (Xvfb), each a median of runs.
+// The programs run as they would on a desktop: with a session bus (a private
+// one unless the benchmark runs on one) and with private settings and data
+// folders, so the console's registration writes nowhere else.
 #include <benchmark/benchmark.h>
 
 #include <csignal>
@@ -22,6 +25,9 @@ namespace {
 
 std::string xDisplay;
 pid_t xServer = 0;
+std::string busAddress;
+pid_t bus = 0;
+std::string home;
 
 long long monotonicNs()
 {
@@ -30,14 +36,16 @@ long long monotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-/** Starts a private X server and remembers its display; false when Xvfb is not installed. */
-bool startXServer()
+/** Starts a private X server on display number; false when it does not come up. */
+bool startXServerOn(int number)
 {
     int fds[2];
     if (pipe(fds) != 0)
         return false;
+    const std::string display = ":" + std::to_string(number);
     const std::string fd = std::to_string(fds[1]);
-    const char *argv[]{"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr};
+    const char *argv[]{"Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                       "-nolisten", "tcp", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -45,15 +53,73 @@ bool startXServer()
     const int failed = posix_spawnp(&xServer, "Xvfb", &actions, nullptr, const_cast<char **>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
-    char number[32]{};
-    const ssize_t got = failed ? -1 : read(fds[0], number, sizeof number - 1);
+    char ready[32]{};
+    // The server writes its number once it accepts clients, and closes the pipe if it fails.
+    const ssize_t got = failed ? -1 : read(fds[0], ready, sizeof ready - 1);
     close(fds[0]);
     if (got <= 0) {
+        if (!failed)
+            waitpid(xServer, nullptr, 0);
         xServer = 0;
         return false;
     }
-    xDisplay = ":" + std::string(number, std::strcspn(number, "\n"));
+    xDisplay = display;
     return true;
+}
+
+/**
+ * Starts a private X server and remembers its display. The numbers start high
+ * and skip those whose lock file exists: another session's server may own a
+ * low number without its lock being visible here.
+ */
+bool startXServer()
+{
+    for (int number = 90; number < 190; ++number) {
+        if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0)
+            continue;
+        if (startXServerOn(number))
+            return true;
+    }
+    return false;
+}
+
+/** Starts a private session bus unless one is there; false when dbus-daemon is not installed. */
+bool startBus()
+{
+    if (const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+        busAddress = address;
+        return true;
+    }
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    const std::string print = "--print-address=" + std::to_string(fds[1]);
+    const char *argv[]{"dbus-daemon", "--session", "--nofork", print.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int failed = posix_spawnp(&bus, "dbus-daemon", &actions, nullptr, const_cast<char **>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    char address[512]{};
+    const ssize_t got = failed ? -1 : read(fds[0], address, sizeof address - 1);
+    close(fds[0]);
+    if (got <= 0) {
+        bus = 0;
+        return false;
+    }
+    busAddress.assign(address, std::strcspn(address, "\n"));
+    return true;
+}
+
+void stop(pid_t &process)
+{
+    if (process) {
+        kill(process, SIGTERM);
+        waitpid(process, nullptr, 0);
+        process = 0;
+    }
 }
 
 struct Run
@@ -68,10 +134,17 @@ Run runOnce(const char *program, bool onX)
 {
     std::vector<std::string> variables;
     for (char **each = environ; *each; ++each) {
-        if (std::strncmp(*each, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*each, "DISPLAY=", 8) != 0
-            && std::strncmp(*each, "VANTREL_FIRST_PAINT=", 20) != 0)
+        bool replaced = false;
+        for (const char *name : {"QT_QPA_PLATFORM=", "DISPLAY=", "VANTREL_FIRST_PAINT=", "DBUS_SESSION_BUS_ADDRESS=",
+                                 "XDG_CONFIG_HOME=", "XDG_DATA_HOME="})
+            replaced = replaced || std::strncmp(*each, name, std::strlen(name)) == 0;
+        if (!replaced)
             variables.emplace_back(*each);
     }
+    if (!busAddress.empty())
+        variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress);
+    variables.push_back("XDG_CONFIG_HOME=" + home + "/config");
+    variables.push_back("XDG_DATA_HOME=" + home + "/data");
     variables.emplace_back(onX ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen");
     if (onX)
         variables.push_back("DISPLAY=" + xDisplay);
@@ -141,9 +214,13 @@ constexpr int Runs = 15;
 
 BENCHMARK_CAPTURE(StartToFirstPaint, baseline_offscreen, BASELINE_PROGRAM, false)
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartToFirstPaint, console_window_offscreen, WINDOW_ONLY_PROGRAM, false)
+    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, console_offscreen, CONSOLE_PROGRAM, false)
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, baseline_xvfb, BASELINE_PROGRAM, true)
+    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartToFirstPaint, console_window_xvfb, WINDOW_ONLY_PROGRAM, true)
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, console_xvfb, CONSOLE_PROGRAM, true)
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -153,12 +230,16 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    char folder[] = "/tmp/vantrel-startup-XXXXXX";
+    if (!mkdtemp(folder))
+        return 1;
+    home = folder;
     startXServer();
+    startBus();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (xServer) {
-        kill(xServer, SIGTERM);
-        waitpid(xServer, nullptr, 0);
-    }
-    return 0;
+    stop(bus);
+    stop(xServer);
+    const std::string remove = "rm -rf '" + home + "'";
+    return std::system(remove.c_str()) == 0 ? 0 : 1;
 }
