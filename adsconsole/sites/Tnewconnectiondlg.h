@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TNameOnlyDialog.h"
+
+class TLOMAfFind;
+
+/**
+ * "New Object - Connection" (Part 3.1), made for one use: OK creates a
+ * TADSConnection with the typed name in the "NTDS Settings" object. The
+ * command first asks the finder for a source server (RunNewConnection); the
+ * dialog keeps that server's name but the new connection does not use it.
+ */
+class Tnewconnectiondlg : public TNameOnlyDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Tnewconnectiondlg)
+public:
+    explicit Tnewconnectiondlg(QWidget *parent = nullptr);
+
+    /** The server chosen in the finder ("Server Name" of its selected row). */
+    void setSourceServer(const QString &serverName) { m_sourceServer = serverName; }
+    QString sourceServer() const { return m_sourceServer; }
+
+    /**
+     * The New Connection command: shows the finder modally and stops when it
+     * is cancelled; else shows a new-connection dialog for the NTDS Settings
+     * object with the finder's server as source. True when a connection was
+     * created.
+     */
+    static bool RunNewConnection(TLOMAfFind &finder, TDirectory &directory, TBaseADSObject *ntdsSettings,
+                                 QWidget *parent);
+
+protected:
+    std::unique_ptr<TBaseADSObject> makeObject() const override;
+
+private:
+    QString m_sourceServer;
+};

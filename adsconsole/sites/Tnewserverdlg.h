@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TNameOnlyDialog.h"
+
+/**
+ * The new-server dialog (Part 3.1), titled "New Object - Server", made for
+ * one use: OK creates a TADSServer with the typed name, without children
+ * (no "NTDS Settings"), in the "Servers" container.
+ */
+class Tnewserverdlg : public TNameOnlyDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Tnewserverdlg)
+public:
+    explicit Tnewserverdlg(QWidget *parent = nullptr);
+
+protected:
+    std::unique_ptr<TBaseADSObject> makeObject() const override;
+};

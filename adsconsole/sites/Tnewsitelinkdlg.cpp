@@ -1,0 +1,22 @@
+#include "Tnewsitelinkdlg.h"
+
+#include "ClassFilter.h"
+#include "TADSSiteObjects.h"
+
+Tnewsitelinkdlg::Tnewsitelinkdlg(QWidget *parent)
+    : TLinkMembersDialog({QStringLiteral("New Object - Site Link"), QStringLiteral("Sites not in this link:"),
+                          QStringLiteral("Sites in this link:"), QStringLiteral("A site link must contain at least two sites.")},
+                         parent)
+{
+    setObjectName(QStringLiteral("Tnewsitelinkdlg"));
+}
+
+void Tnewsitelinkdlg::prepared()
+{
+    setLists(NamesOf(*directory(), ClassFilter::SitesOnly), {});
+}
+
+std::unique_ptr<TADSSiteLink> Tnewsitelinkdlg::makeLink() const
+{
+    return std::make_unique<TADSSiteLink>();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TLinkMembersDialog.h"
+
+/**
+ * "New Object - Site Link" (Part 3.1), made for one use. The left list
+ * starts with every site of the directory, the right one empty; OK with at
+ * least two sites on the right creates a TADSSiteLink in the transport
+ * container whose LinkedNames are those sites' names. No site's SiteLinks
+ * changes.
+ */
+class Tnewsitelinkdlg : public TLinkMembersDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Tnewsitelinkdlg)
+public:
+    explicit Tnewsitelinkdlg(QWidget *parent = nullptr);
+
+protected:
+    void prepared() override;
+    std::unique_ptr<TADSSiteLink> makeLink() const override;
+};

@@ -1,0 +1,73 @@
+#include "Tnewsubnetdlg.h"
+
+#include "ClassFilter.h"
+#include "MessageService.h"
+#include "SubnetName.h"
+#include "TADSGenericContainer.h"
+#include "TADSSiteObjects.h"
+#include "TConsoleImages.h"
+#include "TDirectory.h"
+#include "ui_Tnewsubnetdlg.h"
+
+namespace {
+constexpr int SiteRole = Qt::UserRole;
+}
+
+Tnewsubnetdlg::Tnewsubnetdlg(QWidget *parent)
+    : TCreationDialog(QStringLiteral("New Object - Subnet"), parent), m_ui(std::make_unique<Ui::Tnewsubnetdlg>())
+{
+    setObjectName(QStringLiteral("Tnewsubnetdlg"));
+    m_ui->setupUi(body());
+    setCreateInText(ConfigurationPath(QStringLiteral("Subnets")));
+    connect(m_ui->ipAddress, &TIpAddressEdit::textChanged, this, &Tnewsubnetdlg::updatePreview);
+    connect(m_ui->ipMask, &TIpAddressEdit::textChanged, this, &Tnewsubnetdlg::updatePreview);
+}
+
+Tnewsubnetdlg::~Tnewsubnetdlg() = default;
+
+QString Tnewsubnetdlg::namePreview() const
+{
+    return m_ui->lblNamePreview->text();
+}
+
+void Tnewsubnetdlg::updatePreview()
+{
+    // Empty until both boxes hold something that makes a subnet name.
+    const bool typed = !m_ui->ipAddress->isBlank() && !m_ui->ipMask->isBlank();
+    m_ui->lblNamePreview->setText(typed ? SubnetName::Of(m_ui->ipAddress->text(), m_ui->ipMask->text()) : QString());
+}
+
+void Tnewsubnetdlg::prepared()
+{
+    QList<TBaseADSObject *> sites;
+    CollectByClass(directory()->Root(), sites, ClassFilter::SitesOnly);
+    m_ui->lvSites->clear();
+    for (TBaseADSObject *site : std::as_const(sites)) {
+        auto *row = new QTreeWidgetItem(m_ui->lvSites, {site->Name});
+        row->setIcon(0, TConsoleImages::objectIcon(site->ImageIndex));
+        row->setData(0, SiteRole, QVariant::fromValue(static_cast<void *>(site)));
+    }
+    m_ui->ipAddress->setFocus();
+}
+
+TBaseADSObject *Tnewsubnetdlg::createObject()
+{
+    QTreeWidgetItem *row = m_ui->lvSites->selectedItems().value(0);
+    if (!row) {
+        MessageService::error(this, QStringLiteral("Select the site that contains this new subnet."));
+        return nullptr;
+    }
+    const QString address = m_ui->ipAddress->text();
+    const QString mask = m_ui->ipMask->text();
+    if (!SubnetName::IsValidMask(mask)) {
+        MessageService::error(this, SubnetName::InvalidMaskMessage(mask));
+        m_ui->ipMask->setFocus();
+        return nullptr;
+    }
+    TADSSubnet *subnet = directory()->AddChild(container(), std::make_unique<TADSSubnet>());
+    subnet->Name = SubnetName::Of(address, mask);
+    subnet->Site = static_cast<TADSSite *>(row->data(0, SiteRole).value<void *>());
+    subnet->Address = address;
+    subnet->Mask = mask;
+    return subnet;
+}

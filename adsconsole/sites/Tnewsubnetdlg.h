@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TCreationDialog.h"
+
+namespace Ui {
+class Tnewsubnetdlg;
+}
+
+/**
+ * "New Object - Subnet" (Part 3.1). The console makes it once at start and
+ * reuses it: the typed address and mask stay, the site list is refilled at
+ * every prepare(). OK creates a TADSSubnet for the selected site.
+ *
+ * The subnet's name and the "Name:" preview are computed from address and
+ * mask in the form network/bits-masked (10.14.209.14 with 255.255.240.0 is
+ * 10.14.208.0/20), and a mask that is not a run of ones followed by zeros is
+ * refused; the Part always names the subnet address + "/24" and previews
+ * "100.1.1.0/24" (see the issue note).
+ */
+class Tnewsubnetdlg : public TCreationDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Tnewsubnetdlg)
+public:
+    explicit Tnewsubnetdlg(QWidget *parent = nullptr);
+    ~Tnewsubnetdlg() override;
+
+    /** The text of the "Name:" preview. */
+    QString namePreview() const;
+
+protected:
+    void prepared() override;
+    TBaseADSObject *createObject() override;
+
+private:
+    void updatePreview();
+
+    std::unique_ptr<Ui::Tnewsubnetdlg> m_ui;
+};
