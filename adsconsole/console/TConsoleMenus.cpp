@@ -317,12 +317,12 @@ QMenu *TConsoleMenus::menu(ContextMenu id)
     return slot;
 }
 
-QMenu *TConsoleMenus::prepareFor(const TBaseADSObject *object)
+ContextMenu TConsoleMenus::prepareFor(const TBaseADSObject *object)
 {
     const ContextMenu id = choose(object);
-    QMenu *chosen = menu(id);
+    menu(id);
     applyRules(id, object);
-    return chosen;
+    return id;
 }
 
 QAction *TConsoleMenus::addItem(QMenu *target, ConsoleCommand command, const QString &caption)

@@ -57,8 +57,8 @@ public:
 
     /** The menu, built on first use. */
     QMenu *menu(ContextMenu menu);
-    /** Chooses the menu for the object, applies its visibility rules for that object and returns it. */
-    QMenu *prepareFor(const TBaseADSObject *object);
+    /** Chooses the menu for the object, applies its visibility rules for that object and returns its id. */
+    ContextMenu prepareFor(const TBaseADSObject *object);
     /** The shared action of a view style or of "Advanced Features". */
     QAction *sharedAction(ConsoleCommand command) const;
 

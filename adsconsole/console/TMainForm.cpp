@@ -251,14 +251,24 @@ void TMainForm::createViews()
     });
 }
 
+void TMainForm::chooseMenu(const TBaseADSObject *object)
+{
+    m_menuId = m_menus->prepareFor(object);
+    m_menu = m_menus->menu(m_menuId);
+    m_actionButton->setMenu(m_menu);
+}
+
+void TMainForm::setCurrent(TBaseADSObject *object)
+{
+    m_current = object;
+    emit currentObjectChanged(object);
+}
+
 void TMainForm::makeCurrent(TBaseADSObject *object)
 {
     // The menu is chosen before the object becomes current.
-    m_menuId = TConsoleMenus::choose(object);
-    m_menu = m_menus->prepareFor(object);
-    m_actionButton->setMenu(m_menu);
-    m_current = object;
-    emit currentObjectChanged(object);
+    chooseMenu(object);
+    setCurrent(object);
 }
 
 void TMainForm::fillTree(bool restoreSelection)
@@ -367,12 +377,9 @@ void TMainForm::tvTreeViewChange(const QModelIndex &index)
     TBaseADSObject *object = m_treeModel->objectAt(index);
     if (!object)
         return;
-    m_menuId = TConsoleMenus::choose(object);
-    m_menu = m_menus->prepareFor(object);
-    m_actionButton->setMenu(m_menu);
+    chooseMenu(object);
     fillList(object);
-    m_current = object;
-    emit currentObjectChanged(object);
+    setCurrent(object);
 }
 
 void TMainForm::tvTreeViewContextPopup(const QPoint &pos)

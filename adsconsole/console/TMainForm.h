@@ -83,6 +83,8 @@ private:
     void createMenuBar();
     void createToolbars();
     void createViews();
+    void chooseMenu(const TBaseADSObject *object);
+    void setCurrent(TBaseADSObject *object);
     void makeCurrent(TBaseADSObject *object);
     void fillList(TBaseADSObject *object);
     void popUpCurrentMenu(const QPoint &globalPos);
