@@ -3,6 +3,8 @@
 #include "TCloseSimDlg.h"
 #include "TLOMAfFind.h"
 #include "TSelectComp.h"
+#include "Tnewsitedlg.h"
+#include "Tnewsubnetdlg.h"
 #include "Tuacopsmasterdlg.h"
 
 namespace {
@@ -21,8 +23,8 @@ QWidget *make(QWidget *owner, TDirectory &) { return new T(owner); }
 
 // The order in which the program makes them at start.
 const Row rows[]{
-    {"Tnewsitedlg", nullptr},
-    {"Tnewsubnetdlg", nullptr},
+    {"Tnewsitedlg", make<Tnewsitedlg>},
+    {"Tnewsubnetdlg", make<Tnewsubnetdlg>},
     {"Tuacopsmasterdlg", make<Tuacopsmasterdlg>},
     {"Tlicpropsdlg", nullptr},
     {"TSelectComp", make<TSelectComp>},

@@ -10,6 +10,12 @@
 #include "TDirectory.h"
 #include "TLOMAfFind.h"
 #include "TMainForm.h"
+#include "Tnewconnectiondlg.h"
+#include "Tnewserverdlg.h"
+#include "Tnewsitedlg.h"
+#include "Tnewsitelinkbridgedlg.h"
+#include "Tnewsitelinkdlg.h"
+#include "Tnewsubnetdlg.h"
 #include "Tresetpassdlg.h"
 #include "Tuacopsmasterdlg.h"
 
@@ -74,6 +80,22 @@ struct CreationRow
     CreationWindow open;
 };
 
+/** A Sites and Services creation dialog made once at start and shown again (Part 3.1). */
+template<class Dialog>
+bool openStartupDialog(TBaseADSObject *container, TMainForm &form)
+{
+    auto *dialog = form.startupWindows().get<Dialog>();
+    return dialog && RunCreationDialog(*dialog, form.directory(), container);
+}
+
+/** A Sites and Services creation dialog made for this one use. */
+template<class Dialog>
+bool openNewDialog(TBaseADSObject *container, TMainForm &form)
+{
+    Dialog dialog(&form);
+    return RunCreationDialog(dialog, form.directory(), container);
+}
+
 const CreationRow creationWindows[]{
     {C::NewUser, "TLOMAfNewUser", nullptr},
     {C::NewGroup, "TLOMAfNewGroup", nullptr},
@@ -82,11 +104,11 @@ const CreationRow creationWindows[]{
     {C::NewOrganizationalUnit, "TLOMAfNewOU", nullptr},
     {C::NewPrinter, "TfNewPrinter", nullptr},
     {C::NewSharedFolder, "TLOMAfNewSharedFolder", nullptr},
-    {C::NewSite, "Tnewsitedlg", nullptr},
-    {C::NewSubnet, "Tnewsubnetdlg", nullptr},
-    {C::NewServer, "Tnewserverdlg", nullptr},
-    {C::NewSiteLink, "Tnewsitelinkdlg", nullptr},
-    {C::NewSiteLinkBridge, "Tnewsitelinkbridgedlg", nullptr},
+    {C::NewSite, "Tnewsitedlg", openStartupDialog<Tnewsitedlg>},
+    {C::NewSubnet, "Tnewsubnetdlg", openStartupDialog<Tnewsubnetdlg>},
+    {C::NewServer, "Tnewserverdlg", openNewDialog<Tnewserverdlg>},
+    {C::NewSiteLink, "Tnewsitelinkdlg", openNewDialog<Tnewsitelinkdlg>},
+    {C::NewSiteLinkBridge, "Tnewsitelinkbridgedlg", openNewDialog<Tnewsitelinkbridgedlg>},
 };
 
 /** Opens a rename window for the object with the typed text; the window decides the name. */
@@ -266,10 +288,9 @@ void TConsoleCommands::newConnection(ConsoleCommand)
 {
     // The find step shows the start-time window, so its selection survives between uses.
     auto *find = m_form.startupWindows().get<TLOMAfFind>();
-    if (!find || find->exec() != QDialog::Accepted)
-        return;
-    // Tnewconnectiondlg, which takes find->selectedServerName() as the source server, does not exist yet.
-    QApplication::beep();
+    if (find && m_form.currentObject()
+        && Tnewconnectiondlg::RunNewConnection(*find, m_form.directory(), m_form.currentObject(), &m_form))
+        m_form.fillTree(true);
 }
 
 void TConsoleCommands::viewStyle(ConsoleCommand command)

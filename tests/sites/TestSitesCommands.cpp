@@ -1,0 +1,270 @@
+// The console's menus reach the Sites and Services creation dialogs (Parts 2.1 and 3.1).
+#include "ClassicLook.h"
+#include "ModalSteps.h"
+#include "PickerFixture.h"
+#include "ScriptedAnswerer.h"
+#include "StartupWindows.h"
+#include "TADSGenericContainer.h"
+#include "TADSSiteObjects.h"
+#include "TConsoleProgram.h"
+#include "TIpAddressEdit.h"
+#include "TLOMAfFind.h"
+#include "TMainForm.h"
+#include "Tnewconnectiondlg.h"
+#include "Tnewserverdlg.h"
+#include "Tnewsitedlg.h"
+#include "Tnewsitelinkbridgedlg.h"
+#include "Tnewsitelinkdlg.h"
+#include "Tnewsubnetdlg.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSitesCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newSiteFromTheSitesMenuReusesItsWindow();
+    void newSubnetFromTheSubnetsMenu();
+    void newServerInTheServersOfANewSite();
+    void siteLinkAndBridgeFromTheTransports();
+    void newConnectionFromNtdsSettings();
+
+private:
+    TDirectory &directory() { return m_form->directory(); }
+    TBaseADSObject *sites(const QStringList &below = {})
+    {
+        return ObjectAt(directory(), QStringList{"Active Directory Sites and Services", "Sites"} + below);
+    }
+    /** Selects the object's node and triggers the entry at a caption path of its context menu. */
+    bool choose(TBaseADSObject *object, const QStringList &path);
+    /** Creates a site with the seeded link through the "New Site" entry. */
+    void createSite(const QString &name);
+
+    QTemporaryDir m_home;
+    std::unique_ptr<TConsoleProgram> m_program;
+    TMainForm *m_form = nullptr;
+};
+
+namespace {
+
+QAction *actionAt(const QMenu *menu, const QStringList &path)
+{
+    if (!menu || path.isEmpty())
+        return nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() != path.first() || !action->isVisible())
+            continue;
+        return path.size() == 1 ? action : actionAt(action->menu(), path.mid(1));
+    }
+    return nullptr;
+}
+
+QPushButton *okOf(QWidget *dialog) { return Control<QPushButton>(dialog, "btnOk"); }
+QLineEdit *nameOf(QWidget *dialog) { return Control<QLineEdit>(dialog, "edName"); }
+
+} // namespace
+
+void TestSitesCommands::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
+    QLocale::setDefault(QLocale::c());
+    ApplyClassicLook(*qApp);
+}
+
+void TestSitesCommands::init()
+{
+    m_program = std::make_unique<TConsoleProgram>();
+    m_form = &m_program->mainForm();
+    m_program->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestSitesCommands::cleanup()
+{
+    m_form = nullptr;
+    m_program.reset();
+}
+
+bool TestSitesCommands::choose(TBaseADSObject *object, const QStringList &path)
+{
+    if (!object || !m_form->selectNode(object))
+        return false;
+    QAction *action = actionAt(m_form->currentMenu(), path);
+    if (!action || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
+
+void TestSitesCommands::createSite(const QString &name)
+{
+    ScriptedAnswerer answers;
+    ModalSteps steps;
+    steps.then<Tnewsitedlg>([&](Tnewsitedlg *dialog) {
+        nameOf(dialog)->setText(name);
+        QVERIFY(SelectRow(Control<QTreeWidget>(dialog, "lvSiteLinks"), "DEFAULTIPSITELINK"));
+        Click(okOf(dialog));
+    });
+    steps.start();
+    QVERIFY(choose(sites(), {"New Site"}));
+    QVERIFY(steps.allDone());
+    QCOMPARE(answers.shown().size(), 1);
+}
+
+void TestSitesCommands::newSiteFromTheSitesMenuReusesItsWindow()
+{
+    auto *startup = m_form->startupWindows().get<Tnewsitedlg>();
+    QVERIFY(startup);
+    QVERIFY(!startup->isVisible());
+    QCOMPARE(startup->parentWidget(), m_form);
+
+    createSite("Branch-1");
+    auto *site = dynamic_cast<TADSSite *>(sites({"Branch-1"}));
+    QVERIFY(site);
+    // The tree was refilled: the new site and its "Servers" have nodes.
+    QVERIFY(m_form->selectNode(site));
+    QVERIFY(m_form->selectNode(site->Children.first()));
+
+    // "New" > "Site" shows the same window, with the name typed last time.
+    Tnewsitedlg *shown = nullptr;
+    ModalSteps steps;
+    steps.then<Tnewsitedlg>([&](Tnewsitedlg *dialog) {
+        shown = dialog;
+        QCOMPARE(nameOf(dialog)->text(), QString("Branch-1"));
+        QVERIFY(okOf(dialog)->isEnabled());
+        Click(Control<QPushButton>(dialog, "btnCancel"));
+    });
+    steps.start();
+    QVERIFY(choose(sites(), {"New", "Site"}));
+    QVERIFY(steps.allDone());
+    QCOMPARE(shown, startup);
+    QCOMPARE(sites()->Children.size(), 4);
+}
+
+void TestSitesCommands::newSubnetFromTheSubnetsMenu()
+{
+    ModalSteps steps;
+    steps.then<Tnewsubnetdlg>([&](Tnewsubnetdlg *dialog) {
+        QCOMPARE(dialog, m_form->startupWindows().get<Tnewsubnetdlg>());
+        Control<TIpAddressEdit>(dialog, "ipAddress")->setText("10.14.209.14");
+        Control<TIpAddressEdit>(dialog, "ipMask")->setText("255.255.240.0");
+        QVERIFY(SelectRow(Control<QTreeWidget>(dialog, "lvSites"), "Default-First-Site-Name"));
+        Click(okOf(dialog));
+    });
+    steps.start();
+    QVERIFY(choose(sites({"Subnets"}), {"New Subnet"}));
+    QVERIFY(steps.allDone());
+    auto *subnet = dynamic_cast<TADSSubnet *>(sites({"Subnets", "10.14.208.0/20"}));
+    QVERIFY(subnet);
+    QCOMPARE(subnet->Site, sites({"Default-First-Site-Name"}));
+
+    // "New" > "Subnet" reaches the same window, address and mask kept.
+    ModalSteps again;
+    again.then<Tnewsubnetdlg>([](Tnewsubnetdlg *dialog) {
+        QCOMPARE(Control<TIpAddressEdit>(dialog, "ipAddress")->text(), QString("10.14.209.14"));
+        Click(Control<QPushButton>(dialog, "btnCancel"));
+    });
+    again.start();
+    QVERIFY(choose(sites({"Subnets"}), {"New", "Subnet"}));
+    QVERIFY(again.allDone());
+}
+
+void TestSitesCommands::newServerInTheServersOfANewSite()
+{
+    createSite("Branch-1");
+    TBaseADSObject *servers = sites({"Branch-1", "Servers"});
+    QVERIFY(servers);
+    ModalSteps steps;
+    steps.then<Tnewserverdlg>([](Tnewserverdlg *dialog) {
+        QCOMPARE(dialog->createInText(), QString("//Active Directory Sites and Services/Sites/Branch-1/Servers"));
+        nameOf(dialog)->setText("BRANCHDC");
+        Click(okOf(dialog));
+    });
+    steps.start();
+    QVERIFY(choose(servers, {"New", "Server"}));
+    QVERIFY(steps.allDone());
+    TBaseADSObject *server = sites({"Branch-1", "Servers", "BRANCHDC"});
+    QVERIFY(dynamic_cast<TADSServer *>(server));
+    // The new server has no "NTDS Settings", hence no "New Active Directory Connection" below it.
+    QVERIFY(m_form->selectNode(server));
+    QVERIFY(server->Children.isEmpty());
+    QVERIFY(!actionAt(m_form->currentMenu(), {"New Active Directory Connection"}));
+}
+
+void TestSitesCommands::siteLinkAndBridgeFromTheTransports()
+{
+    createSite("Branch-1");
+    TBaseADSObject *smtp = sites({"Inter-Site Transports", "SMTP"});
+    ModalSteps steps;
+    steps.then<Tnewsitelinkdlg>([](Tnewsitelinkdlg *dialog) {
+        nameOf(dialog)->setText("MAILLINK");
+        auto *notIn = Control<QListWidget>(dialog, "lbNotIn");
+        for (int i = 0; i < 2; ++i) {
+            notIn->setCurrentRow(0);
+            Click(Control<QPushButton>(dialog, "btnAdd"));
+        }
+        Click(okOf(dialog));
+    });
+    steps.start();
+    QVERIFY(choose(smtp, {"New Site Link"}));
+    QVERIFY(steps.allDone());
+    auto *link = dynamic_cast<TADSSiteLink *>(sites({"Inter-Site Transports", "SMTP", "MAILLINK"}));
+    QVERIFY(link);
+    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name", "Branch-1"}));
+
+    ModalSteps bridge;
+    bridge.then<Tnewsitelinkbridgedlg>([](Tnewsitelinkbridgedlg *dialog) {
+        QCOMPARE(dialog->members(), QStringList({"DEFAULTIPSITELINK", "MAILLINK"}));
+        nameOf(dialog)->setText("BRIDGE");
+        Click(okOf(dialog));
+    });
+    bridge.start();
+    QVERIFY(choose(sites({"Inter-Site Transports", "IP"}), {"New", "Site Link Bridge"}));
+    QVERIFY(bridge.allDone());
+    QVERIFY(dynamic_cast<TADSSiteLinkBridge *>(sites({"Inter-Site Transports", "IP", "BRIDGE"})));
+}
+
+void TestSitesCommands::newConnectionFromNtdsSettings()
+{
+    TBaseADSObject *ntds = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
+    ModalSteps steps;
+    steps.then<TLOMAfFind>([&](TLOMAfFind *dialog) {
+        QCOMPARE(dialog, m_form->startupWindows().get<TLOMAfFind>());
+        QVERIFY(SelectRow(Control<QTreeWidget>(dialog, "lvResults"), "QUENDAL"));
+        Click(okOf(dialog));
+    });
+    steps.then<Tnewconnectiondlg>([](Tnewconnectiondlg *dialog) {
+        QCOMPARE(dialog->sourceServer(), QString("QUENDAL"));
+        nameOf(dialog)->setText("FROM-QUENDAL");
+        Click(okOf(dialog));
+    });
+    steps.start();
+    QVERIFY(choose(ntds, {"New Active Directory Connection"}));
+    QVERIFY(steps.allDone());
+    QVERIFY(dynamic_cast<TADSConnection *>(
+        sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings", "FROM-QUENDAL"})));
+    // The finder keeps its selection: a second command goes straight through it.
+    ModalSteps second;
+    second.then<TLOMAfFind>([](TLOMAfFind *dialog) {
+        QCOMPARE(dialog->selectedServerName(), QString("QUENDAL"));
+        dialog->close();
+    });
+    second.start();
+    QVERIFY(choose(ntds, {"New Active Directory Connection"}));
+    QVERIFY(second.allDone());
+    QCOMPARE(ntds->Children.size(), 1);
+}
+
+QTEST_MAIN(TestSitesCommands)
+#include "TestSitesCommands.moc"
