@@ -3,7 +3,10 @@
 #include "TCloseSimDlg.h"
 #include "TLOMAfFind.h"
 #include "TSelectComp.h"
+#include "Tnewconnectiondlg.h"
 #include "Tnewsitedlg.h"
+#include "Tnewsitelinkbridgedlg.h"
+#include "Tnewsitelinkdlg.h"
 #include "Tnewsubnetdlg.h"
 #include "Tuacopsmasterdlg.h"
 
@@ -28,11 +31,11 @@ const Row rows[]{
     {"Tuacopsmasterdlg", make<Tuacopsmasterdlg>},
     {"Tlicpropsdlg", nullptr},
     {"TSelectComp", make<TSelectComp>},
-    {"Tnewsitelinkdlg", nullptr},
+    {"Tnewsitelinkdlg", make<Tnewsitelinkdlg>},
     {"TSiteLInkLogonHours", nullptr},
-    {"Tnewsitelinkbridgedlg", nullptr},
+    {"Tnewsitelinkbridgedlg", make<Tnewsitelinkbridgedlg>},
     {"TLOMAfFind", make<TLOMAfFind>},
-    {"Tnewconnectiondlg", nullptr},
+    {"Tnewconnectiondlg", make<Tnewconnectiondlg>},
     {"TConnectionDlg", nullptr},
     {"TCloseSimDlg", [](QWidget *owner, TDirectory &) -> QWidget * { return new TCloseSimDlg(TCloseSimDlg::Form::Simulation, owner); }},
 };

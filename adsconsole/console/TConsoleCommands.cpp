@@ -80,7 +80,7 @@ struct CreationRow
     CreationWindow open;
 };
 
-/** A Sites and Services creation dialog made once at start and shown again (Part 3.1). */
+/** A Sites and Services creation dialog made once at start and shown again. */
 template<class Dialog>
 bool openStartupDialog(TBaseADSObject *container, TMainForm &form)
 {

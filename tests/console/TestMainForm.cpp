@@ -622,9 +622,18 @@ void TestMainForm::startupWindowsInOrder()
     QVERIFY(!opsMasters->isVisible());
     QCOMPARE(opsMasters->parentWidget(), m_form);
     QCOMPARE(m_form->startupWindows().get<Tuacopsmasterdlg>(), opsMasters);
-    for (QWidget *window : std::initializer_list<QWidget *>{m_form->startupWindows().get<TSelectComp>(),
-                                                            m_form->startupWindows().get<TLOMAfFind>()}) {
-        QVERIFY(window);
+    // Made in table order: each is a later child of the window than the one before.
+    qsizetype previous = -1;
+    for (const StartupWindows::Entry &entry : StartupWindows::table()) {
+        QWidget *window = m_form->startupWindows().window(entry.className);
+        if (window) {
+            const qsizetype position = m_form->children().indexOf(window);
+            QVERIFY2(position > previous, qPrintable(entry.className));
+            previous = position;
+        }
+        QCOMPARE(window != nullptr, entry.available);
+        if (!window)
+            continue;
         QVERIFY(!window->isVisible());
         QCOMPARE(window->parentWidget(), m_form);
     }
