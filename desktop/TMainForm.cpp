@@ -203,9 +203,10 @@ void TMainForm::BringToFront()
         window = QApplication::activeWindow();
     if (!window)
         window = this;
-    window->show();
     window->raise();
-    window->activateWindow();
+    // Asking the window system for the focus that the window already has only costs a round trip.
+    if (!window->isActiveWindow())
+        window->activateWindow();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

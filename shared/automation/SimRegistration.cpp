@@ -19,6 +19,12 @@ namespace {
 
 bool writeWhole(const QString &path, const QByteArray &content, QString *error)
 {
+    // A registration that is already current is left as it is: no disk sync, no reload by the bus.
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.size() == content.size() && current.readAll() == content)
+        return true;
+    current.close();
+
     QSaveFile file(path);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         if (error)

@@ -8,12 +8,16 @@ TDesktopSimServer::TDesktopSimServer(QObject *parent, const QDBusConnection &bus
 {
 }
 
+TDesktopSimServer::~TDesktopSimServer() = default;
+
 void TDesktopSimServer::BringToFront()
 {
     const ObjectAddress object = DefaultInterface();
-    DesktopSimServerProxy server(object.service, object.path, bus());
-    server.setTimeout(CallTimeoutMs);
-    QDBusPendingReply<> reply = server.BringToFront();
+    if (!m_server || m_server->service() != object.service || m_server->path() != object.path) {
+        m_server = std::make_unique<DesktopSimServerProxy>(object.service, object.path, bus());
+        m_server->setTimeout(CallTimeoutMs);
+    }
+    QDBusPendingReply<> reply = m_server->BringToFront();
     reply.waitForFinished();
     if (reply.isError())
         throw SimError(SimError::Kind::Failed, reply.error().message());

@@ -15,12 +15,16 @@ TGroupPolicySimServer::TGroupPolicySimServer(QObject *parent, const QDBusConnect
     };
 }
 
+TGroupPolicySimServer::~TGroupPolicySimServer() = default;
+
 void TGroupPolicySimServer::BringToFront()
 {
     const ObjectAddress object = DefaultInterface();
-    GroupPolicySimServerProxy server(object.service, object.path, bus());
-    server.setTimeout(CallTimeoutMs);
-    QDBusPendingReply<> reply = server.BringToFront();
+    if (!m_server || m_server->service() != object.service || m_server->path() != object.path) {
+        m_server = std::make_unique<GroupPolicySimServerProxy>(object.service, object.path, bus());
+        m_server->setTimeout(CallTimeoutMs);
+    }
+    QDBusPendingReply<> reply = m_server->BringToFront();
     reply.waitForFinished();
     if (reply.isError())
         throw SimError(SimError::Kind::Failed, reply.error().message());

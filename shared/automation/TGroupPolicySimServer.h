@@ -2,6 +2,10 @@
 
 #include "SimClient.h"
 
+#include <memory>
+
+class GroupPolicySimServerProxy;
+
 /** `adsconsole`'s client of the Group Policy editor simulation (its Group Policy page). */
 class TGroupPolicySimServer : public SimClient
 {
@@ -9,6 +13,7 @@ class TGroupPolicySimServer : public SimClient
     Q_DISABLE_COPY_MOVE(TGroupPolicySimServer)
 public:
     explicit TGroupPolicySimServer(QObject *parent = nullptr, const QDBusConnection &bus = QDBusConnection::sessionBus());
+    ~TGroupPolicySimServer() override;
 
     /**
      * The tool's argument-less method at dispatch id 1, through the default
@@ -16,4 +21,8 @@ public:
      * console's general error report.
      */
     void BringToFront();
+
+private:
+    /** The typed default interface, made once per connection. */
+    std::unique_ptr<GroupPolicySimServerProxy> m_server;
 };

@@ -158,6 +158,7 @@ void TestSimRegistration::failedRegistrationIsReportedAndLeavesNoFile()
 {
     // The service folder's place is taken by a file: nothing can be written there.
     const QString blocked = bus().dataHome() + QStringLiteral("/dbus-1");
+    QVERIFY(QDir(blocked).removeRecursively());
     QFile blocker(blocked);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -176,6 +177,9 @@ void TestSimRegistration::failedRegistrationIsReportedAndLeavesNoFile()
     QCOMPARE(normal.state(), QProcess::Running);
     normal.kill();
     normal.waitForFinished();
+    QVERIFY(bus().waitForNoOwner(SimClasses::desktop().busName()));
+    QVERIFY(blocker.remove());
+    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/services")));
 }
 
 void TestSimRegistration::pathWithBlanksStillActivates()
