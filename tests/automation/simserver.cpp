@@ -2,8 +2,8 @@
 // library's server module and a plain main window whose close attempts go
 // through the tools' close hook. Started by the bus with "-automation".
 // Reports on standard output: "published", "objects <n>", "reminder-shown".
-// Commands on standard input: "close" (a close attempt of the window), and
-// while the reminder is up: "yes", "no", "no-remember", "titlebar".
+// Commands on standard input: "close" (a close attempt of the window; it
+// reports "closed" or "still-open"), and while the reminder is up: "yes", "no".
 #include "SimClasses.h"
 #include "StdinLines.h"
 #include "SimServerModule.h"
@@ -11,7 +11,6 @@
 #include "TCloseSimDlg.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QCloseEvent>
@@ -88,15 +87,8 @@ int main(int argc, char *argv[])
                 window.close();
                 say(window.isVisible() ? QStringLiteral("still-open") : QStringLiteral("closed"));
             });
-        } else if (reminder->isVisible()) {
-            if (command == QLatin1String("no-remember"))
-                reminder->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
-            if (command == QLatin1String("yes"))
-                reminder->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
-            else if (command.startsWith(QLatin1String("no")))
-                reminder->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-            else if (command == QLatin1String("titlebar"))
-                reminder->close();
+        } else if (reminder->isVisible() && (command == QLatin1String("yes") || command == QLatin1String("no"))) {
+            reminder->findChild<QPushButton *>(command == QLatin1String("yes") ? QStringLiteral("OKBtn") : QStringLiteral("Button1"))->click();
         }
     });
     window.show();

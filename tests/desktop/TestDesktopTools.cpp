@@ -45,6 +45,7 @@ private slots:
     void entriesOpenTheirTools_data();
     void entriesOpenTheirTools();
     void secondOpeningDoesNothingAndAClosedToolOpensFresh();
+    void toolClosedThroughItsReminderIsLetGo();
     void killedToolIsLetGoAndOpensAgain();
     void toolThatIsNotInstalledSaysSo();
     void toolThatFailsToStartShowsWhy();
@@ -185,6 +186,33 @@ void TestDesktopTools::secondOpeningDoesNothingAndAClosedToolOpensFresh()
     QVERIFY(client("TDNSSimServer")->Connected());
     const qint64 fresh = bus().ownerPid(SimClasses::byClientClass(u"TDNSSimServer")->busName());
     QVERIFY(fresh > 0 && fresh != server->processId());
+}
+
+void TestDesktopTools::toolClosedThroughItsReminderIsLetGo()
+{
+    QVERIFY(SettingsStore().writeString(QStringLiteral("Misc"), QStringLiteral("SimCloseReminder"), QStringLiteral("1")));
+    auto server = startTestServer(QStringLiteral("TDHCPSimServer"));
+    QVERIFY(server);
+    entry(QStringLiteral("Start"), {"Programs", "Administrative Tools", "DHCP"})->trigger();
+    QVERIFY(!server->waitForLine(QStringLiteral("objects 1")).isEmpty());
+
+    // "No" keeps the tool and its connection.
+    server->send(QStringLiteral("close"));
+    QVERIFY(!server->waitForLine(QStringLiteral("reminder-shown")).isEmpty());
+    server->send(QStringLiteral("no"));
+    QVERIFY(!server->waitForLine(QStringLiteral("still-open")).isEmpty());
+    QVERIFY(client("TDHCPSimServer")->Connected());
+
+    // "Yes": SimClose, the desktop lets it go inside the event, and the tool ends.
+    server->send(QStringLiteral("close"));
+    QTRY_COMPARE(server->count(QStringLiteral("reminder-shown")), 2);
+    server->send(QStringLiteral("yes"));
+    // Events go on while waiting: the desktop in this process answers the tool's SimClose.
+    QVERIFY(!server->waitForLine(QStringLiteral("objects 0")).isEmpty());
+    QVERIFY(server->waitForFinished(10000));
+    QCOMPARE(server->exitCode(), 0);
+    QVERIFY(!client("TDHCPSimServer")->Connected());
+    QCOMPARE(SettingsStore().readString(QStringLiteral("Misc"), QStringLiteral("SimCloseReminder")), QStringLiteral("1"));
 }
 
 void TestDesktopTools::killedToolIsLetGoAndOpensAgain()
