@@ -196,8 +196,9 @@ void TMainForm::showContextMenu(QMenu *menu, QWidget *origin, const QPoint &posi
 
 void TMainForm::BringToFront()
 {
+    // Restored from the task list as it was: maximized or not.
     if (isMinimized())
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     QWidget *window = QApplication::activeModalWidget();
     if (!window)
         window = QApplication::activeWindow();

@@ -70,6 +70,7 @@ private slots:
     void myNetworkPlacesOpensOnLeftClickOnly();
     void shutDownClosesADesktopStartedByHand();
     void heldDesktopRefusesToCloseAndRaisesShowExercise();
+    void bringToFrontRestoresAMinimizedDesktop();
 
 private:
     std::unique_ptr<TMainForm> m_form;
@@ -297,6 +298,17 @@ void TestDesktopWindow::heldDesktopRefusesToCloseAndRaisesShowExercise()
     QCOMPARE(lab.count(QStringLiteral("ShowExercise")), 1);
     findEntry(m_form->startMenu(), {"Shut Down..."})->trigger();
     QCOMPARE(closed.size(), 1);
+}
+
+void TestDesktopWindow::bringToFrontRestoresAMinimizedDesktop()
+{
+    m_form->showMaximized();
+    m_form->showMinimized();
+    QVERIFY(m_form->isMinimized());
+    m_form->BringToFront();
+    QVERIFY(!m_form->isMinimized());
+    QVERIFY(m_form->windowState() & Qt::WindowMaximized);
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
 VANTREL_PRIVATE_BUS_TEST_MAIN(TestDesktopWindow)
