@@ -192,7 +192,7 @@ Run runOnce(const char *program, bool onX)
 void StartToFirstPaint(benchmark::State &state, const char *program, bool onX)
 {
     if (onX && xDisplay.empty()) {
-        state.SkipWithError("Xvfb is not installed");
+        state.SkipWithError("no private X server (Xvfb) could be started");
         return;
     }
     long peakKb = 0;

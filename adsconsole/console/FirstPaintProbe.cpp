@@ -11,42 +11,49 @@
 
 namespace {
 
-class FirstPaintProbe final : public QObject
+class FirstPaintWatcher final : public QObject
 {
 public:
-    FirstPaintProbe(QWidget *window, bool quit) : QObject(window), m_quit(quit) {}
+    FirstPaintWatcher(QWidget *window, std::function<void()> action)
+        : QObject(window), m_window(window), m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // The stamp is taken once the whole window has painted and been flushed.
-            QTimer::singleShot(0, this, [this] { report(); });
+        if (event->type() == QEvent::Paint) {
+            m_window->removeEventFilter(this);
+            // Queued, so it runs once the whole window has painted and been flushed.
+            QTimer::singleShot(0, m_window, std::move(m_action));
+            deleteLater();
         }
         return false;
     }
 
 private:
-    void report()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-paint %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
-        if (m_quit)
-            QCoreApplication::quit();
-    }
-
-    bool m_quit;
-    bool m_seen = false;
+    QWidget *m_window;
+    std::function<void()> m_action;
 };
 
 } // namespace
+
+void AfterFirstPaint(QWidget *window, std::function<void()> action)
+{
+    new FirstPaintWatcher(window, std::move(action));
+}
 
 void ReportFirstPaintIfAsked(QWidget *window)
 {
     if (!qEnvironmentVariableIsSet("VANTREL_FIRST_PAINT"))
         return;
     const bool quit = qEnvironmentVariable("VANTREL_FIRST_PAINT") == QLatin1String("quit");
-    window->installEventFilter(new FirstPaintProbe(window, quit));
+    AfterFirstPaint(window, [quit] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-paint %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        if (quit)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
 }

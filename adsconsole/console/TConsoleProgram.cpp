@@ -8,14 +8,15 @@
 TConsoleProgram::TConsoleProgram()
     : m_form(std::make_unique<TMainForm>())
 {
-    m_form->startupWindows().createAll();
 }
 
 TConsoleProgram::~TConsoleProgram() = default;
 
 void TConsoleProgram::show()
 {
-    ReportFirstPaintIfAsked(m_form.get());
-    CentreOnScreen(m_form.get());
-    m_form->show();
+    TMainForm *form = m_form.get();
+    AfterFirstPaint(form, [form] { form->startupWindows().createAll(); });
+    ReportFirstPaintIfAsked(form);
+    CentreOnScreen(form);
+    form->show();
 }

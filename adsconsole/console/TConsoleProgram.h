@@ -7,8 +7,11 @@ class TMainForm;
 /**
  * The console program's start, after the application object exists: the main
  * window (which builds, seeds and shows the directory), then the windows that
- * live for the whole run, in their order. The automation server's start-up
- * wraps this: it may install a close guard on mainForm() before show().
+ * live for the whole run, in their order. Those are hidden until a command
+ * shows them, so they are made right after the main window's first paint and
+ * the learner sees the window sooner; one asked for before then is made at
+ * once. The automation server's start-up wraps this: it may install a close
+ * guard on mainForm() before show().
  */
 class TConsoleProgram
 {

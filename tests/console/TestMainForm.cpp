@@ -616,27 +616,26 @@ void TestMainForm::startupWindowsInOrder()
     QCOMPARE(names, QStringList({"Tnewsitedlg", "Tnewsubnetdlg", "Tuacopsmasterdlg", "Tlicpropsdlg", "TSelectComp",
                                  "Tnewsitelinkdlg", "TSiteLInkLogonHours", "Tnewsitelinkbridgedlg", "TLOMAfFind",
                                  "Tnewconnectiondlg", "TConnectionDlg", "TCloseSimDlg"}));
-    // The ones the console has are made at start, hidden, and are the same window every time.
-    auto *opsMasters = m_form->startupWindows().get<Tuacopsmasterdlg>();
-    QVERIFY(opsMasters);
-    QVERIFY(!opsMasters->isVisible());
-    QCOMPARE(opsMasters->parentWidget(), m_form);
-    QCOMPARE(m_form->startupWindows().get<Tuacopsmasterdlg>(), opsMasters);
-    // Made in table order: each is a later child of the window than the one before.
+
+    // The ones the console has are made right after the first paint, hidden, in table
+    // order: each is a later child of the window than the one before.
+    QTRY_VERIFY(m_form->findChild<Tuacopsmasterdlg *>(QString(), Qt::FindDirectChildrenOnly));
     qsizetype previous = -1;
     for (const StartupWindows::Entry &entry : StartupWindows::table()) {
         QWidget *window = m_form->startupWindows().window(entry.className);
-        if (window) {
-            const qsizetype position = m_form->children().indexOf(window);
-            QVERIFY2(position > previous, qPrintable(entry.className));
-            previous = position;
-        }
         QCOMPARE(window != nullptr, entry.available);
         if (!window)
             continue;
+        const qsizetype position = m_form->children().indexOf(window);
+        QVERIFY2(position > previous, qPrintable(entry.className));
+        previous = position;
         QVERIFY(!window->isVisible());
         QCOMPARE(window->parentWidget(), m_form);
     }
+    // Every command gets the same window again.
+    auto *opsMasters = m_form->startupWindows().get<Tuacopsmasterdlg>();
+    QVERIFY(opsMasters);
+    QCOMPARE(m_form->startupWindows().get<Tuacopsmasterdlg>(), opsMasters);
 }
 
 QTEST_MAIN(TestMainForm)
