@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -156,21 +157,28 @@ void TestSimRegistration::unregserverRemovesTheRegistration()
 
 void TestSimRegistration::failedRegistrationIsReportedAndLeavesNoFile()
 {
-    // The service folder's place is taken by a file: nothing can be written there.
-    const QString blocked = bus().dataHome() + QStringLiteral("/dbus-1");
-    QVERIFY(QDir(blocked).removeRecursively());
+    // A data folder of its own, where a file takes the service folder's place:
+    // nothing can be written there, and no other program of the suite races it.
+    QTemporaryDir dataHome;
+    QVERIFY(dataHome.isValid());
+    const QString blocked = dataHome.path() + QStringLiteral("/dbus-1");
     QFile blocker(blocked);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    const Result result = run(QStringLiteral(DESKTOP_PROGRAM), {QStringLiteral("/regserver")}, withoutDisplay());
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    const Result result = run(QStringLiteral(DESKTOP_PROGRAM), {QStringLiteral("/regserver")}, environment);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.errorOutput.contains(QStringLiteral("MarrowindDesktopSim.SimServer could not be registered")),
              qPrintable(result.errorOutput));
     QVERIFY(!QFileInfo(blocked).isDir());
 
     // A normal start ignores the same failure and runs.
+    QProcessEnvironment normalEnvironment = QProcessEnvironment::systemEnvironment();
+    normalEnvironment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
     QProcess normal;
+    normal.setProcessEnvironment(normalEnvironment);
     normal.start(QStringLiteral(DESKTOP_PROGRAM), {});
     QVERIFY(normal.waitForStarted());
     QVERIFY(bus().waitForOwner(SimClasses::desktop().busName()));
@@ -178,8 +186,6 @@ void TestSimRegistration::failedRegistrationIsReportedAndLeavesNoFile()
     normal.kill();
     normal.waitForFinished();
     QVERIFY(bus().waitForNoOwner(SimClasses::desktop().busName()));
-    QVERIFY(blocker.remove());
-    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/services")));
 }
 
 void TestSimRegistration::pathWithBlanksStillActivates()
