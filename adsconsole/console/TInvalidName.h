@@ -9,7 +9,7 @@ class TInvalidName;
 }
 
 /**
- * "Invalid Name" (Part 2.2), shown by the name check for a typed name that
+ * "Invalid Name", shown by the name check for a typed name that
  * finds nothing. Use: setup() with the typed name, exec(); after OK either
  * removeChosen() is true or correctedName() holds the name to search again.
  */

@@ -12,7 +12,7 @@ class TLOMAfFind;
 }
 
 /**
- * "Find Domain Controllers" (Part 2.2): a fixed list of one domain
+ * "Find Domain Controllers": a fixed list of one domain
  * controller. The program creates it once at start and reuses it, so the
  * selected row survives between uses.
  *

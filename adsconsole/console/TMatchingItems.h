@@ -12,7 +12,7 @@ class TMatchingItems;
 }
 
 /**
- * "Select Matching Items" (Part 2.2), shown by the name check for a typed
+ * "Select Matching Items", shown by the name check for a typed
  * name that finds several objects. Use: setup() with the directory and the
  * matching ids, exec(); after OK either removeChosen() is true or
  * selectedId() holds the id of the row chosen.

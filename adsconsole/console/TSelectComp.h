@@ -3,7 +3,7 @@
 #include "TSelectUserB.h"
 
 /**
- * The computer picker (Part 2.2), title "Select Computer": TSelectUserB
+ * The computer picker, title "Select Computer": TSelectUserB
  * whose name box shows the chosen row's name.
  *
  * Use: construct (or reuse), setup() with the directory and the class

@@ -12,7 +12,7 @@ class TSelectUserB;
 }
 
 /**
- * The single-object picker (Part 2.2), title "Select": a "Look in" scope
+ * The single-object picker, title "Select": a "Look in" scope
  * list and a candidate list in collection order.
  *
  * Use: construct, setup() with the directory and the class filter, exec();

@@ -13,7 +13,7 @@ class TfSelect;
 }
 
 /**
- * The multi-object picker (Part 2.2), title "fSelect": a "Look in" scope
+ * The multi-object picker, title "fSelect": a "Look in" scope
  * list, a candidate list sorted by name, a names box in which names are
  * typed separated by semicolons, and the name check.
  *

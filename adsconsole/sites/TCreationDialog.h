@@ -11,7 +11,7 @@ class TBaseADSObject;
 class TDirectory;
 
 /**
- * What the Sites and Services creation dialogs (Part 3.1) have in common: a
+ * What the Sites and Services creation dialogs have in common: a
  * "Create in:" header above a separator, the dialog's own controls, and
  * "OK" and "Cancel".
  *

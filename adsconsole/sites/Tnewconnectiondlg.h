@@ -5,7 +5,7 @@
 class TLOMAfFind;
 
 /**
- * "New Object - Connection" (Part 3.1), made for one use: OK creates a
+ * "New Object - Connection", made for one use: OK creates a
  * TADSConnection with the typed name in the "NTDS Settings" object. The
  * command first asks the finder for a source server (RunNewConnection); the
  * dialog keeps that server's name but the new connection does not use it.

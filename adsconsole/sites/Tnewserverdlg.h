@@ -3,7 +3,7 @@
 #include "TNameOnlyDialog.h"
 
 /**
- * The new-server dialog (Part 3.1), titled "New Object - Server", made for
+ * The new-server dialog, titled "New Object - Server", made for
  * one use: OK creates a TADSServer with the typed name, without children
  * (no "NTDS Settings"), in the "Servers" container.
  */

@@ -7,7 +7,7 @@ class Tnewsitedlg;
 }
 
 /**
- * "New Object - Site" (Part 3.1). The console makes it once at start and
+ * "New Object - Site". The console makes it once at start and
  * reuses it: the typed name stays, the site-link list is refilled at every
  * prepare(). OK creates a TADSSite (with "Servers" and "Licensing Site
  * Settings" below it) in the container, joined to the selected site link on

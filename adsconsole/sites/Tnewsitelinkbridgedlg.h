@@ -3,7 +3,7 @@
 #include "TLinkMembersDialog.h"
 
 /**
- * "New Object - Site Link Bridge" (Part 3.1), made for one use. Unlike the
+ * "New Object - Site Link Bridge", made for one use. Unlike the
  * site-link dialog, the right list (the bridge's members) starts with every
  * site link and bridge of the directory and the left list starts empty; OK
  * with at least two members creates a TADSSiteLinkBridge whose LinkedNames

@@ -3,7 +3,7 @@
 #include "TLinkMembersDialog.h"
 
 /**
- * "New Object - Site Link" (Part 3.1), made for one use. The left list
+ * "New Object - Site Link", made for one use. The left list
  * starts with every site of the directory, the right one empty; OK with at
  * least two sites on the right creates a TADSSiteLink in the transport
  * container whose LinkedNames are those sites' names. No site's SiteLinks

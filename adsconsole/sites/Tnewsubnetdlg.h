@@ -7,7 +7,7 @@ class Tnewsubnetdlg;
 }
 
 /**
- * "New Object - Subnet" (Part 3.1). The console makes it once at start and
+ * "New Object - Subnet". The console makes it once at start and
  * reuses it: the typed address and mask stay, the site list is refilled at
  * every prepare(). OK creates a TADSSubnet for the selected site.
  *

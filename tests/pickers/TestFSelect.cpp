@@ -1,4 +1,4 @@
-// The multi-object picker TfSelect and its name check (Part 2.2).
+// The multi-object picker TfSelect and its name check.
 #include "ClassFilter.h"
 #include "ModalSteps.h"
 #include "PickerFixture.h"

@@ -1,4 +1,4 @@
-// The single-object pickers TSelectUserB and TSelectComp and the finder TLOMAfFind (Part 2.2).
+// The single-object pickers TSelectUserB and TSelectComp and the finder TLOMAfFind.
 #include "ClassFilter.h"
 #include "PickerFixture.h"
 #include "ScriptedAnswerer.h"

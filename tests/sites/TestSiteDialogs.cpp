@@ -1,4 +1,4 @@
-// The Sites and Services creation dialogs (Part 3.1), driven as a learner would.
+// The Sites and Services creation dialogs, driven as a learner would.
 #include "ModalSteps.h"
 #include "PickerFixture.h"
 #include "ScriptedAnswerer.h"
