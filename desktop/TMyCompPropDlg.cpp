@@ -1,6 +1,6 @@
 #include "TMyCompPropDlg.h"
 
-#include "ScreenCentre.h"
+#include "CentreOnScreen.h"
 #include "TStartupandRecoveryDlg.h"
 #include "Tidchangesdlg.h"
 
@@ -210,5 +210,5 @@ void TMyCompPropDlg::showEvent(QShowEvent *event)
 {
     m_pages->setCurrentIndex(0);
     QDialog::showEvent(event);
-    MoveToScreenCentre(this);
+    CentreOnScreen(this);
 }

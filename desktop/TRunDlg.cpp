@@ -1,6 +1,6 @@
 #include "TRunDlg.h"
 
-#include "ScreenCentre.h"
+#include "CentreOnScreen.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -93,5 +93,5 @@ void TRunDlg::okClicked()
 void TRunDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    MoveToScreenCentre(this);
+    CentreOnScreen(this);
 }

@@ -1,6 +1,6 @@
 #include "TStartupandRecoveryDlg.h"
 
-#include "ScreenCentre.h"
+#include "CentreOnScreen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,5 +126,5 @@ void TStartupandRecoveryDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     placeSecondsField();
-    MoveToScreenCentre(this);
+    CentreOnScreen(this);
 }

@@ -1,6 +1,6 @@
 #include "TUserPassDlg.h"
 
-#include "ScreenCentre.h"
+#include "CentreOnScreen.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -51,5 +51,5 @@ TUserPassDlg::TUserPassDlg(QWidget *parent)
 void TUserPassDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    MoveToScreenCentre(this);
+    CentreOnScreen(this);
 }

@@ -1,7 +1,7 @@
 #include "Tidchangesdlg.h"
 
 #include "MessageService.h"
-#include "ScreenCentre.h"
+#include "CentreOnScreen.h"
 #include "TUserPassDlg.h"
 
 #include <QGroupBox>
@@ -108,5 +108,5 @@ void Tidchangesdlg::okClicked()
 void Tidchangesdlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    MoveToScreenCentre(this);
+    CentreOnScreen(this);
 }

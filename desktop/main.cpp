@@ -1,3 +1,4 @@
+#include "CentreOnScreen.h"
 #include "ClassicLook.h"
 #include "DesktopServer.h"
 #include "GuardedApplication.h"
@@ -5,7 +6,6 @@
 #include "SimServerModule.h"
 #include "TMainForm.h"
 
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -26,8 +26,7 @@ int main(int argc, char *argv[])
     QObject::connect(&form, &TMainForm::closed, &application, &QApplication::quit);
 
     // Maximized; restoring it gives a window centred on the screen.
-    if (const QScreen *screen = form.screen())
-        form.move(screen->availableGeometry().center() - form.rect().center());
+    CentreOnScreen(&form);
     form.showMaximized();
     automation.publishAfterFirstPaint();
     return application.exec();

@@ -1,5 +1,6 @@
 #include "TCloseSimDlg.h"
 
+#include "CentreOnScreen.h"
 #include "SettingsStore.h"
 
 #include <QCheckBox>
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -126,7 +126,6 @@ void TCloseSimDlg::keyPressEvent(QKeyEvent *event)
 
 void TCloseSimDlg::showEvent(QShowEvent *event)
 {
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     QDialog::showEvent(event);
 }
