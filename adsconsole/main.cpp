@@ -19,11 +19,13 @@ int main(int argc, char *argv[])
     SimRegistration::renew(SimClasses::adsConsole());
     SimServerModule automation(SimClasses::adsConsole(), mode);
     TConsoleProgram console;
-    // While a client holds the console, closing it asks the client to let it go.
+    console.show();
+    // Guarded after show() so that, after the first paint, the bus name is
+    // offered before the start-time windows are made: a waiting client sees
+    // the console sooner. Nothing closes the window before exec() runs.
     TMainForm &form = console.mainForm();
     automation.guardMainWindow(&form, SimCloseHook::RemindThenSimClose, form.startupWindows().get<TCloseSimDlg>());
     form.setCloseGuard([&automation] { return automation.allowClose(); });
-    console.show();
     automation.publishAfterFirstPaint();
     return application.exec();
 }
