@@ -3,6 +3,7 @@
 #include "ChildProgram.h"
 #include "PrivateBus.h"
 #include "SettingsStore.h"
+#include "GuardedWindow.h"
 #include "SimClasses.h"
 #include "SimServerModule.h"
 #include "TCloseSimDlg.h"
@@ -20,26 +21,6 @@
 #include <memory>
 
 namespace {
-
-// A main window that routes its close attempts through the module, as the console's does.
-class GuardedWindow : public QMainWindow
-{
-public:
-    explicit GuardedWindow(SimServerModule &module) : m_module(module) { resize(300, 200); }
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        if (!m_module.allowClose()) {
-            event->ignore();
-            return;
-        }
-        QMainWindow::closeEvent(event);
-    }
-
-private:
-    SimServerModule &m_module;
-};
 
 enum class Reply { Yes, No, NoDoNotRemind, TitleBar };
 

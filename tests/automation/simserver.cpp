@@ -4,6 +4,7 @@
 // Reports on standard output: "published", "objects <n>", "reminder-shown".
 // Commands on standard input: "close" (a close attempt of the window; it
 // reports "closed" or "still-open"), and while the reminder is up: "yes", "no".
+#include "GuardedWindow.h"
 #include "SimClasses.h"
 #include "StdinLines.h"
 #include "SimServerModule.h"
@@ -25,25 +26,6 @@ void say(const QString &line)
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
 }
-
-class GuardedWindow : public QMainWindow
-{
-public:
-    explicit GuardedWindow(SimServerModule &module) : m_module(module) {}
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        if (!m_module.allowClose()) {
-            event->ignore();
-            return;
-        }
-        QMainWindow::closeEvent(event);
-    }
-
-private:
-    SimServerModule &m_module;
-};
 
 // Announces the reminder once it is up, so the test knows when to answer.
 class ShowReporter : public QObject

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DirectoryPath.h"
+
 #include "TBaseADSObject.h"
 #include "TDirectory.h"
 
@@ -17,20 +19,6 @@ inline void useTestEnvironment(const QTemporaryDir &home)
     QStandardPaths::setTestModeEnabled(true);
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     QLocale::setDefault(QLocale::c());
-}
-
-/** The object at a path of names from the directory's root, or nullptr. */
-inline TBaseADSObject *objectAt(const TDirectory &directory, const QStringList &names)
-{
-    TBaseADSObject *object = directory.Root();
-    for (const QString &name : names) {
-        const auto it = std::find_if(object->Children.cbegin(), object->Children.cend(),
-                                     [&](const TBaseADSObject *child) { return child->Name == name; });
-        if (it == object->Children.cend())
-            return nullptr;
-        object = *it;
-    }
-    return object;
 }
 
 /** The path below the Sites and Services root. */

@@ -1,5 +1,6 @@
 #include "ClassFilter.h"
 #include "DefaultSecurity.h"
+#include "DirectoryPath.h"
 #include "DirectoryPaths.h"
 #include "DirectorySeeder.h"
 #include "SettingsStore.h"
@@ -36,20 +37,6 @@ QStringList dumpTree(const TBaseADSObject *object, int depth = 0)
     for (const TBaseADSObject *child : object->Children)
         lines += dumpTree(child, depth + 1);
     return lines;
-}
-
-/** The object at a path of names from the root, or nullptr. */
-TBaseADSObject *at(const TDirectory &directory, const QStringList &names)
-{
-    TBaseADSObject *object = directory.Root();
-    for (const QString &name : names) {
-        const auto it = std::find_if(object->Children.cbegin(), object->Children.cend(),
-                                     [&](const TBaseADSObject *child) { return child->Name == name; });
-        if (it == object->Children.cend())
-            return nullptr;
-        object = *it;
-    }
-    return object;
 }
 
 const QStringList userLines{
@@ -133,7 +120,7 @@ void TestSeededDirectory::wholeTreeInBuildOrder()
 void TestSeededDirectory::seededAccounts()
 {
     for (const QStringList &usersPath : {firstUsers, secondUsers}) {
-        const TBaseADSObject *users = at(*m_directory, usersPath);
+        const TBaseADSObject *users = objectAt(*m_directory, usersPath);
         QVERIFY(users);
         struct Expected { const char *name, *logon, *preWin2000; bool cannotChange, neverExpires, disabled; };
         const Expected rows[] = {
@@ -168,14 +155,14 @@ void TestSeededDirectory::seededAccounts()
             QCOMPARE(group->PreWin2000Name, group->Name);
         }
     }
-    auto *second = dynamic_cast<TDomainContainer *>(at(*m_directory, {"Active Directory Users and Computers", "marrowind.local"}));
+    auto *second = dynamic_cast<TDomainContainer *>(objectAt(*m_directory, {"Active Directory Users and Computers", "marrowind.local"}));
     QCOMPARE(second->NetbiosName, QString("MARROWIND"));
     QVERIFY(second->GpoLinks.isEmpty());
-    auto *computer = dynamic_cast<TADSComputer *>(at(*m_directory, {"Active Directory Users and Computers", "marrowind.local", "Computers", "ZIRN-46DLX2II"}));
+    auto *computer = dynamic_cast<TADSComputer *>(objectAt(*m_directory, {"Active Directory Users and Computers", "marrowind.local", "Computers", "ZIRN-46DLX2II"}));
     QVERIFY(computer && computer->PreWin2000Name.isEmpty() && computer->DnsName.isEmpty() && computer->JoinPrincipal.isEmpty());
-    auto *site = dynamic_cast<TADSSite *>(at(*m_directory, {"Active Directory Sites and Services", "Sites", "Default-First-Site-Name"}));
+    auto *site = dynamic_cast<TADSSite *>(objectAt(*m_directory, {"Active Directory Sites and Services", "Sites", "Default-First-Site-Name"}));
     QVERIFY(site && site->SiteLinks.isEmpty());
-    auto *link = dynamic_cast<TADSSiteLink *>(at(*m_directory, sites + QStringList{"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"}));
+    auto *link = dynamic_cast<TADSSiteLink *>(objectAt(*m_directory, sites + QStringList{"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"}));
     QVERIFY(link && link->LinkedNames.isEmpty());
 }
 
@@ -185,17 +172,17 @@ void TestSeededDirectory::passwordsComeFromTheSettings()
     QVERIFY(settings.writeString("Directory", "ServicePassword", "from-settings"));
     TDirectory directory;
     SeedDirectory(directory, SeedPasswords::FromSettings(settings));
-    auto *admin = dynamic_cast<TADSUser *>(at(directory, firstUsers + QStringList{"Administrator"}));
-    auto *guest = dynamic_cast<TADSUser *>(at(directory, firstUsers + QStringList{"Guest"}));
+    auto *admin = dynamic_cast<TADSUser *>(objectAt(directory, firstUsers + QStringList{"Administrator"}));
+    auto *guest = dynamic_cast<TADSUser *>(objectAt(directory, firstUsers + QStringList{"Guest"}));
     QCOMPARE(admin->Password, QString("from-settings"));
     QVERIFY(!guest->Password.isEmpty() && guest->Password != "from-settings");
 }
 
 void TestSeededDirectory::namesResolveToTheFirstDomain()
 {
-    QCOMPARE(m_directory->FindIdByName("Domain Admins"), at(*m_directory, firstUsers + QStringList{"Domain Admins"})->Id);
+    QCOMPARE(m_directory->FindIdByName("Domain Admins"), objectAt(*m_directory, firstUsers + QStringList{"Domain Admins"})->Id);
     QCOMPARE(m_directory->FindIdByName("account operators"),
-             at(*m_directory, {"Active Directory Users and Computers", "quendal.local", "BuiltIn", "Account Operators"})->Id);
+             objectAt(*m_directory, {"Active Directory Users and Computers", "quendal.local", "BuiltIn", "Account Operators"})->Id);
 
     // Pickers offer both domains' accounts and the unlisted well-known principals.
     QList<TBaseADSObject *> found;
@@ -236,7 +223,7 @@ void TestSeededDirectory::defaultSecurity()
     QFETCH(QStringList, path);
     QFETCH(QStringList, lines);
     QFETCH(QStringList, principals);
-    const TBaseADSObject *object = at(*m_directory, path);
+    const TBaseADSObject *object = objectAt(*m_directory, path);
     QVERIFY(object);
 
     QStringList templateNames;
@@ -280,7 +267,7 @@ void TestSeededDirectory::nothingIsAllowedOrDenied()
 
 void TestSeededDirectory::objectsCreatedLaterGetSecurityOnlyWhenAsked()
 {
-    TBaseADSObject *users = at(*m_directory, firstUsers);
+    TBaseADSObject *users = objectAt(*m_directory, firstUsers);
     auto *printer = m_directory->AddChild(users, std::make_unique<TADSPrinter>());
     printer->InitSecurity();
     QStringList shown;
@@ -288,8 +275,8 @@ void TestSeededDirectory::objectsCreatedLaterGetSecurityOnlyWhenAsked()
         shown << PrincipalDisplayName(m_directory->FindById(entry->PrincipalId));
     QCOMPARE(shown, resourcePrincipals);
 
-    auto *subnet = m_directory->AddChild(at(*m_directory, sites + QStringList{"Subnets"}), std::make_unique<TADSSubnet>());
-    auto *connection = m_directory->AddChild(at(*m_directory, sites + QStringList{"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"}),
+    auto *subnet = m_directory->AddChild(objectAt(*m_directory, sites + QStringList{"Subnets"}), std::make_unique<TADSSubnet>());
+    auto *connection = m_directory->AddChild(objectAt(*m_directory, sites + QStringList{"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"}),
                                              std::make_unique<TADSConnection>());
     QVERIFY(subnet->AccessEntries.empty() && subnet->PermissionTemplate.empty());
     QVERIFY(connection->AccessEntries.empty() && connection->PermissionTemplate.empty());
