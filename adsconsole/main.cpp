@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
     if (mode == SimStartMode::Register || mode == SimStartMode::Unregister)
         return SimRegistration::runSwitch(argc, argv, SimClasses::adsConsole(), mode == SimStartMode::Unregister);
 
+    if (!GuardedApplication::displayAvailable("adsconsole"))
+        return 1;
     GuardedApplication application(argc, argv);
     ApplyClassicLook(application);
     SimRegistration::renew(SimClasses::adsConsole());

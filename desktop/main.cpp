@@ -6,7 +6,6 @@
 #include "SimServerModule.h"
 #include "TMainForm.h"
 
-
 int main(int argc, char *argv[])
 {
     // Registering and unregistering end here, before any window exists.
@@ -14,6 +13,8 @@ int main(int argc, char *argv[])
     if (mode == SimStartMode::Register || mode == SimStartMode::Unregister)
         return SimRegistration::runSwitch(argc, argv, SimClasses::desktop(), mode == SimStartMode::Unregister);
 
+    if (!GuardedApplication::displayAvailable("desktop"))
+        return 1;
     GuardedApplication application(argc, argv);
     ApplyClassicLook(application);
     SimRegistration::renew(SimClasses::desktop());

@@ -2,6 +2,7 @@
 
 #include "MessageService.h"
 
+#include <cstdio>
 #include <exception>
 
 GuardedApplication::GuardedApplication(int &argc, char **argv)
@@ -26,6 +27,16 @@ bool guarded(Run run)
 }
 
 } // namespace
+
+bool GuardedApplication::displayAvailable(const char *programName)
+{
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    std::fprintf(stderr, "%s: no display to show its windows on; set DISPLAY (or QT_QPA_PLATFORM=offscreen).\n", programName);
+    return false;
+}
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -15,6 +15,13 @@ class GuardedApplication : public QApplication
     Q_DISABLE_COPY_MOVE(GuardedApplication)
 public:
     GuardedApplication(int &argc, char **argv);
+
+    /**
+     * False, after one line on standard error, when there is no display to
+     * show windows on; call it before constructing the application, which
+     * would otherwise abort.
+     */
+    static bool displayAvailable(const char *programName);
     bool notify(QObject *receiver, QEvent *event) override;
 
     /** Shows a failure's text in the default error box. */

@@ -29,6 +29,8 @@ private slots:
     void regserverWritesBothFilesAndShowsNothing();
     void unregserverRemovesTheRegistration();
     void failedRegistrationIsReportedAndLeavesNoFile();
+    void withoutADisplayAProgramSaysSoAndEnds_data();
+    void withoutADisplayAProgramSaysSoAndEnds();
     void pathWithBlanksStillActivates();
     void everyNormalStartRegistersAgain();
 
@@ -186,6 +188,26 @@ void TestSimRegistration::failedRegistrationIsReportedAndLeavesNoFile()
     normal.kill();
     normal.waitForFinished();
     QVERIFY(bus().waitForNoOwner(SimClasses::desktop().busName()));
+}
+
+void TestSimRegistration::withoutADisplayAProgramSaysSoAndEnds_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("desktop") << QStringLiteral(DESKTOP_PROGRAM) << "desktop";
+#ifdef ADSCONSOLE_PROGRAM
+    QTest::newRow("adsconsole") << QStringLiteral(ADSCONSOLE_PROGRAM) << "adsconsole";
+#endif
+}
+
+void TestSimRegistration::withoutADisplayAProgramSaysSoAndEnds()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, name);
+    const Result result = run(program, {}, withoutDisplay());
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errorOutput.trimmed(),
+             name + QStringLiteral(": no display to show its windows on; set DISPLAY (or QT_QPA_PLATFORM=offscreen)."));
 }
 
 void TestSimRegistration::pathWithBlanksStillActivates()
