@@ -1,4 +1,5 @@
 #include "ClassicLook.h"
+#include "FirstPaintProbe.h"
 #include "GuardedApplication.h"
 #include "SimRegistration.h"
 #include "SimServerModule.h"
@@ -6,6 +7,8 @@
 #include "TCloseSimDlg.h"
 #include "TConsoleProgram.h"
 #include "TMainForm.h"
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -18,16 +21,22 @@ int main(int argc, char *argv[])
         return 1;
     GuardedApplication application(argc, argv);
     ApplyClassicLook(application);
-    SimRegistration::renew(SimClasses::adsConsole());
-    SimServerModule automation(SimClasses::adsConsole(), mode);
     TConsoleProgram console;
-    console.show();
-    // Guarded after show() so that, after the first paint, the bus name is
-    // offered before the start-time windows are made: a waiting client sees
-    // the console sooner. Nothing closes the window before exec() runs.
     TMainForm &form = console.mainForm();
-    automation.guardMainWindow(&form, SimCloseHook::RemindThenSimClose, form.startupWindows().get<TCloseSimDlg>());
-    form.setCloseGuard([&automation] { return automation.allowClose(); });
-    automation.publishAfterFirstPaint();
-    return application.exec();
+    console.show();
+
+    // The bus is reached only once the window has painted: no client can hold
+    // the console before its name is offered, and the learner sees it sooner.
+    // Queued ahead of the start-time windows, so a waiting client is answered first.
+    std::unique_ptr<SimServerModule> automation;
+    form.setCloseGuard([&automation] { return !automation || automation->allowClose(); });
+    AfterFirstPaint(&form, [&automation, &form, mode] {
+        SimRegistration::renew(SimClasses::adsConsole());
+        automation = std::make_unique<SimServerModule>(SimClasses::adsConsole(), mode);
+        automation->guardMainWindow(&form, SimCloseHook::RemindThenSimClose, form.startupWindows().get<TCloseSimDlg>());
+        automation->publish();
+    });
+    const int result = application.exec();
+    automation.reset();
+    return result;
 }
