@@ -1,5 +1,4 @@
 #include "ClassicLook.h"
-#include "FirstPaintProbe.h"
 #include "GuardedApplication.h"
 #include "SimRegistration.h"
 #include "SimServerModule.h"
@@ -23,14 +22,14 @@ int main(int argc, char *argv[])
     ApplyClassicLook(application);
     TConsoleProgram console;
     TMainForm &form = console.mainForm();
-    console.show();
 
-    // The bus is reached only once the window has painted: no client can hold
-    // the console before its name is offered, and the learner sees it sooner.
-    // Queued ahead of the start-time windows, so a waiting client is answered first.
+    // The bus is reached only once the window has painted, and before the
+    // start-time windows are made: no client can hold the console before its
+    // name is offered, the learner sees it sooner, and a waiting client is
+    // answered first.
     std::unique_ptr<SimServerModule> automation;
     form.setCloseGuard([&automation] { return !automation || automation->allowClose(); });
-    AfterFirstPaint(&form, [&automation, &form, mode] {
+    console.show([&automation, &form, mode] {
         SimRegistration::renew(SimClasses::adsConsole());
         automation = std::make_unique<SimServerModule>(SimClasses::adsConsole(), mode);
         automation->guardMainWindow(&form, SimCloseHook::RemindThenSimClose, form.startupWindows().get<TCloseSimDlg>());

@@ -12,10 +12,14 @@ TConsoleProgram::TConsoleProgram()
 
 TConsoleProgram::~TConsoleProgram() = default;
 
-void TConsoleProgram::show()
+void TConsoleProgram::show(std::function<void()> afterFirstPaint)
 {
     TMainForm *form = m_form.get();
-    AfterFirstPaint(form, [form] { form->startupWindows().createAll(); });
+    AfterFirstPaint(form, [form, afterFirstPaint = std::move(afterFirstPaint)] {
+        if (afterFirstPaint)
+            afterFirstPaint();
+        form->startupWindows().createAll();
+    });
     ReportFirstPaintIfAsked(form);
     CentreOnScreen(form);
     form->show();

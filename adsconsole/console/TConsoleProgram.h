@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class TMainForm;
@@ -23,7 +24,8 @@ public:
 
     TMainForm &mainForm() const { return *m_form; }
     /** Shows the main window centred on the screen. */
-    void show();
+    /** Shows the window; after its first paint runs afterFirstPaint, then makes the start-time windows. */
+    void show(std::function<void()> afterFirstPaint = {});
 
 private:
     std::unique_ptr<TMainForm> m_form;
