@@ -1,5 +1,6 @@
 // Opening tool simulations from the desktop: each entry reaches its own
 // tool's class through a real server program on the private bus.
+#include "MenuPath.h"
 #include "ChildProgram.h"
 #include "DesktopTools.h"
 #include "PrivateBus.h"
@@ -16,24 +17,6 @@
 
 #include <csignal>
 #include <memory>
-
-namespace {
-
-QAction *findEntry(QMenu *menu, const QStringList &path)
-{
-    QAction *found = nullptr;
-    for (const QString &caption : path) {
-        const QList<QAction *> actions = menu ? menu->actions() : QList<QAction *>();
-        const auto it = std::find_if(actions.cbegin(), actions.cend(), [&](QAction *a) { return a->text() == caption; });
-        if (it == actions.cend())
-            return nullptr;
-        found = *it;
-        menu = found->menu();
-    }
-    return found;
-}
-
-} // namespace
 
 class TestDesktopTools : public QObject
 {

@@ -1,6 +1,7 @@
 // The desktop window as a learner sees it: icons, taskbar, Start menu and
 // context menus, and the close and lab-manager rules with and without a
 // client holding the desktop.
+#include "MenuPath.h"
 #include "ChildProgram.h"
 #include "DesktopIcon.h"
 #include "DesktopServer.h"
@@ -26,22 +27,6 @@
 #include <memory>
 
 namespace {
-
-QAction *findEntry(QMenu *menu, const QStringList &path)
-{
-    QAction *found = nullptr;
-    for (const QString &caption : path) {
-        if (!menu)
-            return nullptr;
-        const QList<QAction *> actions = menu->actions();
-        const auto it = std::find_if(actions.cbegin(), actions.cend(), [&](QAction *a) { return a->text() == caption; });
-        if (it == actions.cend())
-            return nullptr;
-        found = *it;
-        menu = found->menu();
-    }
-    return found;
-}
 
 QStringList captions(QMenu *menu)
 {
