@@ -90,7 +90,7 @@ void TfSelect::okPressed()
 QStringList TfSelect::SplitTypedNames(const QString &text)
 {
     QStringList names;
-    // Every piece counts, the one after the last ";" too (the Part drops it).
+    // Every piece counts, the one after the last ";" too, so no typed name is lost.
     for (const QString &piece : text.split(u';')) {
         qsizetype start = 0;
         // Leading blanks and control characters (a line break typed in the box) go.

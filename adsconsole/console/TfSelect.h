@@ -25,7 +25,7 @@ class TfSelect;
  *
  * The name check takes every piece of the names box between semicolons and
  * also the text after the last one, so a name typed without a closing ";"
- * is looked up like the others (the Part drops it; see the issue note).
+ * is looked up like the others instead of being silently dropped.
  */
 class TfSelect : public QDialog
 {

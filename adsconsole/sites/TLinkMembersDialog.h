@@ -17,7 +17,7 @@ class TLinkMembersDialog;
  * minimum: OK with fewer than two members does nothing.
  *
  * OK also stays disabled while the name is empty, as in the other creation
- * dialogs; the Part accepts a nameless link (see the issue note).
+ * dialogs: a nameless link could not be told apart in the lists.
  */
 class TLinkMembersDialog : public TCreationDialog
 {

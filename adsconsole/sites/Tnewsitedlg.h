@@ -14,8 +14,8 @@ class Tnewsitedlg;
  * both sides, and shows the five-paragraph reminder.
  *
  * The name must keep the rules the refusal message states (1 to 63
- * letters, digits and hyphens, not digits only); the Part checks only for a
- * blank (see the issue note).
+ * letters, digits and hyphens, not digits only), not only the absence of a
+ * blank.
  */
 class Tnewsitedlg : public TCreationDialog
 {

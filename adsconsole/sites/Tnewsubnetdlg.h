@@ -14,8 +14,7 @@ class Tnewsubnetdlg;
  * The subnet's name and the "Name:" preview are computed from address and
  * mask in the form network/bits-masked (10.14.209.14 with 255.255.240.0 is
  * 10.14.208.0/20), and a mask that is not a run of ones followed by zeros is
- * refused; the Part always names the subnet address + "/24" and previews
- * "100.1.1.0/24" (see the issue note).
+ * refused: a fixed "/24" after the address would teach a wrong name.
  */
 class Tnewsubnetdlg : public TCreationDialog
 {

@@ -397,7 +397,7 @@ void TestFSelect::editingAfterACheckMakesOkCheckAgain()
 
 void TestFSelect::aNameWithoutSemicolonIsLookedUp()
 {
-    // Mended fault: the Part drops the text after the last ";" and closes with nothing chosen.
+    // A name typed without a closing ";" is looked up, not dropped with nothing chosen.
     m_picker->setup(*m_directory, ClassFilter::UsersAndContacts);
     type("Administrator");
     Click(button("btnOk"));

@@ -1,4 +1,4 @@
-// The console's menus reach the Sites and Services creation dialogs (Parts 2.1 and 3.1).
+// The console's menus reach the Sites and Services creation dialogs.
 #include "ClassicLook.h"
 #include "ModalSteps.h"
 #include "PickerFixture.h"
