@@ -24,22 +24,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "FirstPaintProbe.h"
+
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 
 const QString minimalName = QStringLiteral("org.example.MinimalPaintedServer");
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // ---- The minimal server: paints its window, then takes its name and answers Ping.
 class MinimalServer : public QObject
@@ -242,9 +236,9 @@ void ConsoleConnectToPainted(benchmark::State &state, Pass *pass)
     SimClient console(SimClasses::adsConsole(), nullptr, pass->bus);
     double paintBeforeReplyMs = 0;
     for (auto _ : state) {
-        const long long start = monotonicNs();
+        const long long start = MonotonicNs();
         console.Connect();
-        const long long connected = monotonicNs();
+        const long long connected = MonotonicNs();
         state.SetIterationTime(double(connected - start) / 1e9);
         const long long painted = pass->takeFirstPaint();
         paintBeforeReplyMs += painted ? double(connected - painted) / 1e6 : 0;
@@ -259,9 +253,9 @@ void MinimalActivationToPainted(benchmark::State &state, Pass *pass)
 {
     const QDBusMessage ping = QDBusMessage::createMethodCall(minimalName, QStringLiteral("/"), QString(), QStringLiteral("Ping"));
     for (auto _ : state) {
-        const long long start = monotonicNs();
+        const long long start = MonotonicNs();
         const QDBusMessage reply = pass->bus.call(ping, QDBus::Block, 30000);
-        state.SetIterationTime(double(monotonicNs() - start) / 1e9);
+        state.SetIterationTime(double(MonotonicNs() - start) / 1e9);
         if (reply.type() != QDBusMessage::ReplyMessage)
             state.SkipWithError("Activation failed");
         pass->bus.call(QDBusMessage::createMethodCall(minimalName, QStringLiteral("/"), QString(), QStringLiteral("Quit")));

@@ -4,6 +4,8 @@
 // The programs run as they would on a desktop: with a session bus (a private
 // one unless the benchmark runs on one) and with private settings and data
 // folders, so the console's registration writes nowhere else.
+#include "FirstPaintProbe.h"
+
 #include <benchmark/benchmark.h>
 
 #include <csignal>
@@ -11,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <ctime>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -28,13 +29,6 @@ pid_t xServer = 0;
 std::string busAddress;
 pid_t bus = 0;
 std::string home;
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 /** Starts a private X server on display number; false when it does not come up. */
 bool startXServerOn(int number)
@@ -164,7 +158,7 @@ Run runOnce(const char *program, bool onX)
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char *argv[]{const_cast<char *>(program), nullptr};
     pid_t child = 0;
-    const long long started = monotonicNs();
+    const long long started = MonotonicNs();
     const int failed = posix_spawn(&child, program, &actions, nullptr, argv, env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -49,9 +48,7 @@ void ReportFirstPaintIfAsked(QWidget *window)
         return;
     const bool quit = qEnvironmentVariable("VANTREL_FIRST_PAINT") == QLatin1String("quit");
     AfterFirstPaint(window, [quit] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-paint %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::printf("first-paint %lld\n", MonotonicNs());
         std::fflush(stdout);
         if (quit)
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);

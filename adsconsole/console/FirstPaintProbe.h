@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <functional>
 
 class QWidget;
@@ -15,3 +16,11 @@ void AfterFirstPaint(QWidget *window, std::function<void()> action);
  * paint is done. Without the variable nothing happens.
  */
 void ReportFirstPaintIfAsked(QWidget *window);
+
+/** CLOCK_MONOTONIC in nanoseconds: the clock of the first-paint line, for the benchmarks that read it. */
+inline long long MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <cstdio>
 #include <unistd.h>
 
 StdinLines::StdinLines(QObject *parent)
@@ -26,4 +27,10 @@ void StdinLines::readAvailable()
         m_buffer.remove(0, end + 1);
         emit line(text);
     }
+}
+
+void SayLine(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
 }

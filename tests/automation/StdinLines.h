@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 class QSocketNotifier;
 
@@ -21,3 +22,6 @@ private:
     QSocketNotifier *m_notifier;
     QByteArray m_buffer;
 };
+
+/** Writes one line to standard output at once: how the helper programs report to their test. */
+void SayLine(const QString &line);

@@ -16,16 +16,6 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-void say(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -39,25 +29,25 @@ int main(int argc, char *argv[])
     auto connectNow = [&] {
         try {
             client->Connect();
-            say(QStringLiteral("connected %1 %2").arg(client->serverName(), client->objectPath()));
+            SayLine(QStringLiteral("connected %1 %2").arg(client->serverName(), client->objectPath()));
         } catch (const SimError &failure) {
-            say(QStringLiteral("connect-failed %1 %2")
+            SayLine(QStringLiteral("connect-failed %1 %2")
                     .arg(failure.kind() == SimError::Kind::NotRegistered ? "not-registered" : "failed", failure.text()));
         }
     };
     auto disconnectNow = [&] {
         try {
             client->Disconnect();
-            say(QStringLiteral("disconnected"));
+            SayLine(QStringLiteral("disconnected"));
         } catch (const SimError &failure) {
-            say(QStringLiteral("disconnect-failed ") + failure.text());
+            SayLine(QStringLiteral("disconnect-failed ") + failure.text());
         }
     };
     client->OnSimClose = [&] {
-        say(QStringLiteral("SimClose"));
+        SayLine(QStringLiteral("SimClose"));
         disconnectNow();
     };
-    client->OnShowExercise = [&] { say(QStringLiteral("ShowExercise")); };
+    client->OnShowExercise = [&] { SayLine(QStringLiteral("ShowExercise")); };
 
     StdinLines input;
     QObject::connect(&input, &StdinLines::line, &app, [&](const QString &command) {
@@ -68,9 +58,9 @@ int main(int argc, char *argv[])
         else if (command == QLatin1String("bring")) {
             try {
                 static_cast<TDesktopSimServer *>(client.get())->BringToFront();
-                say(QStringLiteral("bring-ok"));
+                SayLine(QStringLiteral("bring-ok"));
             } catch (const SimError &failure) {
-                say(QStringLiteral("bring-failed ") + failure.text());
+                SayLine(QStringLiteral("bring-failed ") + failure.text());
             }
         } else if (command == QLatin1String("quit"))
             app.quit();

@@ -21,12 +21,6 @@
 
 namespace {
 
-void say(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
 // Announces the reminder once it is up, so the test knows when to answer.
 class ShowReporter : public QObject
 {
@@ -34,7 +28,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            say(QStringLiteral("reminder-shown"));
+            SayLine(QStringLiteral("reminder-shown"));
         return false;
     }
 };
@@ -56,8 +50,8 @@ int main(int argc, char *argv[])
     auto *reminder = new TCloseSimDlg(TCloseSimDlg::Form::Simulation, &window);
     module.guardMainWindow(&window, SimCloseHook::RemindThenSimClose, reminder);
     QObject::connect(&module, &SimServerModule::objectsChanged, &app,
-                     [&] { say(QStringLiteral("objects %1").arg(module.objects().size())); });
-    QObject::connect(&module, &SimServerModule::published, &app, [] { say(QStringLiteral("published")); });
+                     [&] { SayLine(QStringLiteral("objects %1").arg(module.objects().size())); });
+    QObject::connect(&module, &SimServerModule::published, &app, [] { SayLine(QStringLiteral("published")); });
     ShowReporter shown;
     reminder->installEventFilter(&shown);
 
@@ -67,7 +61,7 @@ int main(int argc, char *argv[])
             // Queued: the close attempt runs from the event loop, as a click on the close box does.
             QTimer::singleShot(0, &window, [&] {
                 window.close();
-                say(window.isVisible() ? QStringLiteral("still-open") : QStringLiteral("closed"));
+                SayLine(window.isVisible() ? QStringLiteral("still-open") : QStringLiteral("closed"));
             });
         } else if (reminder->isVisible() && (command == QLatin1String("yes") || command == QLatin1String("no"))) {
             reminder->findChild<QPushButton *>(command == QLatin1String("yes") ? QStringLiteral("OKBtn") : QStringLiteral("Button1"))->click();
