@@ -1,38 +1,40 @@
-#include "ClassicLook.h"
-#include "GuardedApplication.h"
-#include "SimRegistration.h"
-#include "SimServerModule.h"
-#include "StartupWindows.h"
-#include "TCloseSimDlg.h"
-#include "TConsoleProgram.h"
-#include "TMainForm.h"
+#include "automation/SimRegistration.h"
+#include "automation/SimServerModule.h"
+#include "automation/TCloseSimDlg.h"
+#include "console/ConsoleProgram.h"
+#include "console/StartupWindows.h"
+#include "console/TMainForm.h"
+#include "platform/ClassicLook.h"
+#include "platform/GuardedApplication.h"
 
 #include <memory>
+
+using namespace adsconsole;
 
 int main(int argc, char *argv[])
 {
     // Registering and unregistering end here, before any window exists.
-    const SimStartMode mode = SimStartModeFromArguments(argc, argv);
-    if (mode == SimStartMode::Register || mode == SimStartMode::Unregister)
-        return SimRegistration::runSwitch(argc, argv, SimClasses::adsConsole(), mode == SimStartMode::Unregister);
+    const vantrel::SimStartMode mode = vantrel::SimStartModeFromArguments(argc, argv);
+    if (mode == vantrel::SimStartMode::Register || mode == vantrel::SimStartMode::Unregister)
+        return vantrel::SimRegistration::runSwitch(argc, argv, vantrel::SimClasses::adsConsole(), mode == vantrel::SimStartMode::Unregister);
 
-    if (!GuardedApplication::displayAvailable("adsconsole"))
+    if (!vantrel::GuardedApplication::displayAvailable("adsconsole"))
         return 1;
-    GuardedApplication application(argc, argv);
-    ApplyClassicLook(application);
-    TConsoleProgram console;
+    vantrel::GuardedApplication application(argc, argv);
+    vantrel::ApplyClassicLook(application);
+    ConsoleProgram console;
     TMainForm &form = console.mainForm();
 
     // The bus is reached only once the window has painted, and before the
     // start-time windows are made: no client can hold the console before its
     // name is offered, the learner sees it sooner, and a waiting client is
     // answered first.
-    std::unique_ptr<SimServerModule> automation;
+    std::unique_ptr<vantrel::SimServerModule> automation;
     form.setCloseGuard([&automation] { return !automation || automation->allowClose(); });
     console.show([&automation, &form, mode] {
-        SimRegistration::renew(SimClasses::adsConsole());
-        automation = std::make_unique<SimServerModule>(SimClasses::adsConsole(), mode);
-        automation->guardMainWindow(&form, SimCloseHook::RemindThenSimClose, form.startupWindows().get<TCloseSimDlg>());
+        vantrel::SimRegistration::renew(vantrel::SimClasses::adsConsole());
+        automation = std::make_unique<vantrel::SimServerModule>(vantrel::SimClasses::adsConsole(), mode);
+        automation->guardMainWindow(&form, vantrel::SimCloseHook::RemindThenSimClose, form.startupWindows().get<vantrel::TCloseSimDlg>());
         automation->publish();
     });
     const int result = application.exec();

@@ -7,9 +7,9 @@
 // The console takes its bus name only after its window has painted, so the
 // Connect call returns to a painted window; the console's own first-paint
 // stamp (VANTREL_FIRST_PAINT) is reported beside it as a check.
-#include "SimClasses.h"
-#include "SimClient.h"
-#include "TDesktopSimServer.h"
+#include "automation/SimClasses.h"
+#include "automation/SimClient.h"
+#include "automation/TDesktopSimServer.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -24,12 +24,14 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "FirstPaintProbe.h"
+#include "platform/FirstPaintProbe.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
+
+using namespace vantrel;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // The yardstick for the console's start-up: the least Qt Widgets program that
 // shows a main window with a tree and a report list, and reports its first
 // paint the same way the console does.
-#include "FirstPaintProbe.h"
+#include "platform/FirstPaintProbe.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QSplitter>
 #include <QTreeWidget>
+
+using namespace vantrel;
 
 int main(int argc, char *argv[])
 {

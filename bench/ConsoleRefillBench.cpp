@@ -3,24 +3,27 @@
 // items only) and organizational units (a tree node and a list item each).
 // The time includes painting the window afterwards. The list shows the
 // report style (the start style) or the list style, which lays out every item.
-#include "ClassicLook.h"
-#include "TADSUser.h"
-#include "TBaseMemberOfClass.h"
-#include "TConsoleListModel.h"
-#include "TConsoleListView.h"
-#include "TDirectory.h"
-#include "TMainForm.h"
+#include "console/ConsoleListModel.h"
+#include "console/ConsoleListView.h"
+#include "console/TMainForm.h"
+#include "model/Directory.h"
+#include "model/TADSUser.h"
+#include "model/TBaseMemberOfClass.h"
+#include "platform/ClassicLook.h"
 
 #include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+using namespace vantrel;
+using namespace adsconsole;
+
 namespace {
 
 constexpr int Objects = 10000;
 
-TBaseADSObject *sitesContainer(TDirectory &directory)
+TBaseADSObject *sitesContainer(Directory &directory)
 {
     return directory.Root()->Children.first()->Children.first();
 }
@@ -34,7 +37,7 @@ void RefillAfterCommand(benchmark::State &state)
         state.SkipWithError("the window did not show");
         return;
     }
-    TDirectory &directory = form.directory();
+    Directory &directory = form.directory();
     TBaseADSObject *sites = sitesContainer(directory);
     for (int i = 0; i < Objects; ++i) {
         auto object = std::make_unique<T>();

@@ -4,7 +4,7 @@
 // The programs run as they would on a desktop: with a session bus (a private
 // one unless the benchmark runs on one) and with private settings and data
 // folders, so the console's registration writes nowhere else.
-#include "FirstPaintProbe.h"
+#include "platform/FirstPaintProbe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+using namespace vantrel;
 
 extern char **environ;
 

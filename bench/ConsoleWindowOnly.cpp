@@ -1,15 +1,18 @@
 // The console's start without its automation server: the application, the
 // classic look, the main window with its seeded directory and the windows
 // made at start. Beside the whole program it shows what the window costs.
-#include "ClassicLook.h"
-#include "GuardedApplication.h"
-#include "TConsoleProgram.h"
+#include "console/ConsoleProgram.h"
+#include "platform/ClassicLook.h"
+#include "platform/GuardedApplication.h"
+
+using namespace vantrel;
+using namespace adsconsole;
 
 int main(int argc, char *argv[])
 {
     GuardedApplication application(argc, argv);
     ApplyClassicLook(application);
-    TConsoleProgram console;
+    ConsoleProgram console;
     console.show();
     return application.exec();
 }

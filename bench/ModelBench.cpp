@@ -1,23 +1,26 @@
 // Directory model costs: seeding, and the whole-tree lookups every window
 // uses, on the seeded directory and on directories grown to 10,000 and
 // 100,000 objects. Lookups walk the tree, so their cost must grow linearly.
-#include "ClassFilter.h"
-#include "DirectorySeeder.h"
-#include "SettingsStore.h"
-#include "TADSGenericContainer.h"
-#include "TADSUser.h"
-#include "TDirectory.h"
+#include "model/ClassFilter.h"
+#include "model/Directory.h"
+#include "model/DirectorySeeder.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSUser.h"
+#include "platform/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 namespace {
 
 const SeedPasswords passwords{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
 
 /** The seeded directory grown to about `total` objects: units of 100 users each under the first domain's Users. */
-std::unique_ptr<TDirectory> grownDirectory(int total, QString &lastId, QString &lastName)
+std::unique_ptr<Directory> grownDirectory(int total, QString &lastId, QString &lastName)
 {
-    auto directory = std::make_unique<TDirectory>();
+    auto directory = std::make_unique<Directory>();
     SeedDirectory(*directory, passwords);
     TBaseADSObject *users = directory->FindById(directory->FindIdByName(QStringLiteral("Users")))->Parent;
     TBaseADSObject *unit = nullptr;
@@ -35,7 +38,7 @@ std::unique_ptr<TDirectory> grownDirectory(int total, QString &lastId, QString &
 void Seeding(benchmark::State &state)
 {
     for (auto _ : state) {
-        TDirectory directory;
+        Directory directory;
         SeedDirectory(directory, passwords);
         benchmark::DoNotOptimize(directory.Root());
     }

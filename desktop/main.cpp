@@ -1,33 +1,35 @@
-#include "CentreOnScreen.h"
-#include "ClassicLook.h"
-#include "DesktopServer.h"
-#include "GuardedApplication.h"
-#include "SimRegistration.h"
-#include "SimServerModule.h"
-#include "TMainForm.h"
+#include "automation/SimRegistration.h"
+#include "automation/SimServerModule.h"
+#include "platform/CentreOnScreen.h"
+#include "platform/ClassicLook.h"
+#include "platform/GuardedApplication.h"
+#include "shell/DesktopServer.h"
+#include "shell/TMainForm.h"
+
+using namespace desktop;
 
 int main(int argc, char *argv[])
 {
     // Registering and unregistering end here, before any window exists.
-    const SimStartMode mode = SimStartModeFromArguments(argc, argv);
-    if (mode == SimStartMode::Register || mode == SimStartMode::Unregister)
-        return SimRegistration::runSwitch(argc, argv, SimClasses::desktop(), mode == SimStartMode::Unregister);
+    const vantrel::SimStartMode mode = vantrel::SimStartModeFromArguments(argc, argv);
+    if (mode == vantrel::SimStartMode::Register || mode == vantrel::SimStartMode::Unregister)
+        return vantrel::SimRegistration::runSwitch(argc, argv, vantrel::SimClasses::desktop(), mode == vantrel::SimStartMode::Unregister);
 
-    if (!GuardedApplication::displayAvailable("desktop"))
+    if (!vantrel::GuardedApplication::displayAvailable("desktop"))
         return 1;
-    GuardedApplication application(argc, argv);
-    ApplyClassicLook(application);
-    SimRegistration::renew(SimClasses::desktop());
+    vantrel::GuardedApplication application(argc, argv);
+    vantrel::ApplyClassicLook(application);
+    vantrel::SimRegistration::renew(vantrel::SimClasses::desktop());
     // The command prompt may still be open when the desktop closes: closing the desktop ends the program.
     application.setQuitOnLastWindowClosed(false);
 
-    SimServerModule automation(SimClasses::desktop(), mode);
+    vantrel::SimServerModule automation(vantrel::SimClasses::desktop(), mode);
     TMainForm form;
     ServeDesktop(automation, form);
     QObject::connect(&form, &TMainForm::closed, &application, &QApplication::quit);
 
     // Maximized; restoring it gives a window centred on the screen.
-    CentreOnScreen(&form);
+    vantrel::CentreOnScreen(&form);
     form.showMaximized();
     automation.publishAfterFirstPaint();
     return application.exec();

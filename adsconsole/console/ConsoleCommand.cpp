@@ -1,6 +1,8 @@
-#include "ConsoleCommand.h"
+#include "console/ConsoleCommand.h"
 
 #include <array>
+
+namespace adsconsole {
 
 namespace {
 
@@ -90,3 +92,5 @@ bool isViewStyle(ConsoleCommand command)
 {
     return command >= ConsoleCommand::LargeIcons && command <= ConsoleCommand::Detail;
 }
+
+} // namespace adsconsole

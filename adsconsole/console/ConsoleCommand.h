@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace adsconsole {
+
 /**
  * The console's commands: every action its menus and toolbars run. The
  * commands from AddMembersToGroup on are inert: they are shown, enabled, and
@@ -80,3 +82,5 @@ QString commandCaption(ConsoleCommand command);
 bool isInert(ConsoleCommand command);
 /** True for the four view styles, which form one radio group. */
 bool isViewStyle(ConsoleCommand command);
+
+} // namespace adsconsole

@@ -1,48 +1,58 @@
-#include "StartupWindows.h"
+#include "console/StartupWindows.h"
 
-#include "TCloseSimDlg.h"
-#include "TLOMAfFind.h"
-#include "TSelectComp.h"
-#include "Tnewconnectiondlg.h"
-#include "Tnewsitedlg.h"
-#include "Tnewsitelinkbridgedlg.h"
-#include "Tnewsitelinkdlg.h"
-#include "Tnewsubnetdlg.h"
-#include "Tuacopsmasterdlg.h"
+#include "automation/TCloseSimDlg.h"
+#include "pickers/TLOMAfFind.h"
+#include "pickers/TSelectComp.h"
+#include "sites/Tnewconnectiondlg.h"
+#include "sites/Tnewsitedlg.h"
+#include "sites/Tnewsitelinkbridgedlg.h"
+#include "sites/Tnewsitelinkdlg.h"
+#include "sites/Tnewsubnetdlg.h"
+#include "sites/Tuacopsmasterdlg.h"
+
+namespace adsconsole {
 
 namespace {
 
-using Factory = QWidget *(*)(QWidget *owner, TDirectory &directory);
+using Factory = QWidget *(*)(QWidget *owner, Directory &directory);
 
 struct Row
 {
     const char *className;
-    /** nullptr: the window's class does not exist yet. */
+    /** Both nullptr: the window's class does not exist yet. */
+    const QMetaObject *type;
     Factory create;
 };
 
 template<class T>
-QWidget *make(QWidget *owner, TDirectory &) { return new T(owner); }
+QWidget *make(QWidget *owner, Directory &) { return new T(owner); }
+
+template<class T>
+constexpr Row row(const char *className, Factory create = make<T>) { return {className, &T::staticMetaObject, create}; }
+
+constexpr Row missing(const char *className) { return {className, nullptr, nullptr}; }
 
 // The order in which the program makes them at start.
 const Row rows[]{
-    {"Tnewsitedlg", make<Tnewsitedlg>},
-    {"Tnewsubnetdlg", make<Tnewsubnetdlg>},
-    {"Tuacopsmasterdlg", make<Tuacopsmasterdlg>},
-    {"Tlicpropsdlg", nullptr},
-    {"TSelectComp", make<TSelectComp>},
-    {"Tnewsitelinkdlg", make<Tnewsitelinkdlg>},
-    {"TSiteLInkLogonHours", nullptr},
-    {"Tnewsitelinkbridgedlg", make<Tnewsitelinkbridgedlg>},
-    {"TLOMAfFind", make<TLOMAfFind>},
-    {"Tnewconnectiondlg", make<Tnewconnectiondlg>},
-    {"TConnectionDlg", nullptr},
-    {"TCloseSimDlg", [](QWidget *owner, TDirectory &) -> QWidget * { return new TCloseSimDlg(TCloseSimDlg::Form::Simulation, owner); }},
+    row<Tnewsitedlg>("Tnewsitedlg"),
+    row<Tnewsubnetdlg>("Tnewsubnetdlg"),
+    row<Tuacopsmasterdlg>("Tuacopsmasterdlg"),
+    missing("Tlicpropsdlg"),
+    row<TSelectComp>("TSelectComp"),
+    row<Tnewsitelinkdlg>("Tnewsitelinkdlg"),
+    missing("TSiteLInkLogonHours"),
+    row<Tnewsitelinkbridgedlg>("Tnewsitelinkbridgedlg"),
+    row<TLOMAfFind>("TLOMAfFind"),
+    row<Tnewconnectiondlg>("Tnewconnectiondlg"),
+    missing("TConnectionDlg"),
+    row<vantrel::TCloseSimDlg>("TCloseSimDlg", [](QWidget *owner, Directory &) -> QWidget * {
+        return new vantrel::TCloseSimDlg(vantrel::TCloseSimDlg::Form::Simulation, owner);
+    }),
 };
 
 } // namespace
 
-StartupWindows::StartupWindows(QWidget *owner, TDirectory &directory)
+StartupWindows::StartupWindows(QWidget *owner, Directory &directory)
     : m_owner(owner)
     , m_directory(directory)
     , m_windows(std::size(rows))
@@ -55,10 +65,10 @@ void StartupWindows::createAll()
         create(row);
 }
 
-QWidget *StartupWindows::window(const QString &className)
+QWidget *StartupWindows::window(const QMetaObject &type)
 {
     for (std::size_t row = 0; row < std::size(rows); ++row) {
-        if (className == QLatin1String(rows[row].className))
+        if (rows[row].type == &type)
             return create(row);
     }
     return nullptr;
@@ -78,6 +88,8 @@ std::vector<StartupWindows::Entry> StartupWindows::table()
 {
     std::vector<Entry> result;
     for (const Row &row : rows)
-        result.push_back({QString::fromLatin1(row.className), row.create != nullptr});
+        result.push_back({QString::fromLatin1(row.className), row.type});
     return result;
 }
+
+} // namespace adsconsole

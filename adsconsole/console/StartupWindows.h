@@ -6,7 +6,9 @@
 
 #include <vector>
 
-class TDirectory;
+namespace adsconsole {
+
+class Directory;
 
 /**
  * The windows the console makes once at start and shows again and again, so
@@ -18,33 +20,35 @@ class StartupWindows
 {
 public:
     /** The windows will be children of owner and may use the directory. */
-    StartupWindows(QWidget *owner, TDirectory &directory);
+    StartupWindows(QWidget *owner, Directory &directory);
 
     /** Makes every window of the table that is not made yet, hidden, in table order. */
     void createAll();
 
     /**
-     * The window of a class by its name (such as "Tuacopsmasterdlg"), made now
-     * when createAll has not made it yet; nullptr for a class the console does
-     * not have yet.
+     * The window of a class, made now when createAll has not made it yet;
+     * nullptr for a class that is not in the table.
      */
-    QWidget *window(const QString &className);
+    QWidget *window(const QMetaObject &type);
 
     template<class T>
-    T *get() { return qobject_cast<T *>(window(QString::fromLatin1(T::staticMetaObject.className()))); }
+    T *get() { return qobject_cast<T *>(window(T::staticMetaObject)); }
 
-    /** The class names of the table, in the order of making, and whether the console has each. */
+    /** A row of the table: the class's name, and its type where the console has the class (else nullptr). */
     struct Entry
     {
         QString className;
-        bool available;
+        const QMetaObject *type;
     };
+    /** The rows in the order of making. */
     static std::vector<Entry> table();
 
 private:
     QWidget *create(std::size_t row);
 
     QWidget *m_owner;
-    TDirectory &m_directory;
+    Directory &m_directory;
     std::vector<QPointer<QWidget>> m_windows;
 };
+
+} // namespace adsconsole

@@ -1,18 +1,18 @@
-#include "TMainForm.h"
+#include "console/TMainForm.h"
 
-#include "DirectorySeeder.h"
-#include "SettingsStore.h"
-#include "StartupWindows.h"
-#include "TADSGenericContainer.h"
-#include "TADSUser.h"
-#include "TBaseMemberOfClass.h"
-#include "TConsoleCommands.h"
-#include "TConsoleImages.h"
-#include "TConsoleListModel.h"
-#include "TConsoleListView.h"
-#include "TConsoleTreeModel.h"
-#include "TDirectory.h"
-#include "TMenuButton.h"
+#include "console/ConsoleCommands.h"
+#include "console/ConsoleListModel.h"
+#include "console/ConsoleListView.h"
+#include "console/ConsoleTreeModel.h"
+#include "console/StartupWindows.h"
+#include "model/Directory.h"
+#include "model/DirectorySeeder.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSUser.h"
+#include "model/TBaseMemberOfClass.h"
+#include "platform/SettingsStore.h"
+#include "widgets/ConsoleImages.h"
+#include "widgets/MenuButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+namespace adsconsole {
 
 namespace {
 
@@ -90,7 +92,7 @@ QToolBar *newToolBar(QMainWindow *window, const QString &name)
     bar->setObjectName(name);
     bar->setMovable(false);
     bar->setFloatable(false);
-    bar->setIconSize(QSize(TConsoleImages::SmallSize, TConsoleImages::SmallSize));
+    bar->setIconSize(QSize(ConsoleImages::SmallSize, ConsoleImages::SmallSize));
     bar->toggleViewAction()->setEnabled(false);
     window->addToolBar(Qt::TopToolBarArea, bar);
     return bar;
@@ -100,15 +102,15 @@ QToolBar *newToolBar(QMainWindow *window, const QString &name)
 
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
-    , m_directory(std::make_unique<TDirectory>())
+    , m_directory(std::make_unique<Directory>())
 {
     setObjectName(QStringLiteral("MainForm"));
     // The directory is built before anything shows it.
-    SeedDirectory(*m_directory, SeedPasswords::FromSettings(SettingsStore()));
+    SeedDirectory(*m_directory, SeedPasswords::FromSettings(vantrel::SettingsStore()));
     m_startupWindows = std::make_unique<StartupWindows>(this, *m_directory);
-    m_menus = new TConsoleMenus(this);
-    m_commands = new TConsoleCommands(*this);
-    connect(m_menus, &TConsoleMenus::commandTriggered, this, &TMainForm::runCommand);
+    m_menus = new ConsoleMenus(this);
+    m_commands = new ConsoleCommands(*this);
+    connect(m_menus, &ConsoleMenus::commandTriggered, this, &TMainForm::runCommand);
 
     createMenuBar();
     createToolbars();
@@ -134,7 +136,7 @@ void TMainForm::createMenuBar()
 {
     QToolBar *bar = newToolBar(this, QStringLiteral("MenuBar1"));
     for (const MainMenuRow &row : mainMenu) {
-        auto *button = new TMenuButton(QString::fromLatin1(row.caption), QLatin1String(row.name), bar);
+        auto *button = new MenuButton(QString::fromLatin1(row.caption), QLatin1String(row.name), bar);
         auto *menu = new QMenu(button);
         for (const char *item : row.items)
             menu->addAction(QString::fromLatin1(item));
@@ -147,8 +149,8 @@ void TMainForm::createMenuBar()
 void TMainForm::createToolbars()
 {
     QToolBar *actionBar = newToolBar(this, QStringLiteral("RzToolbarActionView"));
-    m_actionButton = new TMenuButton(QStringLiteral("&Action"), QStringLiteral("RzMenuButton1"), actionBar);
-    auto *viewButton = new TMenuButton(QStringLiteral("&View"), QStringLiteral("RzMenuButton2"), actionBar);
+    m_actionButton = new MenuButton(QStringLiteral("&Action"), QStringLiteral("RzMenuButton1"), actionBar);
+    auto *viewButton = new MenuButton(QStringLiteral("&View"), QStringLiteral("RzMenuButton2"), actionBar);
     viewButton->setMenu(m_menus->menu(ContextMenu::pmPopupView));
     actionBar->addWidget(m_actionButton);
     actionBar->addWidget(viewButton);
@@ -160,7 +162,7 @@ void TMainForm::createToolbars()
                 continue;
             }
             const QString hint = QString::fromLatin1(row.hint ? row.hint : commandInfo(row.command).hint);
-            QAction *action = bar->addAction(TConsoleImages::toolIcon(QLatin1String(row.picture)), hint);
+            QAction *action = bar->addAction(ConsoleImages::toolIcon(QLatin1String(row.picture)), hint);
             action->setObjectName(QLatin1String(row.name));
             action->setToolTip(hint);
             action->setEnabled(row.state != ToolButtonRow::Disabled);
@@ -184,7 +186,7 @@ void TMainForm::createViews()
 
     auto *pages = new QTabWidget(splitter);
     pages->setObjectName(QStringLiteral("pcConsoleTree"));
-    m_treeModel = new TConsoleTreeModel(this);
+    m_treeModel = new ConsoleTreeModel(this);
     m_tree = new QTreeView;
     m_tree->setObjectName(QStringLiteral("tvTreeView"));
     m_tree->setAccessibleName(QStringLiteral("Tree"));
@@ -221,7 +223,7 @@ void TMainForm::createViews()
     m_description = new QLabel(bar);
     m_description->setObjectName(QStringLiteral("Label1"));
     barLayout->addWidget(m_description);
-    m_list = new TConsoleListView(results);
+    m_list = new ConsoleListView(results);
     m_list->setObjectName(QStringLiteral("lvListView"));
     m_description->setBuddy(m_list);
     resultsLayout->addWidget(bar);
@@ -239,14 +241,14 @@ void TMainForm::createViews()
                     tvTreeViewChange(selected.first().topLeft());
             });
     connect(m_tree, &QWidget::customContextMenuRequested, this, &TMainForm::tvTreeViewContextPopup);
-    connect(m_list, &TConsoleListView::selectedObjectChanged, this, &TMainForm::lvListViewChange);
-    connect(m_list, &TConsoleListView::contextMenuWanted, this, &TMainForm::lvListViewContextPopup);
-    connect(m_list, &TConsoleListView::doubleClicked, this, &TMainForm::lvListViewDblClick);
+    connect(m_list, &ConsoleListView::selectedObjectChanged, this, &TMainForm::lvListViewChange);
+    connect(m_list, &ConsoleListView::contextMenuWanted, this, &TMainForm::lvListViewContextPopup);
+    connect(m_list, &ConsoleListView::doubleClicked, this, &TMainForm::lvListViewDblClick);
     // The edit is applied once the editor has closed: applying it may rebuild the views.
-    connect(m_treeModel, &TConsoleTreeModel::renameRequested, this, [this](TBaseADSObject *object, const QString &text) {
+    connect(m_treeModel, &ConsoleTreeModel::renameRequested, this, [this](TBaseADSObject *object, const QString &text) {
         QTimer::singleShot(0, this, [this, object, text] { tvTreeViewEdited(object, text); });
     });
-    connect(m_list->model(), &TConsoleListModel::renameRequested, this, [this](TBaseADSObject *object, const QString &text) {
+    connect(m_list->model(), &ConsoleListModel::renameRequested, this, [this](TBaseADSObject *object, const QString &text) {
         QTimer::singleShot(0, this, [this, object, text] { lvListViewEdited(object, text); });
     });
 }
@@ -338,11 +340,11 @@ void TMainForm::startRename()
 
 void TMainForm::setViewStyle(ConsoleCommand style)
 {
-    static constexpr std::pair<ConsoleCommand, TConsoleListView::ViewStyle> styles[]{
-        {C::LargeIcons, TConsoleListView::ViewStyle::LargeIcons},
-        {C::SmallIcons, TConsoleListView::ViewStyle::SmallIcons},
-        {C::List, TConsoleListView::ViewStyle::List},
-        {C::Detail, TConsoleListView::ViewStyle::Report},
+    static constexpr std::pair<ConsoleCommand, ConsoleListView::ViewStyle> styles[]{
+        {C::LargeIcons, ConsoleListView::ViewStyle::LargeIcons},
+        {C::SmallIcons, ConsoleListView::ViewStyle::SmallIcons},
+        {C::List, ConsoleListView::ViewStyle::List},
+        {C::Detail, ConsoleListView::ViewStyle::Report},
     };
     for (const auto &[command, viewStyle] : styles) {
         if (command == style) {
@@ -434,3 +436,5 @@ void TMainForm::lvListViewEdited(TBaseADSObject *object, const QString &text)
     fillTree(false);
     m_list->model()->objectChanged(object);
 }
+
+} // namespace adsconsole

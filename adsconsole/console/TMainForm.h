@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConsoleCommand.h"
-#include "TBaseADSObject.h"
-#include "TConsoleMenus.h"
+#include "console/ConsoleCommand.h"
+#include "console/ConsoleMenus.h"
+#include "model/TBaseADSObject.h"
 
 #include <QMainWindow>
 
@@ -14,11 +14,14 @@ class QMenu;
 class QModelIndex;
 class QToolButton;
 class QTreeView;
+
+namespace adsconsole {
+
 class StartupWindows;
-class TConsoleCommands;
-class TConsoleListView;
-class TConsoleTreeModel;
-class TDirectory;
+class ConsoleCommands;
+class ConsoleListView;
+class ConsoleTreeModel;
+class Directory;
 
 /**
  * The console window ("AD Sites and Services"): a scope tree of the
@@ -36,19 +39,19 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    TDirectory &directory() const { return *m_directory; }
+    Directory &directory() const { return *m_directory; }
     /** The object the commands act on; nullptr before anything was selected. */
     TBaseADSObject *currentObject() const { return m_current; }
     /** The context menu chosen for the current object, as the "&Action" button, tree and list show it. */
     ContextMenu currentMenuId() const { return m_menuId; }
     QMenu *currentMenu() const { return m_menu; }
-    TConsoleMenus &menus() const { return *m_menus; }
+    ConsoleMenus &menus() const { return *m_menus; }
     /** The windows made once at start; the program makes them with createAll() after the window. */
     StartupWindows &startupWindows() const { return *m_startupWindows; }
 
     QTreeView *treeView() const { return m_tree; }
-    TConsoleTreeModel *treeModel() const { return m_treeModel; }
-    TConsoleListView *listView() const { return m_list; }
+    ConsoleTreeModel *treeModel() const { return m_treeModel; }
+    ConsoleListView *listView() const { return m_list; }
 
     /**
      * Rebuilds the tree from the directory and expands its first two nodes.
@@ -97,19 +100,21 @@ private:
     void tvTreeViewEdited(TBaseADSObject *object, const QString &text);
     void lvListViewEdited(TBaseADSObject *object, const QString &text);
 
-    std::unique_ptr<TDirectory> m_directory;
+    std::unique_ptr<Directory> m_directory;
     TBaseADSObject *m_current = nullptr;
     ContextMenu m_menuId = ContextMenu::ObjectMenu;
     QMenu *m_menu = nullptr;
-    TConsoleMenus *m_menus = nullptr;
-    TConsoleCommands *m_commands = nullptr;
+    ConsoleMenus *m_menus = nullptr;
+    ConsoleCommands *m_commands = nullptr;
     std::unique_ptr<StartupWindows> m_startupWindows;
     QToolButton *m_actionButton = nullptr;
     QTreeView *m_tree = nullptr;
-    TConsoleTreeModel *m_treeModel = nullptr;
-    TConsoleListView *m_list = nullptr;
+    ConsoleTreeModel *m_treeModel = nullptr;
+    ConsoleListView *m_list = nullptr;
     QLabel *m_description = nullptr;
     /** True while fillList restores the list's selection, which is not a learner's change. */
     bool m_fillingList = false;
     std::function<bool()> m_closeGuard;
 };
+
+} // namespace adsconsole

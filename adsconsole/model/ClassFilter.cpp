@@ -1,9 +1,11 @@
-#include "ClassFilter.h"
+#include "model/ClassFilter.h"
 
-#include "TADSGenericContainer.h"
-#include "TADSGroupPolicy.h"
-#include "TADSSiteObjects.h"
-#include "TADSUser.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSGroupPolicy.h"
+#include "model/TADSSiteObjects.h"
+#include "model/TADSUser.h"
+
+namespace adsconsole {
 
 namespace {
 
@@ -44,3 +46,5 @@ bool MatchesClassFilter(const TBaseADSObject *object, quint16 filter)
     }
     return false;
 }
+
+} // namespace adsconsole

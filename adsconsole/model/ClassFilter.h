@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace adsconsole {
+
 class TBaseADSObject;
 
 /** Bits of the 16-bit class filter; a set bit admits the class and its subclasses. */
@@ -38,3 +40,5 @@ enum Mask : quint16 {
 
 /** True when any set bit of filter admits the object's class (or a base of it). */
 bool MatchesClassFilter(const TBaseADSObject *object, quint16 filter);
+
+} // namespace adsconsole

@@ -1,10 +1,12 @@
-#include "DefaultSecurity.h"
+#include "model/DefaultSecurity.h"
 
-#include "TAClObject.h"
-#include "TBaseADSObject.h"
-#include "DirectoryPaths.h"
-#include "TADSGenericContainer.h"
-#include "TDirectory.h"
+#include "model/Directory.h"
+#include "model/DirectoryPaths.h"
+#include "model/TAClObject.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TBaseADSObject.h"
+
+namespace adsconsole {
 
 namespace DefaultSecurity {
 
@@ -93,9 +95,9 @@ TAClObject *AddAccessEntryById(const QString &principalId, TBaseADSObject *objec
 
 TAClObject *AddAccessEntryByName(const QString &principal, TBaseADSObject *object)
 {
-    if (principal.isEmpty() || !object || !object->Directory())
+    if (principal.isEmpty() || !object || !object->OwningDirectory())
         return nullptr;
-    return AddAccessEntryById(object->Directory()->FindIdByName(principal), object);
+    return AddAccessEntryById(object->OwningDirectory()->FindIdByName(principal), object);
 }
 
 QString PrincipalDisplayName(const TBaseADSObject *principal)
@@ -107,3 +109,5 @@ QString PrincipalDisplayName(const TBaseADSObject *principal)
         return principal->Name;
     return principal->Name + QStringLiteral("  (") + domain->NetbiosName + u'\\' + principal->Name + u')';
 }
+
+} // namespace adsconsole

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace adsconsole {
+
 class TAClObject;
 class TBaseADSObject;
 
@@ -35,3 +37,5 @@ TAClObject *AddAccessEntryById(const QString &principalId, TBaseADSObject *objec
  * principal inside a domain "  (<NetBIOS name>\<Name>)" after it.
  */
 QString PrincipalDisplayName(const TBaseADSObject *principal);
+
+} // namespace adsconsole

@@ -1,8 +1,10 @@
-#include "DirectoryPaths.h"
+#include "model/DirectoryPaths.h"
 
-#include "TADSGenericContainer.h"
+#include "model/TADSGenericContainer.h"
 
 #include <QStringList>
+
+namespace adsconsole {
 
 namespace {
 
@@ -80,3 +82,5 @@ void AncestorChain(TBaseADSObject *object, QList<TBaseADSObject *> &list)
     }
     list.append(chain);
 }
+
+} // namespace adsconsole

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace adsconsole {
+
 class TBaseADSObject;
 class TDomainContainer;
 
@@ -25,3 +27,5 @@ QString FolderPath(const TBaseADSObject *object);
 QString CanonicalName(const TBaseADSObject *object);
 /** Appends the chain from the nearest domain (or the root) down to the object, outermost first. */
 void AncestorChain(TBaseADSObject *object, QList<TBaseADSObject *> &list);
+
+} // namespace adsconsole

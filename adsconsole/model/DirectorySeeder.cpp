@@ -1,12 +1,14 @@
-#include "DirectorySeeder.h"
+#include "model/DirectorySeeder.h"
 
-#include "SeededNames.h"
-#include "SettingsStore.h"
-#include "TADSGenericContainer.h"
-#include "TADSGroupPolicy.h"
-#include "TADSSiteObjects.h"
-#include "TADSUser.h"
-#include "TDirectory.h"
+#include "model/Directory.h"
+#include "model/SeededNames.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSGroupPolicy.h"
+#include "model/TADSSiteObjects.h"
+#include "model/TADSUser.h"
+#include "platform/SettingsStore.h"
+
+namespace adsconsole {
 
 namespace {
 
@@ -61,7 +63,7 @@ const UserRow seededUsers[] = {
 class Seeder
 {
 public:
-    Seeder(TDirectory &directory, const SeedPasswords &passwords)
+    Seeder(Directory &directory, const SeedPasswords &passwords)
         : m_directory(directory), m_passwords(passwords) {}
 
     void Run()
@@ -210,7 +212,7 @@ private:
             Group(users, false, QString::fromUtf8(row.name), QStringLiteral("Security Group - Global"), QString::fromUtf8(row.description));
     }
 
-    TDirectory &m_directory;
+    Directory &m_directory;
     const SeedPasswords &m_passwords;
 };
 
@@ -221,7 +223,7 @@ QString nonEmpty(const QString &value, const QString &fallback)
 
 } // namespace
 
-SeedPasswords SeedPasswords::FromSettings(const SettingsStore &settings)
+SeedPasswords SeedPasswords::FromSettings(const vantrel::SettingsStore &settings)
 {
     const QString section = QStringLiteral("Directory");
     return {
@@ -231,7 +233,9 @@ SeedPasswords SeedPasswords::FromSettings(const SettingsStore &settings)
     };
 }
 
-void SeedDirectory(TDirectory &directory, const SeedPasswords &passwords)
+void SeedDirectory(Directory &directory, const SeedPasswords &passwords)
 {
     Seeder(directory, passwords).Run();
 }
+
+} // namespace adsconsole

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-class SettingsStore;
-class TDirectory;
+namespace vantrel { class SettingsStore; }
+
+namespace adsconsole {
+
+class Directory;
 
 /**
  * The passwords the seeded accounts carry. Nothing authenticates with them;
@@ -18,11 +21,13 @@ struct SeedPasswords
     QString Krbtgt;
 
     /** Section "Directory", values ServicePassword, GuestPassword, KrbtgtPassword; empty means default. */
-    static SeedPasswords FromSettings(const SettingsStore &settings);
+    static SeedPasswords FromSettings(const vantrel::SettingsStore &settings);
 };
 
 /**
  * Builds the start state under the directory's root, in display and search
  * order, and ends by giving every object its default security.
  */
-void SeedDirectory(TDirectory &directory, const SeedPasswords &passwords);
+void SeedDirectory(Directory &directory, const SeedPasswords &passwords);
+
+} // namespace adsconsole

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace adsconsole {
+
 /** Names the seeded directory is built with and that windows show. */
 namespace SeededNames {
 
@@ -16,3 +18,5 @@ inline QString DomainControllerName() { return QStringLiteral("QUENDALSERVER"); 
 inline QString DomainControllerHostName() { return DomainControllerName() + u'.' + FirstDomainDnsName(); }
 
 } // namespace SeededNames
+
+} // namespace adsconsole

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "TPermission.h"
+#include "model/TPermission.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
+
+namespace adsconsole {
 
 /** One principal on an object's security page, with its own copy of the permission lines. */
 class TAClObject
@@ -16,3 +18,5 @@ public:
     QString PrincipalId;
     std::vector<std::unique_ptr<TPermission>> Permissions;
 };
+
+} // namespace adsconsole

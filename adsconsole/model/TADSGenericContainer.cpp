@@ -1,7 +1,9 @@
-#include "TADSGenericContainer.h"
+#include "model/TADSGenericContainer.h"
 
-#include "DefaultSecurity.h"
-#include "SeededNames.h"
+#include "model/DefaultSecurity.h"
+#include "model/SeededNames.h"
+
+namespace adsconsole {
 
 TADSGenericContainer::TADSGenericContainer()
 {
@@ -84,3 +86,5 @@ void TADSNTDSSetting::BuildDefaultSecurity()
 {
     DefaultSecurity::Build(*this, PermissionSet::User, PrincipalList::Account);
 }
+
+} // namespace adsconsole

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TBaseADSObject.h"
+#include "model/TBaseADSObject.h"
+
+namespace adsconsole {
 
 class TADSSiteLink;
 
@@ -60,3 +62,5 @@ public:
     TADSNTDSSetting();
     void BuildDefaultSecurity() override;
 };
+
+} // namespace adsconsole

@@ -1,6 +1,8 @@
-#include "TADSGroupPolicy.h"
+#include "model/TADSGroupPolicy.h"
 
-#include "DefaultSecurity.h"
+#include "model/DefaultSecurity.h"
+
+namespace adsconsole {
 
 TADSGroupPolicy::TADSGroupPolicy()
     : PolicyCreated(QDateTime::currentDateTime())
@@ -15,3 +17,5 @@ void TADSGroupPolicy::BuildDefaultSecurity()
 {
     DefaultSecurity::Build(*this, PermissionSet::Policy, PrincipalList::Resource);
 }
+
+} // namespace adsconsole

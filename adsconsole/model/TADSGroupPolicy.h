@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TBaseADSObject.h"
+#include "model/TBaseADSObject.h"
+
+namespace adsconsole {
 
 class TADSGroupPolicy : public TBaseADSObject
 {
@@ -18,3 +20,5 @@ public:
     bool NoOverride = false;
     bool LinkDisabled = false;
 };
+
+} // namespace adsconsole

@@ -1,6 +1,8 @@
-#include "TADSSharedFolder.h"
+#include "model/TADSSharedFolder.h"
 
-#include "DefaultSecurity.h"
+#include "model/DefaultSecurity.h"
+
+namespace adsconsole {
 
 TADSSharedFolder::TADSSharedFolder()
 {
@@ -11,3 +13,5 @@ void TADSSharedFolder::BuildDefaultSecurity()
 {
     DefaultSecurity::Build(*this, PermissionSet::Resource, PrincipalList::Resource);
 }
+
+} // namespace adsconsole

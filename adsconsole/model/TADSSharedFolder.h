@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TBaseADSObject.h"
+#include "model/TBaseADSObject.h"
+
+namespace adsconsole {
 
 class TADSSharedFolder : public TBaseADSObject
 {
@@ -12,3 +14,5 @@ public:
     QString UncPath;
     QStringList Keywords;
 };
+
+} // namespace adsconsole

@@ -1,7 +1,9 @@
-#include "TADSSiteObjects.h"
+#include "model/TADSSiteObjects.h"
 
-#include "DefaultSecurity.h"
-#include "SeededNames.h"
+#include "model/DefaultSecurity.h"
+#include "model/SeededNames.h"
+
+namespace adsconsole {
 
 TADSSiteLink::TADSSiteLink()
 {
@@ -37,3 +39,5 @@ TADSConnection::TADSConnection()
 {
     SetLook(SeededNames::DomainControllerName(), QStringLiteral("Connections"), {}, 18);
 }
+
+} // namespace adsconsole

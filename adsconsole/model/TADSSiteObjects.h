@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TBaseADSObject.h"
+#include "model/TBaseADSObject.h"
+
+namespace adsconsole {
 
 class TADSSite;
 
@@ -46,3 +48,5 @@ class TADSConnection : public TBaseADSObject
 public:
     TADSConnection();
 };
+
+} // namespace adsconsole

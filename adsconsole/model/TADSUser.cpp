@@ -1,7 +1,9 @@
-#include "TADSUser.h"
+#include "model/TADSUser.h"
 
-#include "DefaultSecurity.h"
-#include "SeededNames.h"
+#include "model/DefaultSecurity.h"
+#include "model/SeededNames.h"
+
+namespace adsconsole {
 
 TADSUser::TADSUser()
     : UpnSuffix(SeededNames::FirstDomainDnsName())
@@ -31,3 +33,5 @@ void TADSContact::SetDisabled(bool disabled)
 {
     AccountDisabled = disabled;
 }
+
+} // namespace adsconsole

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TBaseMemberOfClass.h"
+#include "model/TBaseMemberOfClass.h"
+
+namespace adsconsole {
 
 /** A published certificate of a user; Name is its friendly name. */
 class TCertificateFile : public TSimObject
@@ -114,3 +116,5 @@ public:
     /** Stores the flag; a contact keeps its own picture. */
     void SetDisabled(bool disabled) override;
 };
+
+} // namespace adsconsole

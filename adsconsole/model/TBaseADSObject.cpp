@@ -1,6 +1,8 @@
-#include "TBaseADSObject.h"
+#include "model/TBaseADSObject.h"
 
 #include <QRandomGenerator>
+
+namespace adsconsole {
 
 TBaseADSObject::TBaseADSObject()
     : Created(QDateTime::currentDateTime())
@@ -26,3 +28,5 @@ void TBaseADSObject::SetLook(const QString &name, const QString &typeName, const
     Description = description;
     ImageIndex = SelectedImageIndex = image;
 }
+
+} // namespace adsconsole

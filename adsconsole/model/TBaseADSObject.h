@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TAClObject.h"
-#include "TPermission.h"
-#include "TSimObject.h"
+#include "model/TAClObject.h"
+#include "model/TPermission.h"
+#include "model/TSimObject.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,11 +11,13 @@
 #include <memory>
 #include <vector>
 
-class TDirectory;
+namespace adsconsole {
+
+class Directory;
 
 /**
  * Every directory object. Children are listed in display order; the
- * directory that adopted the object owns it (see TDirectory), so removing an
+ * directory that adopted the object owns it (see Directory), so removing an
  * object from its parent's Children never frees it.
  */
 class TBaseADSObject : public TSimObject
@@ -49,13 +51,15 @@ public:
     virtual void BuildDefaultSecurity();
 
     /** The directory that owns the object; nullptr until adopted. */
-    TDirectory *Directory() const { return m_directory; }
+    Directory *OwningDirectory() const { return m_directory; }
 
 protected:
     /** Sets the name, type text, description and both images, as constructors do. */
     void SetLook(const QString &name, const QString &typeName, const QString &description, int image);
 
 private:
-    friend class TDirectory;
-    TDirectory *m_directory = nullptr;
+    friend class Directory;
+    Directory *m_directory = nullptr;
 };
+
+} // namespace adsconsole

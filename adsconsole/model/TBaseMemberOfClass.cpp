@@ -1,6 +1,8 @@
-#include "TBaseMemberOfClass.h"
+#include "model/TBaseMemberOfClass.h"
 
-#include "DefaultSecurity.h"
+#include "model/DefaultSecurity.h"
+
+namespace adsconsole {
 
 TADSOrgUnit::TADSOrgUnit()
 {
@@ -48,3 +50,5 @@ void TADSGroup::BuildDefaultSecurity()
 {
     DefaultSecurity::Build(*this, PermissionSet::Group, PrincipalList::Account);
 }
+
+} // namespace adsconsole

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TBaseADSObject.h"
+#include "model/TBaseADSObject.h"
+
+namespace adsconsole {
 
 /** Objects that can be members of groups. */
 class TBaseMemberOfClass : public TBaseADSObject
@@ -79,3 +81,5 @@ public:
     /** Member ids in the order of the group's "Members" page. */
     QStringList Members;
 };
+
+} // namespace adsconsole

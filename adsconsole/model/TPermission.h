@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace adsconsole {
+
 /** One permission line of an access entry or of an object's template. */
 class TPermission
 {
@@ -15,3 +17,5 @@ public:
     bool Allow = false;
     bool Deny = false;
 };
+
+} // namespace adsconsole

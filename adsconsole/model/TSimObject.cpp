@@ -1,8 +1,10 @@
-#include "TSimObject.h"
+#include "model/TSimObject.h"
 
 #include <QDataStream>
 #include <QStringList>
 #include <QUuid>
+
+namespace adsconsole {
 
 TSimObject::TSimObject()
     : Id(NewId())
@@ -53,3 +55,5 @@ bool TSimObject::FilterProperty(const TPropertyDescriptor &property, const std::
         sink(chain.join(u'.') + u'@' + Name + QStringLiteral("@@"));
     return true;
 }
+
+} // namespace adsconsole

@@ -7,6 +7,8 @@
 
 class QDataStream;
 
+namespace adsconsole {
+
 /** A property as the stream filter sees it: its name and the descriptor that encloses it. */
 struct TPropertyDescriptor
 {
@@ -45,3 +47,5 @@ public:
     /** A fresh identity in the form Id holds. */
     static QString NewId();
 };
+
+} // namespace adsconsole

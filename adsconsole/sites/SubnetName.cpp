@@ -1,6 +1,8 @@
-#include "SubnetName.h"
+#include "sites/SubnetName.h"
 
 #include <QStringList>
+
+namespace adsconsole {
 
 namespace SubnetName {
 
@@ -65,3 +67,5 @@ QString InvalidMaskMessage(const QString &mask)
 }
 
 } // namespace SubnetName
+
+} // namespace adsconsole

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace adsconsole {
+
 /**
  * The name of a subnet in the form network/bits-masked, as the new-subnet
  * dialog explains it: address 10.14.209.14 with mask 255.255.240.0 is the
@@ -25,3 +27,5 @@ QString Of(const QString &address, const QString &mask);
 QString InvalidMaskMessage(const QString &mask);
 
 } // namespace SubnetName
+
+} // namespace adsconsole

@@ -1,10 +1,12 @@
-#include "Tnewconnectiondlg.h"
+#include "sites/Tnewconnectiondlg.h"
 
-#include "TADSSiteObjects.h"
-#include "TLOMAfFind.h"
+#include "model/TADSSiteObjects.h"
+#include "pickers/TLOMAfFind.h"
+
+namespace adsconsole {
 
 Tnewconnectiondlg::Tnewconnectiondlg(QWidget *parent)
-    : TNameOnlyDialog(QStringLiteral("New Object - Connection"), parent)
+    : NameOnlyDialog(QStringLiteral("New Object - Connection"), parent)
 {
     setObjectName(QStringLiteral("Tnewconnectiondlg"));
 }
@@ -14,7 +16,7 @@ std::unique_ptr<TBaseADSObject> Tnewconnectiondlg::makeObject() const
     return std::make_unique<TADSConnection>();
 }
 
-bool Tnewconnectiondlg::RunNewConnection(TLOMAfFind &finder, TDirectory &directory, TBaseADSObject *ntdsSettings,
+bool Tnewconnectiondlg::RunNewConnection(TLOMAfFind &finder, Directory &directory, TBaseADSObject *ntdsSettings,
                                          QWidget *parent)
 {
     if (finder.exec() != QDialog::Accepted)
@@ -23,3 +25,5 @@ bool Tnewconnectiondlg::RunNewConnection(TLOMAfFind &finder, TDirectory &directo
     dialog.setSourceServer(finder.selectedServerName());
     return RunCreationDialog(dialog, directory, ntdsSettings);
 }
+
+} // namespace adsconsole

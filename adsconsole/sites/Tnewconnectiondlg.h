@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TNameOnlyDialog.h"
+#include "sites/NameOnlyDialog.h"
+
+namespace adsconsole {
 
 class TLOMAfFind;
 
@@ -10,7 +12,7 @@ class TLOMAfFind;
  * command first asks the finder for a source server (RunNewConnection); the
  * dialog keeps that server's name but the new connection does not use it.
  */
-class Tnewconnectiondlg : public TNameOnlyDialog
+class Tnewconnectiondlg : public NameOnlyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tnewconnectiondlg)
@@ -27,7 +29,7 @@ public:
      * object with the finder's server as source. True when a connection was
      * created.
      */
-    static bool RunNewConnection(TLOMAfFind &finder, TDirectory &directory, TBaseADSObject *ntdsSettings,
+    static bool RunNewConnection(TLOMAfFind &finder, Directory &directory, TBaseADSObject *ntdsSettings,
                                  QWidget *parent);
 
 protected:
@@ -36,3 +38,5 @@ protected:
 private:
     QString m_sourceServer;
 };
+
+} // namespace adsconsole

@@ -1,9 +1,11 @@
-#include "Tnewserverdlg.h"
+#include "sites/Tnewserverdlg.h"
 
-#include "TADSGenericContainer.h"
+#include "model/TADSGenericContainer.h"
+
+namespace adsconsole {
 
 Tnewserverdlg::Tnewserverdlg(QWidget *parent)
-    : TNameOnlyDialog(QStringLiteral("New Object - Server"), parent)
+    : NameOnlyDialog(QStringLiteral("New Object - Server"), parent)
 {
     setObjectName(QStringLiteral("Tnewserverdlg"));
 }
@@ -12,3 +14,5 @@ std::unique_ptr<TBaseADSObject> Tnewserverdlg::makeObject() const
 {
     return std::make_unique<TADSServer>();
 }
+
+} // namespace adsconsole

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "TNameOnlyDialog.h"
+#include "sites/NameOnlyDialog.h"
+
+namespace adsconsole {
 
 /**
  * The new-server dialog, titled "New Object - Server", made for
  * one use: OK creates a TADSServer with the typed name, without children
  * (no "NTDS Settings"), in the "Servers" container.
  */
-class Tnewserverdlg : public TNameOnlyDialog
+class Tnewserverdlg : public NameOnlyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tnewserverdlg)
@@ -17,3 +19,5 @@ public:
 protected:
     std::unique_ptr<TBaseADSObject> makeObject() const override;
 };
+
+} // namespace adsconsole

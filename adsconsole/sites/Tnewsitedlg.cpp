@@ -1,19 +1,21 @@
-#include "Tnewsitedlg.h"
+#include "sites/Tnewsitedlg.h"
 
-#include "ClassFilter.h"
-#include "MessageService.h"
-#include "TADSGenericContainer.h"
-#include "TADSSiteObjects.h"
-#include "TConsoleImages.h"
-#include "TDirectory.h"
+#include "model/ClassFilter.h"
+#include "model/Directory.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSSiteObjects.h"
+#include "platform/MessageService.h"
 #include "ui_Tnewsitedlg.h"
+#include "widgets/ConsoleImages.h"
+
+namespace adsconsole {
 
 namespace {
 constexpr int LinkRole = Qt::UserRole;
 }
 
 Tnewsitedlg::Tnewsitedlg(QWidget *parent)
-    : TCreationDialog(QStringLiteral("New Object - Site"), parent), m_ui(std::make_unique<Ui::Tnewsitedlg>())
+    : CreationDialog(QStringLiteral("New Object - Site"), parent), m_ui(std::make_unique<Ui::Tnewsitedlg>())
 {
     setObjectName(QStringLiteral("Tnewsitedlg"));
     m_ui->setupUi(body());
@@ -67,7 +69,7 @@ void Tnewsitedlg::prepared()
         // The transport is the container the link lives in ("IP" or "SMTP"), not always "IP".
         const QString transport = link->Parent ? link->Parent->Name : QStringLiteral("IP");
         auto *row = new QTreeWidgetItem(m_ui->lvSiteLinks, {link->Name, transport});
-        row->setIcon(0, TConsoleImages::objectIcon(link->ImageIndex));
+        row->setIcon(0, ConsoleImages::objectIcon(link->ImageIndex));
         row->setData(0, LinkRole, QVariant::fromValue(static_cast<void *>(link)));
     }
     m_ui->edName->setFocus();
@@ -77,16 +79,16 @@ TBaseADSObject *Tnewsitedlg::createObject()
 {
     QTreeWidgetItem *row = m_ui->lvSiteLinks->selectedItems().value(0);
     if (!row) {
-        MessageService::warning(this, QStringLiteral("Select a site link that contains this new site."));
+        vantrel::MessageService::warning(this, QStringLiteral("Select a site link that contains this new site."));
         return nullptr;
     }
     const QString name = m_ui->edName->text();
     if (!IsValidSiteName(name)) {
-        MessageService::error(this, InvalidNameMessage());
+        vantrel::MessageService::error(this, InvalidNameMessage());
         return nullptr;
     }
     auto *link = static_cast<TADSSiteLink *>(row->data(0, LinkRole).value<void *>());
-    TDirectory &tree = *directory();
+    Directory &tree = *directory();
     TADSSite *site = tree.AddChild(container(), std::make_unique<TADSSite>());
     site->Name = name;
     TADSGenericContainer *servers = tree.AddChild(site, std::make_unique<TADSGenericContainer>());
@@ -97,6 +99,8 @@ TBaseADSObject *Tnewsitedlg::createObject()
     // Only this dialog keeps both sides of the site/link relation.
     link->LinkedNames.append(name);
     site->SiteLinks.append(link);
-    MessageService::warning(this, CreatedMessage(name));
+    vantrel::MessageService::warning(this, CreatedMessage(name));
     return site;
 }
+
+} // namespace adsconsole

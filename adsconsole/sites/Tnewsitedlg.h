@@ -1,10 +1,12 @@
 #pragma once
 
-#include "TCreationDialog.h"
+#include "sites/CreationDialog.h"
 
 namespace Ui {
 class Tnewsitedlg;
 }
+
+namespace adsconsole {
 
 /**
  * "New Object - Site". The console makes it once at start and
@@ -17,7 +19,7 @@ class Tnewsitedlg;
  * letters, digits and hyphens, not digits only), not only the absence of a
  * blank.
  */
-class Tnewsitedlg : public TCreationDialog
+class Tnewsitedlg : public CreationDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tnewsitedlg)
@@ -37,3 +39,5 @@ protected:
 private:
     std::unique_ptr<Ui::Tnewsitedlg> m_ui;
 };
+
+} // namespace adsconsole

@@ -1,10 +1,12 @@
-#include "Tnewsitelinkbridgedlg.h"
+#include "sites/Tnewsitelinkbridgedlg.h"
 
-#include "ClassFilter.h"
-#include "TADSSiteObjects.h"
+#include "model/ClassFilter.h"
+#include "model/TADSSiteObjects.h"
+
+namespace adsconsole {
 
 Tnewsitelinkbridgedlg::Tnewsitelinkbridgedlg(QWidget *parent)
-    : TLinkMembersDialog({QStringLiteral("New Object - Site Link Bridge"),
+    : LinkMembersDialog({QStringLiteral("New Object - Site Link Bridge"),
                           QStringLiteral("Sites links not in this site link bridge:"),
                           QStringLiteral("Sites links in this site link bridge:"),
                           QStringLiteral("A site link bridge must contain at least two sites links.")},
@@ -22,3 +24,5 @@ std::unique_ptr<TADSSiteLink> Tnewsitelinkbridgedlg::makeLink() const
 {
     return std::make_unique<TADSSiteLinkBridge>();
 }
+
+} // namespace adsconsole

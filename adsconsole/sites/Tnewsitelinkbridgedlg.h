@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TLinkMembersDialog.h"
+#include "sites/LinkMembersDialog.h"
+
+namespace adsconsole {
 
 /**
  * "New Object - Site Link Bridge", made for one use. Unlike the
@@ -9,7 +11,7 @@
  * with at least two members creates a TADSSiteLinkBridge whose LinkedNames
  * are their names.
  */
-class Tnewsitelinkbridgedlg : public TLinkMembersDialog
+class Tnewsitelinkbridgedlg : public LinkMembersDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tnewsitelinkbridgedlg)
@@ -20,3 +22,5 @@ protected:
     void prepared() override;
     std::unique_ptr<TADSSiteLink> makeLink() const override;
 };
+
+} // namespace adsconsole

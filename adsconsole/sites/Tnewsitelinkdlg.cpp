@@ -1,10 +1,12 @@
-#include "Tnewsitelinkdlg.h"
+#include "sites/Tnewsitelinkdlg.h"
 
-#include "ClassFilter.h"
-#include "TADSSiteObjects.h"
+#include "model/ClassFilter.h"
+#include "model/TADSSiteObjects.h"
+
+namespace adsconsole {
 
 Tnewsitelinkdlg::Tnewsitelinkdlg(QWidget *parent)
-    : TLinkMembersDialog({QStringLiteral("New Object - Site Link"), QStringLiteral("Sites not in this link:"),
+    : LinkMembersDialog({QStringLiteral("New Object - Site Link"), QStringLiteral("Sites not in this link:"),
                           QStringLiteral("Sites in this link:"), QStringLiteral("A site link must contain at least two sites.")},
                          parent)
 {
@@ -20,3 +22,5 @@ std::unique_ptr<TADSSiteLink> Tnewsitelinkdlg::makeLink() const
 {
     return std::make_unique<TADSSiteLink>();
 }
+
+} // namespace adsconsole

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TLinkMembersDialog.h"
+#include "sites/LinkMembersDialog.h"
+
+namespace adsconsole {
 
 /**
  * "New Object - Site Link", made for one use. The left list
@@ -9,7 +11,7 @@
  * container whose LinkedNames are those sites' names. No site's SiteLinks
  * changes.
  */
-class Tnewsitelinkdlg : public TLinkMembersDialog
+class Tnewsitelinkdlg : public LinkMembersDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tnewsitelinkdlg)
@@ -20,3 +22,5 @@ protected:
     void prepared() override;
     std::unique_ptr<TADSSiteLink> makeLink() const override;
 };
+
+} // namespace adsconsole

@@ -1,26 +1,28 @@
-#include "Tnewsubnetdlg.h"
+#include "sites/Tnewsubnetdlg.h"
 
-#include "ClassFilter.h"
-#include "MessageService.h"
-#include "SubnetName.h"
-#include "TADSGenericContainer.h"
-#include "TADSSiteObjects.h"
-#include "TConsoleImages.h"
-#include "TDirectory.h"
+#include "model/ClassFilter.h"
+#include "model/Directory.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSSiteObjects.h"
+#include "platform/MessageService.h"
+#include "sites/SubnetName.h"
 #include "ui_Tnewsubnetdlg.h"
+#include "widgets/ConsoleImages.h"
+
+namespace adsconsole {
 
 namespace {
 constexpr int SiteRole = Qt::UserRole;
 }
 
 Tnewsubnetdlg::Tnewsubnetdlg(QWidget *parent)
-    : TCreationDialog(QStringLiteral("New Object - Subnet"), parent), m_ui(std::make_unique<Ui::Tnewsubnetdlg>())
+    : CreationDialog(QStringLiteral("New Object - Subnet"), parent), m_ui(std::make_unique<Ui::Tnewsubnetdlg>())
 {
     setObjectName(QStringLiteral("Tnewsubnetdlg"));
     m_ui->setupUi(body());
     setCreateInText(ConfigurationPath(QStringLiteral("Subnets")));
-    connect(m_ui->ipAddress, &TIpAddressEdit::textChanged, this, &Tnewsubnetdlg::updatePreview);
-    connect(m_ui->ipMask, &TIpAddressEdit::textChanged, this, &Tnewsubnetdlg::updatePreview);
+    connect(m_ui->ipAddress, &IpAddressEdit::textChanged, this, &Tnewsubnetdlg::updatePreview);
+    connect(m_ui->ipMask, &IpAddressEdit::textChanged, this, &Tnewsubnetdlg::updatePreview);
 }
 
 Tnewsubnetdlg::~Tnewsubnetdlg() = default;
@@ -44,7 +46,7 @@ void Tnewsubnetdlg::prepared()
     m_ui->lvSites->clear();
     for (TBaseADSObject *site : std::as_const(sites)) {
         auto *row = new QTreeWidgetItem(m_ui->lvSites, {site->Name});
-        row->setIcon(0, TConsoleImages::objectIcon(site->ImageIndex));
+        row->setIcon(0, ConsoleImages::objectIcon(site->ImageIndex));
         row->setData(0, SiteRole, QVariant::fromValue(static_cast<void *>(site)));
     }
     m_ui->ipAddress->setFocus();
@@ -54,13 +56,13 @@ TBaseADSObject *Tnewsubnetdlg::createObject()
 {
     QTreeWidgetItem *row = m_ui->lvSites->selectedItems().value(0);
     if (!row) {
-        MessageService::error(this, QStringLiteral("Select the site that contains this new subnet."));
+        vantrel::MessageService::error(this, QStringLiteral("Select the site that contains this new subnet."));
         return nullptr;
     }
     const QString address = m_ui->ipAddress->text();
     const QString mask = m_ui->ipMask->text();
     if (!SubnetName::IsValidMask(mask)) {
-        MessageService::error(this, SubnetName::InvalidMaskMessage(mask));
+        vantrel::MessageService::error(this, SubnetName::InvalidMaskMessage(mask));
         m_ui->ipMask->setFocus();
         return nullptr;
     }
@@ -71,3 +73,5 @@ TBaseADSObject *Tnewsubnetdlg::createObject()
     subnet->Mask = mask;
     return subnet;
 }
+
+} // namespace adsconsole

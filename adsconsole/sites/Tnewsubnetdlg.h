@@ -1,10 +1,12 @@
 #pragma once
 
-#include "TCreationDialog.h"
+#include "sites/CreationDialog.h"
 
 namespace Ui {
 class Tnewsubnetdlg;
 }
+
+namespace adsconsole {
 
 /**
  * "New Object - Subnet". The console makes it once at start and
@@ -16,7 +18,7 @@ class Tnewsubnetdlg;
  * 10.14.208.0/20), and a mask that is not a run of ones followed by zeros is
  * refused: a fixed "/24" after the address would teach a wrong name.
  */
-class Tnewsubnetdlg : public TCreationDialog
+class Tnewsubnetdlg : public CreationDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tnewsubnetdlg)
@@ -36,3 +38,5 @@ private:
 
     std::unique_ptr<Ui::Tnewsubnetdlg> m_ui;
 };
+
+} // namespace adsconsole

@@ -1,8 +1,10 @@
-#include "Tresetpassdlg.h"
+#include "sites/Tresetpassdlg.h"
 
 #include "ui_Tresetpassdlg.h"
 
-#include "CentreOnScreen.h"
+#include "platform/CentreOnScreen.h"
+
+namespace adsconsole {
 
 Tresetpassdlg::Tresetpassdlg(QWidget *parent)
     : QDialog(parent)
@@ -18,6 +20,8 @@ Tresetpassdlg::~Tresetpassdlg() = default;
 
 void Tresetpassdlg::showEvent(QShowEvent *event)
 {
-    CentreOnScreen(this);
+    vantrel::CentreOnScreen(this);
     QDialog::showEvent(event);
 }
+
+} // namespace adsconsole

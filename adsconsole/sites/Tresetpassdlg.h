@@ -6,6 +6,8 @@
 
 namespace Ui { class Tresetpassdlg; }
 
+namespace adsconsole {
+
 /**
  * "Reset Password" for a user account. Both buttons only close it: the two
  * entries are not compared and nothing is written to any user. The console
@@ -25,3 +27,5 @@ protected:
 private:
     std::unique_ptr<Ui::Tresetpassdlg> m_ui;
 };
+
+} // namespace adsconsole

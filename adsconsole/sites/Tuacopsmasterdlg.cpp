@@ -1,15 +1,17 @@
-#include "Tuacopsmasterdlg.h"
+#include "sites/Tuacopsmasterdlg.h"
 
 #include "ui_Tuacopsmasterdlg.h"
 
-#include "CentreOnScreen.h"
-#include "MessageService.h"
-#include "SeededNames.h"
+#include "model/SeededNames.h"
+#include "platform/CentreOnScreen.h"
+#include "platform/MessageService.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace adsconsole {
 
 namespace {
 
@@ -99,7 +101,7 @@ void Tuacopsmasterdlg::addPage(const char *title, const char *name, const char *
     change->setObjectName(QStringLiteral("btn%1Change").arg(prefix));
     change->setAccessibleName(change->text());
     change->setAutoDefault(false);
-    connect(change, &QPushButton::clicked, this, [this] { MessageService::warning(this, transferWarning()); });
+    connect(change, &QPushButton::clicked, this, [this] { vantrel::MessageService::warning(this, transferWarning()); });
     auto *changeRow = new QHBoxLayout;
     changeRow->addStretch();
     changeRow->addWidget(change);
@@ -116,6 +118,8 @@ void Tuacopsmasterdlg::addPage(const char *title, const char *name, const char *
 void Tuacopsmasterdlg::showEvent(QShowEvent *event)
 {
     m_ui->pcOperationsMasters->setCurrentIndex(0);
-    CentreOnScreen(this);
+    vantrel::CentreOnScreen(this);
     QDialog::showEvent(event);
 }
+
+} // namespace adsconsole

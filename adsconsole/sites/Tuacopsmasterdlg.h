@@ -6,6 +6,8 @@
 
 namespace Ui { class Tuacopsmasterdlg; }
 
+namespace adsconsole {
+
 /**
  * "Services Properties": names the domain controller that holds the three
  * domain-wide operations master roles and refuses to transfer them. It reads
@@ -32,3 +34,5 @@ private:
 
     std::unique_ptr<Ui::Tuacopsmasterdlg> m_ui;
 };
+
+} // namespace adsconsole

@@ -1,10 +1,12 @@
-#include "SimClassObject.h"
+#include "automation/SimClassObject.h"
 
+#include "automation/SimServerModule.h"
+#include "automation/TSimServer.h"
 #include "SimClassObjectAdaptor.h"
-#include "SimServerModule.h"
-#include "TSimServer.h"
 
 #include <QUuid>
+
+namespace vantrel {
 
 SimClassObject::SimClassObject(SimServerModule &module)
     : QObject(&module)
@@ -30,3 +32,5 @@ QDBusObjectPath SimClassObject::CreateInstance(const QString &interfaceId)
     }
     return QDBusObjectPath(object->path());
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 #include <QDBusObjectPath>
 #include <QObject>
 
+namespace vantrel {
+
 class SimServerModule;
 
 /** The class object at "/": makes one `SimServer` object for every creation. */
@@ -21,3 +23,5 @@ public slots:
 private:
     SimServerModule &m_module;
 };
+
+} // namespace vantrel

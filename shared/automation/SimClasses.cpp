@@ -1,8 +1,10 @@
-#include "SimClasses.h"
+#include "automation/SimClasses.h"
 
 
 #include <algorithm>
 #include <array>
+
+namespace vantrel {
 
 namespace {
 
@@ -130,3 +132,5 @@ QString interfaceNameFor(const char *interfaceId) { return QStringLiteral("com.m
 QString braced(const char *id) { return u'{' + QString::fromLatin1(id).toUpper() + u'}'; }
 
 } // namespace SimClasses
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <span>
 
+namespace vantrel {
+
 /** A member of an automation interface: its name and its dispatch id. */
 struct SimMember
 {
@@ -74,3 +76,5 @@ QString interfaceNameFor(const char *interfaceId);
 QString braced(const char *id);
 
 } // namespace SimClasses
+
+} // namespace vantrel

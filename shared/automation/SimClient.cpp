@@ -1,13 +1,15 @@
-#include "SimClient.h"
+#include "automation/SimClient.h"
 
-#include "GuardedApplication.h"
+#include "automation/SimError.h"
+#include "automation/SimEventSink.h"
+#include "platform/GuardedApplication.h"
 #include "SimClassObjectProxy.h"
 #include "SimConnectionPointProxy.h"
-#include "SimError.h"
-#include "SimEventSink.h"
 #include "SimUnknownProxy.h"
 
 #include <QDBusServiceWatcher>
+
+namespace vantrel {
 
 namespace {
 
@@ -141,3 +143,5 @@ void SimClient::serverVanished(const QString &name)
     if (const std::function<void()> run = OnSimClose)
         GuardedApplication::runCommand(run);
 }
+
+} // namespace vantrel

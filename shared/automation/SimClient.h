@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimClasses.h"
+#include "automation/SimClasses.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -8,6 +8,9 @@
 #include <functional>
 
 class QDBusServiceWatcher;
+
+namespace vantrel {
+
 class SimEventSink;
 
 /**
@@ -83,3 +86,5 @@ private:
     QString m_object;
     uint m_cookie = 0;
 };
+
+} // namespace vantrel

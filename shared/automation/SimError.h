@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace vantrel {
+
 /**
  * A failed automation call, raised to the caller of Connect and of the
  * server's methods. Its text is what the default error box shows.
@@ -24,3 +26,5 @@ public:
 private:
     Kind m_kind;
 };
+
+} // namespace vantrel

@@ -1,9 +1,11 @@
-#include "SimEventSink.h"
+#include "automation/SimEventSink.h"
 
-#include "SimClient.h"
+#include "automation/SimClient.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+
+namespace vantrel {
 
 SimEventSink::SimEventSink(SimClient &client)
     : QDBusVirtualObject(&client)
@@ -50,3 +52,5 @@ bool SimEventSink::handleMessage(const QDBusMessage &message, const QDBusConnect
     bus.send(reply);
     return true;
 }
+
+} // namespace vantrel

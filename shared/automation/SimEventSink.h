@@ -2,6 +2,8 @@
 
 #include <QDBusVirtualObject>
 
+namespace vantrel {
+
 class SimClient;
 
 /**
@@ -21,3 +23,5 @@ public:
 private:
     SimClient &m_client;
 };
+
+} // namespace vantrel

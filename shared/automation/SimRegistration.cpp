@@ -1,7 +1,7 @@
-#include "SimRegistration.h"
+#include "automation/SimRegistration.h"
 
-#include "GuardedApplication.h"
-#include "MessageService.h"
+#include "platform/GuardedApplication.h"
+#include "platform/MessageService.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <memory>
+
+namespace vantrel {
 
 namespace {
 
@@ -179,3 +181,5 @@ void SimRegistration::renew(const SimClassInfo &classInfo)
 {
     SimRegistration(classInfo, QCoreApplication::applicationFilePath()).registerClass();
 }
+
+} // namespace vantrel

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "SimClasses.h"
+#include "automation/SimClasses.h"
 
 #include <QString>
+
+namespace vantrel {
 
 /**
  * The registration of a server program's class on this machine: a D-Bus
@@ -51,3 +53,5 @@ private:
     QString m_programPath;
     QString m_dataHome;
 };
+
+} // namespace vantrel

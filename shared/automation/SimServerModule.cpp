@@ -1,8 +1,8 @@
-#include "SimServerModule.h"
+#include "automation/SimServerModule.h"
 
-#include "SimClassObject.h"
-#include "TCloseSimDlg.h"
-#include "TSimServer.h"
+#include "automation/SimClassObject.h"
+#include "automation/TCloseSimDlg.h"
+#include "automation/TSimServer.h"
 
 #include <QEvent>
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace vantrel {
 
 namespace {
 // A main window that is never painted (started hidden) is offered after this time all the same.
@@ -209,3 +211,5 @@ void SimServerModule::runCloseHook()
     }
     owner->raiseEvent(SimClasses::SimCloseId);
 }
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SimClasses.h"
-#include "SimStartMode.h"
+#include "automation/SimClasses.h"
+#include "automation/SimStartMode.h"
 
 #include <QDBusConnection>
 #include <QList>
@@ -12,6 +12,9 @@
 
 class QDBusServiceWatcher;
 class QWidget;
+
+namespace vantrel {
+
 class SimClassObject;
 class TCloseSimDlg;
 class TSimServer;
@@ -116,3 +119,5 @@ private:
     int m_eventDepth = 0;
     bool m_quitPending = false;
 };
+
+} // namespace vantrel

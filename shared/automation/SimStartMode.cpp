@@ -1,4 +1,6 @@
-#include "SimStartMode.h"
+#include "automation/SimStartMode.h"
+
+namespace vantrel {
 
 namespace {
 
@@ -32,3 +34,5 @@ SimStartMode SimStartModeFromArguments(int argc, char **argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return SimStartModeFromArguments(arguments);
 }
+
+} // namespace vantrel

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace vantrel {
+
 /** How a server program was started, read from its command line. */
 enum class SimStartMode {
     Interactive, ///< none of the switches: started by a person
@@ -19,3 +21,5 @@ SimStartMode SimStartModeFromArguments(const QStringList &arguments);
 
 /** The same, read from main()'s argument vector before any application object exists. */
 SimStartMode SimStartModeFromArguments(int argc, char **argv);
+
+} // namespace vantrel

@@ -1,7 +1,7 @@
-#include "TCloseSimDlg.h"
+#include "automation/TCloseSimDlg.h"
 
-#include "CentreOnScreen.h"
-#include "SettingsStore.h"
+#include "platform/CentreOnScreen.h"
+#include "platform/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+
+namespace vantrel {
 
 namespace {
 
@@ -129,3 +131,5 @@ void TCloseSimDlg::showEvent(QShowEvent *event)
     CentreOnScreen(this);
     QDialog::showEvent(event);
 }
+
+} // namespace vantrel

@@ -6,6 +6,8 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace vantrel {
+
 /**
  * The close reminder. Made once per program run and reused, so "Do not
  * remind me again!" keeps its state between showings. Either button writes
@@ -44,3 +46,5 @@ private:
     QPushButton *m_no;
     Answer m_answer = Answer::None;
 };
+
+} // namespace vantrel

@@ -1,7 +1,9 @@
-#include "TDesktopSimServer.h"
+#include "automation/TDesktopSimServer.h"
 
+#include "automation/SimError.h"
 #include "DesktopSimServerProxy.h"
-#include "SimError.h"
+
+namespace vantrel {
 
 TDesktopSimServer::TDesktopSimServer(QObject *parent, const QDBusConnection &bus)
     : SimClient(SimClasses::desktop(), parent, bus)
@@ -22,3 +24,5 @@ void TDesktopSimServer::BringToFront()
     if (reply.isError())
         throw SimError(SimError::Kind::Failed, reply.error().message());
 }
+
+} // namespace vantrel

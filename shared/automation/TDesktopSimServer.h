@@ -1,10 +1,13 @@
 #pragma once
 
-#include "SimClient.h"
+#include "automation/SimClient.h"
 
 #include <memory>
 
 class DesktopSimServerProxy;
+
+namespace vantrel {
+
 
 /** `labnavigator`'s client of the desktop; binds `OnSimClose` and `OnShowExercise`. */
 class TDesktopSimServer : public SimClient
@@ -22,3 +25,5 @@ private:
     /** The typed default interface, made once per connection. */
     std::unique_ptr<DesktopSimServerProxy> m_server;
 };
+
+} // namespace vantrel

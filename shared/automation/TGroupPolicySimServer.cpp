@@ -1,7 +1,9 @@
-#include "TGroupPolicySimServer.h"
+#include "automation/TGroupPolicySimServer.h"
 
+#include "automation/SimError.h"
 #include "GroupPolicySimServerProxy.h"
-#include "SimError.h"
+
+namespace vantrel {
 
 TGroupPolicySimServer::TGroupPolicySimServer(QObject *parent, const QDBusConnection &bus)
     : SimClient(SimClasses::groupPolicy(), parent, bus)
@@ -29,3 +31,5 @@ void TGroupPolicySimServer::BringToFront()
     if (reply.isError())
         throw SimError(SimError::Kind::Failed, reply.error().message());
 }
+
+} // namespace vantrel

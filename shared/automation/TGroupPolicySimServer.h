@@ -1,10 +1,13 @@
 #pragma once
 
-#include "SimClient.h"
+#include "automation/SimClient.h"
 
 #include <memory>
 
 class GroupPolicySimServerProxy;
+
+namespace vantrel {
+
 
 /** `adsconsole`'s client of the Group Policy editor simulation (its Group Policy page). */
 class TGroupPolicySimServer : public SimClient
@@ -26,3 +29,5 @@ private:
     /** The typed default interface, made once per connection. */
     std::unique_ptr<GroupPolicySimServerProxy> m_server;
 };
+
+} // namespace vantrel

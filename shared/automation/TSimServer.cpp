@@ -1,15 +1,17 @@
-#include "TSimServer.h"
+#include "automation/TSimServer.h"
 
 #include "AdsConsoleSimServerAdaptor.h"
+#include "automation/SimServerModule.h"
 #include "DesktopSimServerAdaptor.h"
 #include "SimConnectionPointAdaptor.h"
-#include "SimServerModule.h"
 #include "SimUnknownAdaptor.h"
 
 #include <QDBusMessage>
 #include <QUuid>
 
 #include <exception>
+
+namespace vantrel {
 
 namespace {
 
@@ -118,3 +120,5 @@ bool TSimServer::raiseEvent(int dispatchId)
     module.endEvent();
     return reply.type() == QDBusMessage::ReplyMessage;
 }
+
+} // namespace vantrel

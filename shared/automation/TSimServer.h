@@ -4,6 +4,8 @@
 #include <QDBusObjectPath>
 #include <QObject>
 
+namespace vantrel {
+
 class SimServerModule;
 
 /**
@@ -51,3 +53,5 @@ private:
     QString m_sinkPath;
     uint m_cookie = 0;
 };
+
+} // namespace vantrel

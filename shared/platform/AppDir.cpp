@@ -1,8 +1,10 @@
-#include "AppDir.h"
+#include "platform/AppDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+
+namespace vantrel {
 
 namespace AppDir {
 
@@ -42,3 +44,5 @@ QString resolve(const QString &relativePath, const QString &base)
 }
 
 } // namespace AppDir
+
+} // namespace vantrel

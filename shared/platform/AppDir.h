@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vantrel {
+
 /**
  * The program folder and the resolver of paths relative to it.
  *
@@ -22,3 +24,5 @@ QString path();
 QString resolve(const QString &relativePath, const QString &base = path());
 
 } // namespace AppDir
+
+} // namespace vantrel

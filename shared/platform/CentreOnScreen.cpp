@@ -1,8 +1,10 @@
-#include "CentreOnScreen.h"
+#include "platform/CentreOnScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+namespace vantrel {
 
 void CentreOnScreen(QWidget *window)
 {
@@ -13,3 +15,5 @@ void CentreOnScreen(QWidget *window)
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
 }
+
+} // namespace vantrel

@@ -1,8 +1,10 @@
-#include "ClassicLook.h"
+#include "platform/ClassicLook.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
+
+namespace vantrel {
 
 void ApplyClassicLook(QApplication &application)
 {
@@ -32,3 +34,5 @@ void ApplyClassicLook(QApplication &application)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     application.setPalette(palette);
 }
+
+} // namespace vantrel

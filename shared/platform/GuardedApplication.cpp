@@ -1,9 +1,11 @@
-#include "GuardedApplication.h"
+#include "platform/GuardedApplication.h"
 
-#include "MessageService.h"
+#include "platform/MessageService.h"
 
 #include <cstdio>
 #include <exception>
+
+namespace vantrel {
 
 GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -54,3 +56,5 @@ void GuardedApplication::reportFailure(const QString &text)
 {
     MessageService::error(activeWindow(), text);
 }
+
+} // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace vantrel {
+
 /**
  * The application object of every program. An exception that escapes an
  * event handler ends that command only: its text is shown in an error box
@@ -34,3 +36,5 @@ public:
      */
     static void runCommand(const std::function<void()> &command);
 };
+
+} // namespace vantrel

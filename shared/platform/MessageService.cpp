@@ -1,6 +1,8 @@
-#include "MessageService.h"
+#include "platform/MessageService.h"
 
 #include <QMessageBox>
+
+namespace vantrel {
 
 namespace {
 
@@ -71,3 +73,5 @@ bool SameTextOrWarn(const QString &a, const QString &b, const QString &message)
     MessageService::warning(nullptr, message);
     return false;
 }
+
+} // namespace vantrel

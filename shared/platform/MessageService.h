@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace vantrel {
+
 /** The four kinds of user-facing message box. */
 enum class MessageKind { Warning, Error, Information, Confirmation };
 
@@ -40,3 +42,5 @@ void setAnswerer(MessageAnswerer *answerer);
 
 /** True when a equals b exactly; otherwise shows message as a warning and returns false. */
 bool SameTextOrWarn(const QString &a, const QString &b, const QString &message);
+
+} // namespace vantrel

@@ -1,4 +1,6 @@
-#include "ScriptedAnswerer.h"
+#include "platform/ScriptedAnswerer.h"
+
+namespace vantrel {
 
 ScriptedAnswerer::ScriptedAnswerer()
 {
@@ -17,3 +19,5 @@ MessageAnswer ScriptedAnswerer::show(QWidget *, MessageKind kind, const QString 
         return m_answers.dequeue();
     return kind == MessageKind::Confirmation ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
+
+} // namespace vantrel

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "MessageService.h"
+#include "platform/MessageService.h"
 
 #include <QList>
 #include <QQueue>
+
+namespace vantrel {
 
 /**
  * A message answerer for tests: records every message shown and answers from
@@ -35,3 +37,5 @@ private:
     QList<Shown> m_shown;
     QQueue<MessageAnswer> m_answers;
 };
+
+} // namespace vantrel

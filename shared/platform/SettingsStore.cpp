@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+namespace vantrel {
 
 namespace {
 
@@ -152,3 +154,5 @@ bool SettingsStore::writeBool(const QString &section, const QString &name, bool 
 {
     return writeString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
+
+} // namespace vantrel

@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QString>
 
+namespace vantrel {
+
 /**
  * The per-user settings under the key MARROWIND\QUENDAL\VANTREL.
  *
@@ -43,3 +45,5 @@ private:
 
     QString m_filePath;
 };
+
+} // namespace vantrel

@@ -1,6 +1,6 @@
 // The close reminder dialog and the SimCloseReminder setting.
-#include "SettingsStore.h"
-#include "TCloseSimDlg.h"
+#include "automation/TCloseSimDlg.h"
+#include "platform/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <functional>
+
+using namespace vantrel;
 
 class TestCloseReminder : public QObject
 {

@@ -1,13 +1,13 @@
 // The tools' close hook: a server in this process, with a real window and
 // the real reminder, held by a client program on the private bus.
-#include "ChildProgram.h"
-#include "PrivateBus.h"
-#include "SettingsStore.h"
-#include "GuardedWindow.h"
-#include "SimClasses.h"
-#include "SimServerModule.h"
-#include "TCloseSimDlg.h"
-#include "TSimServer.h"
+#include "automation/SimClasses.h"
+#include "automation/SimServerModule.h"
+#include "automation/TCloseSimDlg.h"
+#include "automation/TSimServer.h"
+#include "platform/SettingsStore.h"
+#include "support/ChildProgram.h"
+#include "support/GuardedWindow.h"
+#include "support/PrivateBus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +19,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace vantrel;
 
 namespace {
 

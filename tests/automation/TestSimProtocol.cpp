@@ -1,11 +1,11 @@
 // The protocol between real programs on a private bus: activation, one
 // process per server, end on last release, events, and the peer checks.
-#include "ChildProgram.h"
-#include "PrivateBus.h"
-#include "SimClasses.h"
-#include "SimClient.h"
-#include "SimError.h"
-#include "TDesktopSimServer.h"
+#include "automation/SimClasses.h"
+#include "automation/SimClient.h"
+#include "automation/SimError.h"
+#include "automation/TDesktopSimServer.h"
+#include "support/ChildProgram.h"
+#include "support/PrivateBus.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
@@ -14,6 +14,8 @@
 #include <QtTest>
 
 #include <csignal>
+
+using namespace vantrel;
 
 class TestSimProtocol : public QObject
 {

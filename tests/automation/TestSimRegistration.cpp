@@ -1,8 +1,8 @@
 // The start switches and the registration files, with the real programs.
-#include "PrivateBus.h"
-#include "SimClasses.h"
-#include "SimRegistration.h"
-#include "SimStartMode.h"
+#include "automation/SimClasses.h"
+#include "automation/SimRegistration.h"
+#include "automation/SimStartMode.h"
+#include "support/PrivateBus.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
@@ -15,6 +15,8 @@
 #include <QtTest>
 
 #include <csignal>
+
+using namespace vantrel;
 
 class TestSimRegistration : public QObject
 {

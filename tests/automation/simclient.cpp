@@ -4,17 +4,19 @@
 //   SimClose | ShowExercise | disconnected | bring-ok | bring-failed <text>
 // Commands: connect, disconnect, bring, quit. On SimClose it disconnects, as
 // the desktop and the lab window do.
-#include "SimClasses.h"
-#include "StdinLines.h"
-#include "SimClient.h"
-#include "SimError.h"
-#include "TDesktopSimServer.h"
+#include "automation/SimClasses.h"
+#include "automation/SimClient.h"
+#include "automation/SimError.h"
+#include "automation/TDesktopSimServer.h"
+#include "support/StdinLines.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 #include <cstdio>
 #include <memory>
+
+using namespace vantrel;
 
 int main(int argc, char *argv[])
 {

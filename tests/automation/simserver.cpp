@@ -4,12 +4,12 @@
 // Reports on standard output: "published", "objects <n>", "reminder-shown".
 // Commands on standard input: "close" (a close attempt of the window; it
 // reports "closed" or "still-open"), and while the reminder is up: "yes", "no".
-#include "GuardedWindow.h"
-#include "SimClasses.h"
-#include "StdinLines.h"
-#include "SimServerModule.h"
-#include "SimStartMode.h"
-#include "TCloseSimDlg.h"
+#include "automation/SimClasses.h"
+#include "automation/SimServerModule.h"
+#include "automation/SimStartMode.h"
+#include "automation/TCloseSimDlg.h"
+#include "support/GuardedWindow.h"
+#include "support/StdinLines.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <cstdio>
+
+using namespace vantrel;
 
 namespace {
 

@@ -1,14 +1,17 @@
 // Writes a picture of the console window as a learner first sees it, for the
 // README: console_screenshot <file.png>. Runs offscreen or on any display.
-#include "ClassicLook.h"
-#include "GuardedApplication.h"
-#include "TConsoleProgram.h"
-#include "TMainForm.h"
+#include "console/ConsoleProgram.h"
+#include "console/TMainForm.h"
+#include "platform/ClassicLook.h"
+#include "platform/GuardedApplication.h"
 
 #include <QPixmap>
 #include <QTest>
 
 #include <cstdio>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 int main(int argc, char *argv[])
 {
@@ -18,7 +21,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     ApplyClassicLook(application);
-    TConsoleProgram console;
+    ConsoleProgram console;
     console.show();
     if (!QTest::qWaitForWindowExposed(&console.mainForm()))
         return 1;

@@ -1,25 +1,28 @@
 // The choice of context menu for every class and special name, the menus'
 // items and visibility rules, driven through the real console window.
-#include "ConsoleTestSupport.h"
+#include "support/ConsoleTestSupport.h"
 
-#include "ClassicLook.h"
-#include "TADSGenericContainer.h"
-#include "TADSGroupPolicy.h"
-#include "TADSSharedFolder.h"
-#include "TADSSiteObjects.h"
-#include "TADSUser.h"
-#include "TBaseMemberOfClass.h"
-#include "TConsoleListView.h"
-#include "TConsoleMenus.h"
-#include "TConsoleTreeModel.h"
-#include "TConsoleListModel.h"
-#include "TMainForm.h"
+#include "console/ConsoleListModel.h"
+#include "console/ConsoleListView.h"
+#include "console/ConsoleMenus.h"
+#include "console/ConsoleTreeModel.h"
+#include "console/TMainForm.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSGroupPolicy.h"
+#include "model/TADSSharedFolder.h"
+#include "model/TADSSiteObjects.h"
+#include "model/TADSUser.h"
+#include "model/TBaseMemberOfClass.h"
+#include "platform/ClassicLook.h"
 
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <memory>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 using MakeObject = std::function<std::unique_ptr<TBaseADSObject>()>;
 Q_DECLARE_METATYPE(MakeObject)
@@ -109,7 +112,7 @@ void TestConsoleMenus::cleanup()
 
 TBaseADSObject *TestConsoleMenus::addAndSelect(std::unique_ptr<TBaseADSObject> object)
 {
-    TDirectory &directory = m_form->directory();
+    Directory &directory = m_form->directory();
     TBaseADSObject *sites = sitesObject(directory, {"Sites"});
     TBaseADSObject *added = directory.AddChild(sites, std::move(object));
     m_form->fillTree(true);
@@ -164,8 +167,8 @@ void TestConsoleMenus::menuForEachClassAndName()
     made->Listed = true;
     TBaseADSObject *added = addAndSelect(std::move(made));
     QCOMPARE(m_form->currentObject(), added);
-    QCOMPARE(TConsoleMenus::name(m_form->currentMenuId()), TConsoleMenus::name(menu));
-    QCOMPARE(m_form->currentMenu()->objectName(), TConsoleMenus::name(menu));
+    QCOMPARE(ConsoleMenus::name(m_form->currentMenuId()), ConsoleMenus::name(menu));
+    QCOMPARE(m_form->currentMenu()->objectName(), ConsoleMenus::name(menu));
 }
 
 void TestConsoleMenus::actionButtonTreeAndListShareTheMenu()
@@ -198,7 +201,7 @@ void TestConsoleMenus::actionButtonTreeAndListShareTheMenu()
     m_form->currentMenu()->close();
 
     // A right-click on a list item makes it current and opens its menu.
-    TConsoleListView *list = m_form->listView();
+    ConsoleListView *list = m_form->listView();
     QAbstractItemView *view = list->currentView();
     const QRect itemRect = view->visualRect(list->model()->index(1, 0)); // "Licensing Site Settings"
     QTest::mousePress(view->viewport(), Qt::RightButton, {}, itemRect.center());
@@ -308,7 +311,7 @@ void TestConsoleMenus::objectMenuBaseStateForOtherClasses()
 void TestConsoleMenus::menuItemsAndDefault()
 {
     // Every menu's default item is its Properties, shown bold.
-    TConsoleMenus &menus = m_form->menus();
+    ConsoleMenus &menus = m_form->menus();
     for (int id = 0; id < int(ContextMenu::pmPopupView); ++id) {
         QMenu *menu = menus.menu(ContextMenu(id));
         QVERIFY2(menu->defaultAction(), qPrintable(menu->objectName()));
@@ -358,13 +361,13 @@ void TestConsoleMenus::viewMenuAndStyles()
     QVERIFY(checked("Detail"));
     QVERIFY(checked("Advanced Features"));
     QVERIFY(checked("Show Services Node"));
-    QCOMPARE(m_form->listView()->viewStyle(), TConsoleListView::ViewStyle::Report);
+    QCOMPARE(m_form->listView()->viewStyle(), ConsoleListView::ViewStyle::Report);
 
-    const std::pair<const char *, TConsoleListView::ViewStyle> styles[]{
-        {"Large Icons", TConsoleListView::ViewStyle::LargeIcons},
-        {"Small Icons", TConsoleListView::ViewStyle::SmallIcons},
-        {"List", TConsoleListView::ViewStyle::List},
-        {"Detail", TConsoleListView::ViewStyle::Report},
+    const std::pair<const char *, ConsoleListView::ViewStyle> styles[]{
+        {"Large Icons", ConsoleListView::ViewStyle::LargeIcons},
+        {"Small Icons", ConsoleListView::ViewStyle::SmallIcons},
+        {"List", ConsoleListView::ViewStyle::List},
+        {"Detail", ConsoleListView::ViewStyle::Report},
     };
     for (const auto &[text, style] : styles) {
         for (QAction *action : view->actions())

@@ -1,18 +1,18 @@
 // The console's New commands of Sites and Services: which window each opens,
 // and what the tree shows after OK or Cancel.
-#include "ConsoleTestSupport.h"
+#include "support/ConsoleTestSupport.h"
 
-#include "ClassicLook.h"
-#include "ScriptedAnswerer.h"
-#include "StartupWindows.h"
-#include "TADSGenericContainer.h"
-#include "TConsoleListModel.h"
-#include "TConsoleListView.h"
-#include "TConsoleProgram.h"
-#include "TConsoleTreeModel.h"
-#include "TMainForm.h"
-#include "Tnewsitedlg.h"
-#include "Tnewsubnetdlg.h"
+#include "console/ConsoleListModel.h"
+#include "console/ConsoleListView.h"
+#include "console/ConsoleProgram.h"
+#include "console/ConsoleTreeModel.h"
+#include "console/StartupWindows.h"
+#include "console/TMainForm.h"
+#include "model/TADSGenericContainer.h"
+#include "platform/ClassicLook.h"
+#include "platform/ScriptedAnswerer.h"
+#include "sites/Tnewsitedlg.h"
+#include "sites/Tnewsubnetdlg.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +22,9 @@
 #include <QTreeWidget>
 
 #include <memory>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 namespace {
 
@@ -59,10 +62,10 @@ private slots:
     void newSiteLinkOpensAWindowOfItsOwn();
 
 private:
-    TDirectory &directory() { return m_form->directory(); }
+    Directory &directory() { return m_form->directory(); }
 
     QTemporaryDir m_home;
-    std::unique_ptr<TConsoleProgram> m_program;
+    std::unique_ptr<ConsoleProgram> m_program;
     TMainForm *m_form = nullptr;
 };
 
@@ -74,7 +77,7 @@ void TestCreationCommands::initTestCase()
 
 void TestCreationCommands::init()
 {
-    m_program = std::make_unique<TConsoleProgram>();
+    m_program = std::make_unique<ConsoleProgram>();
     m_form = &m_program->mainForm();
     m_program->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));

@@ -1,26 +1,26 @@
 // The console window driven as a learner drives it: its start state, the
 // tree and the list, renaming, deleting, double-clicks, the commands, the
 // keyboard and the names of its controls.
-#include "ConsoleTestSupport.h"
+#include "support/ConsoleTestSupport.h"
 
-#include "ClassicLook.h"
-#include "ScriptedAnswerer.h"
-#include "StartupWindows.h"
-#include "TADSGenericContainer.h"
-#include "TADSGroupPolicy.h"
-#include "TADSSharedFolder.h"
-#include "TADSSiteObjects.h"
-#include "TADSUser.h"
-#include "TBaseMemberOfClass.h"
-#include "TConsoleCommands.h"
-#include "TConsoleListModel.h"
-#include "TConsoleListView.h"
-#include "TConsoleProgram.h"
-#include "TConsoleTreeModel.h"
-#include "TLOMAfFind.h"
-#include "TMainForm.h"
-#include "TSelectComp.h"
-#include "Tuacopsmasterdlg.h"
+#include "console/ConsoleCommands.h"
+#include "console/ConsoleListModel.h"
+#include "console/ConsoleListView.h"
+#include "console/ConsoleProgram.h"
+#include "console/ConsoleTreeModel.h"
+#include "console/StartupWindows.h"
+#include "console/TMainForm.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSGroupPolicy.h"
+#include "model/TADSSharedFolder.h"
+#include "model/TADSSiteObjects.h"
+#include "model/TADSUser.h"
+#include "model/TBaseMemberOfClass.h"
+#include "pickers/TLOMAfFind.h"
+#include "pickers/TSelectComp.h"
+#include "platform/ClassicLook.h"
+#include "platform/ScriptedAnswerer.h"
+#include "sites/Tuacopsmasterdlg.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -36,6 +36,9 @@
 #include <QTreeView>
 
 #include <memory>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 namespace {
 
@@ -53,7 +56,7 @@ QStringList treeLines(const QTreeView *tree, const QModelIndex &parent = {}, con
     return lines;
 }
 
-QStringList listRows(const TConsoleListView *list)
+QStringList listRows(const ConsoleListView *list)
 {
     QStringList rows;
     const QAbstractItemModel *model = list->model();
@@ -113,10 +116,10 @@ private slots:
     void startupWindowsInOrder();
 
 private:
-    TDirectory &directory() { return m_form->directory(); }
+    Directory &directory() { return m_form->directory(); }
 
     QTemporaryDir m_home;
-    std::unique_ptr<TConsoleProgram> m_program;
+    std::unique_ptr<ConsoleProgram> m_program;
     TMainForm *m_form = nullptr;
 };
 
@@ -128,7 +131,7 @@ void TestMainForm::initTestCase()
 
 void TestMainForm::init()
 {
-    m_program = std::make_unique<TConsoleProgram>();
+    m_program = std::make_unique<ConsoleProgram>();
     m_form = &m_program->mainForm();
     m_program->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
@@ -152,7 +155,7 @@ void TestMainForm::startState()
     TBaseADSObject *root = sitesObject(directory(), {});
     QCOMPARE(m_form->currentObject(), root);
     QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Active Directory Sites and Services   2 objects"));
-    QCOMPARE(m_form->listView()->viewStyle(), TConsoleListView::ViewStyle::Report);
+    QCOMPARE(m_form->listView()->viewStyle(), ConsoleListView::ViewStyle::Report);
     QCOMPARE(listRows(m_form->listView()), QStringList({"Sites | Sites Container | ", "Services | Container | "}));
     QVERIFY(m_form->findChild<QStatusBar *>("sbStatusBar")->currentMessage().isEmpty());
     QCOMPARE(m_form->findChild<QTabWidget *>("pcConsoleTree")->tabText(0), QStringLiteral("Tree"));
@@ -510,7 +513,7 @@ void TestMainForm::propertiesDispatch()
         {std::make_unique<TADSGroupPolicy>(), ""},
     };
     for (const auto &[object, window] : rows)
-        QCOMPARE(TConsoleCommands::propertySheetFor(object.get()).window, QLatin1String(window));
+        QCOMPARE(ConsoleCommands::propertySheetFor(object.get()).window, QLatin1String(window));
 
     // A class without a property window: beep, and the tree is refilled keeping the selection.
     TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
@@ -552,7 +555,7 @@ void TestMainForm::sendMailAndHelp()
     QCOMPARE(answers.shown()[0].text, QStringLiteral("The selected object(s) do not have email addresses defined."));
     QCOMPARE(answers.shown()[1].text, QStringLiteral("Procedure Complete."));
     QCOMPARE(answers.shown()[2].text, QStringLiteral("The selected object(s) do not have email addresses defined."));
-    QCOMPARE(answers.shown()[3].text, TConsoleCommands::aboutText());
+    QCOMPARE(answers.shown()[3].text, ConsoleCommands::aboutText());
     for (const auto &shown : answers.shown())
         QCOMPARE(shown.kind, MessageKind::Information);
 }
@@ -622,8 +625,8 @@ void TestMainForm::startupWindowsInOrder()
     QTRY_VERIFY(m_form->findChild<Tuacopsmasterdlg *>(QString(), Qt::FindDirectChildrenOnly));
     qsizetype previous = -1;
     for (const StartupWindows::Entry &entry : StartupWindows::table()) {
-        QWidget *window = m_form->startupWindows().window(entry.className);
-        QCOMPARE(window != nullptr, entry.available);
+        QWidget *window = entry.type ? m_form->startupWindows().window(*entry.type) : nullptr;
+        QCOMPARE(window != nullptr, entry.type != nullptr);
         if (!window)
             continue;
         const qsizetype position = m_form->children().indexOf(window);

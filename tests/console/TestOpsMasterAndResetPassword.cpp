@@ -1,17 +1,17 @@
 // The operations-master and reset-password dialogs, opened by the console's
 // commands as a learner opens them.
-#include "ConsoleTestSupport.h"
+#include "support/ConsoleTestSupport.h"
 
-#include "ClassicLook.h"
-#include "ScriptedAnswerer.h"
-#include "SeededNames.h"
-#include "StartupWindows.h"
-#include "TADSUser.h"
-#include "TConsoleListView.h"
-#include "TConsoleProgram.h"
-#include "TMainForm.h"
-#include "Tresetpassdlg.h"
-#include "Tuacopsmasterdlg.h"
+#include "console/ConsoleListView.h"
+#include "console/ConsoleProgram.h"
+#include "console/StartupWindows.h"
+#include "console/TMainForm.h"
+#include "model/SeededNames.h"
+#include "model/TADSUser.h"
+#include "platform/ClassicLook.h"
+#include "platform/ScriptedAnswerer.h"
+#include "sites/Tresetpassdlg.h"
+#include "sites/Tuacopsmasterdlg.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,6 +21,9 @@
 #include <QTabWidget>
 
 #include <memory>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 class TestOpsMasterAndResetPassword : public QObject
 {
@@ -42,7 +45,7 @@ private:
     void inOperationsMasters(const std::function<void(Tuacopsmasterdlg *)> &act);
 
     QTemporaryDir m_home;
-    std::unique_ptr<TConsoleProgram> m_program;
+    std::unique_ptr<ConsoleProgram> m_program;
     TMainForm *m_form = nullptr;
 };
 
@@ -54,7 +57,7 @@ void TestOpsMasterAndResetPassword::initTestCase()
 
 void TestOpsMasterAndResetPassword::init()
 {
-    m_program = std::make_unique<TConsoleProgram>();
+    m_program = std::make_unique<ConsoleProgram>();
     m_form = &m_program->mainForm();
     m_program->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
@@ -168,7 +171,7 @@ void TestOpsMasterAndResetPassword::changeShowsTheTransferWarning()
 void TestOpsMasterAndResetPassword::resetPasswordWritesNothing()
 {
     ScriptedAnswerer answers;
-    TDirectory &directory = m_form->directory();
+    Directory &directory = m_form->directory();
     TBaseADSObject *sites = sitesObject(directory, {"Sites"});
     auto *user = directory.AddChild(sites, std::make_unique<TADSUser>());
     user->Password = QStringLiteral("before");

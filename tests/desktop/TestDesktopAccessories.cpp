@@ -1,18 +1,18 @@
 // The desktop's accessories: Run, the command prompt, System Properties,
 // Startup and Recovery, and joining a domain.
-#include "DesktopTools.h"
-#include "PrivateBus.h"
-#include "ScriptedAnswerer.h"
-#include "SimClasses.h"
-#include "SimClient.h"
-#include "TCommandPrompt.h"
-#include "TMainForm.h"
-#include "TMyCompPropDlg.h"
-#include "TRunDlg.h"
-#include "TStartupandRecoveryDlg.h"
-#include "TUserPassDlg.h"
-#include "Tidchangesdlg.h"
-#include "WhenShown.h"
+#include "accessories/TCommandPrompt.h"
+#include "accessories/Tidchangesdlg.h"
+#include "accessories/TMyCompPropDlg.h"
+#include "accessories/TRunDlg.h"
+#include "accessories/TStartupandRecoveryDlg.h"
+#include "accessories/TUserPassDlg.h"
+#include "automation/SimClasses.h"
+#include "automation/SimClient.h"
+#include "platform/ScriptedAnswerer.h"
+#include "shell/DesktopTools.h"
+#include "shell/TMainForm.h"
+#include "support/PrivateBus.h"
+#include "support/WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +29,9 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace vantrel;
+using namespace desktop;
 
 namespace {
 

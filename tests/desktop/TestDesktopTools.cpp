@@ -1,14 +1,14 @@
 // Opening tool simulations from the desktop: each entry reaches its own
 // tool's class through a real server program on the private bus.
-#include "MenuPath.h"
-#include "ChildProgram.h"
-#include "DesktopTools.h"
-#include "PrivateBus.h"
-#include "ScriptedAnswerer.h"
-#include "SettingsStore.h"
-#include "SimClasses.h"
-#include "SimClient.h"
-#include "TMainForm.h"
+#include "automation/SimClasses.h"
+#include "automation/SimClient.h"
+#include "platform/ScriptedAnswerer.h"
+#include "platform/SettingsStore.h"
+#include "shell/DesktopTools.h"
+#include "shell/TMainForm.h"
+#include "support/ChildProgram.h"
+#include "support/MenuPath.h"
+#include "support/PrivateBus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +17,9 @@
 
 #include <csignal>
 #include <memory>
+
+using namespace vantrel;
+using namespace desktop;
 
 class TestDesktopTools : public QObject
 {

@@ -1,17 +1,17 @@
 // The desktop window as a learner sees it: icons, taskbar, Start menu and
 // context menus, and the close and lab-manager rules with and without a
 // client holding the desktop.
-#include "MenuPath.h"
-#include "ChildProgram.h"
-#include "DesktopIcon.h"
-#include "DesktopServer.h"
-#include "DesktopTools.h"
-#include "PrivateBus.h"
-#include "ScriptedAnswerer.h"
-#include "SimClient.h"
-#include "SimServerModule.h"
-#include "TMainForm.h"
-#include "Taskbar.h"
+#include "automation/SimClient.h"
+#include "automation/SimServerModule.h"
+#include "platform/ScriptedAnswerer.h"
+#include "shell/DesktopIcon.h"
+#include "shell/DesktopServer.h"
+#include "shell/DesktopTools.h"
+#include "shell/Taskbar.h"
+#include "shell/TMainForm.h"
+#include "support/ChildProgram.h"
+#include "support/MenuPath.h"
+#include "support/PrivateBus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +25,9 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace vantrel;
+using namespace desktop;
 
 namespace {
 

@@ -1,18 +1,20 @@
-#include "ClassFilter.h"
-#include "DefaultSecurity.h"
-#include "DirectoryPaths.h"
-#include "TADSGenericContainer.h"
-#include "TADSGroupPolicy.h"
-#include "TADSSharedFolder.h"
-#include "TADSSiteObjects.h"
-#include "TADSUser.h"
-#include "TDirectory.h"
+#include "model/ClassFilter.h"
+#include "model/DefaultSecurity.h"
+#include "model/Directory.h"
+#include "model/DirectoryPaths.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSGroupPolicy.h"
+#include "model/TADSSharedFolder.h"
+#include "model/TADSSiteObjects.h"
+#include "model/TADSUser.h"
 
 #include <QDataStream>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
+
+using namespace adsconsole;
 
 using Factory = std::function<std::unique_ptr<TBaseADSObject>()>;
 Q_DECLARE_METATYPE(Factory)
@@ -229,7 +231,7 @@ void TestDirectoryModel::setDisabledPicture()
 
 void TestDirectoryModel::searchesArePreOrderWithTheirCaseRules()
 {
-    TDirectory directory;
+    Directory directory;
     auto *a = directory.AddChild(directory.Root(), std::make_unique<TADSGenericContainer>());
     auto *deep = directory.AddChild(a, std::make_unique<TADSGroup>());
     deep->Name = "Admins";
@@ -259,7 +261,7 @@ void TestDirectoryModel::searchesArePreOrderWithTheirCaseRules()
 
 void TestDirectoryModel::collectByClassIncludesAMatchingStartFirst()
 {
-    TDirectory directory;
+    Directory directory;
     auto *unit = directory.AddChild(directory.Root(), std::make_unique<TADSOrgUnit>());
     auto *inner = directory.AddChild(unit, std::make_unique<TADSOrgUnit>());
     auto *other = directory.AddChild(directory.Root(), std::make_unique<TADSOrgUnit>());
@@ -273,7 +275,7 @@ void TestDirectoryModel::collectByClassIncludesAMatchingStartFirst()
 
 void TestDirectoryModel::paths()
 {
-    TDirectory directory;
+    Directory directory;
     TBaseADSObject *root = directory.Root();
     auto *sas = directory.AddChild(root, std::make_unique<TAdsConsole>());
     auto *sites = directory.AddChild(sas, std::make_unique<TADSGenericContainer>());
@@ -311,7 +313,7 @@ void TestDirectoryModel::paths()
 
 void TestDirectoryModel::enclosingDomainAndContainer()
 {
-    TDirectory directory;
+    Directory directory;
     auto *domain = directory.AddChild(directory.Root(), std::make_unique<TDomainContainer>());
     auto *unit = directory.AddChild(domain, std::make_unique<TADSOrgUnit>());
     auto *user = directory.AddChild(unit, std::make_unique<TADSUser>());
@@ -327,7 +329,7 @@ void TestDirectoryModel::enclosingDomainAndContainer()
 
 void TestDirectoryModel::deleteKeepsDirectPointersValid()
 {
-    TDirectory directory;
+    Directory directory;
     auto *sites = directory.AddChild(directory.Root(), std::make_unique<TADSGenericContainer>());
     auto *site = directory.AddChild(sites, std::make_unique<TADSSite>());
     auto *server = directory.AddChild(site, std::make_unique<TADSServer>());
@@ -337,7 +339,7 @@ void TestDirectoryModel::deleteKeepsDirectPointersValid()
     const QString siteId = site->Id;
     const QString serverId = server->Id;
 
-    TDirectory::RemoveChild(site);
+    Directory::RemoveChild(site);
     QVERIFY(!sites->Children.contains(site));
     QCOMPARE(directory.FindById(siteId), nullptr);
     QCOMPARE(directory.FindById(serverId), nullptr);
@@ -347,7 +349,7 @@ void TestDirectoryModel::deleteKeepsDirectPointersValid()
 
 void TestDirectoryModel::addChildDoesNotDetachFromFormerParent()
 {
-    TDirectory directory;
+    Directory directory;
     auto *from = directory.AddChild(directory.Root(), std::make_unique<TADSOrgUnit>());
     auto *to = directory.AddChild(directory.Root(), std::make_unique<TADSOrgUnit>());
     auto *user = directory.AddChild(from, std::make_unique<TADSUser>());
@@ -358,13 +360,13 @@ void TestDirectoryModel::addChildDoesNotDetachFromFormerParent()
 
     // A move: remove from the former parent first, then add.
     auto *moved = directory.AddChild(from, std::make_unique<TADSUser>());
-    TDirectory::RemoveChild(moved);
+    Directory::RemoveChild(moved);
     directory.AddChild(to, moved);
     QVERIFY(!from->Children.contains(moved));
     QCOMPARE(to->Children, (QList<TBaseADSObject *>{user, moved}));
 
     // An object of another directory is never adopted by a move.
-    TDirectory other;
+    Directory other;
     auto *stranger = other.AddChild(other.Root(), std::make_unique<TADSUser>());
     directory.AddChild(to, stranger);
     QCOMPARE(to->Children.size(), 2);
@@ -373,7 +375,7 @@ void TestDirectoryModel::addChildDoesNotDetachFromFormerParent()
 
 void TestDirectoryModel::deepTreesDoNotExhaustTheStack()
 {
-    TDirectory directory;
+    Directory directory;
     TBaseADSObject *parent = directory.Root();
     for (int i = 0; i < 200000; ++i)
         parent = directory.AddChild(parent, std::make_unique<TADSOrgUnit>());
@@ -386,7 +388,7 @@ void TestDirectoryModel::deepTreesDoNotExhaustTheStack()
 
 void TestDirectoryModel::accessEntries()
 {
-    TDirectory directory;
+    Directory directory;
     auto *users = directory.AddChild(directory.Root(), std::make_unique<TADSGenericContainer>());
     auto *group = directory.AddChild(users, std::make_unique<TADSGroup>());
     group->Name = "Helpers";
@@ -426,7 +428,7 @@ void TestDirectoryModel::accessEntries()
 
 void TestDirectoryModel::learnersEveryoneGroupIsFoundFirst()
 {
-    TDirectory directory;
+    Directory directory;
     auto *sas = directory.AddChild(directory.Root(), std::make_unique<TAdsConsole>());
     auto *learners = directory.AddChild(sas, std::make_unique<TADSGroup>());
     learners->Name = "Everyone";

@@ -1,13 +1,13 @@
-#include "ClassFilter.h"
-#include "DefaultSecurity.h"
-#include "DirectoryPath.h"
-#include "DirectoryPaths.h"
-#include "DirectorySeeder.h"
-#include "SettingsStore.h"
-#include "TADSGenericContainer.h"
-#include "TADSSiteObjects.h"
-#include "TADSUser.h"
-#include "TDirectory.h"
+#include "model/ClassFilter.h"
+#include "model/DefaultSecurity.h"
+#include "model/Directory.h"
+#include "model/DirectoryPaths.h"
+#include "model/DirectorySeeder.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSSiteObjects.h"
+#include "model/TADSUser.h"
+#include "platform/SettingsStore.h"
+#include "support/DirectoryPath.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,15 +15,18 @@
 
 #include <cxxabi.h>
 
+using namespace vantrel;
+using namespace adsconsole;
+
 namespace {
 
 QString className(const TBaseADSObject *object)
 {
     int status = 0;
     char *name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
-    const QString result = QString::fromLatin1(name);
+    QString result = QString::fromLatin1(name);
     std::free(name);
-    return result;
+    return result.remove(QLatin1String("adsconsole::"));
 }
 
 QStringList dumpTree(const TBaseADSObject *object, int depth = 0)
@@ -87,7 +90,7 @@ private slots:
     void init()
     {
         QVERIFY(m_home.isValid());
-        m_directory = std::make_unique<TDirectory>();
+        m_directory = std::make_unique<Directory>();
         SeedDirectory(*m_directory, SeedPasswords::FromSettings(SettingsStore(m_home.filePath("none.ini"))));
     }
 
@@ -102,7 +105,7 @@ private slots:
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<TDirectory> m_directory;
+    std::unique_ptr<Directory> m_directory;
 };
 
 void TestSeededDirectory::wholeTreeInBuildOrder()
@@ -170,7 +173,7 @@ void TestSeededDirectory::passwordsComeFromTheSettings()
 {
     SettingsStore settings(m_home.filePath("seed.ini"));
     QVERIFY(settings.writeString("Directory", "ServicePassword", "from-settings"));
-    TDirectory directory;
+    Directory directory;
     SeedDirectory(directory, SeedPasswords::FromSettings(settings));
     auto *admin = dynamic_cast<TADSUser *>(objectAt(directory, firstUsers + QStringList{"Administrator"}));
     auto *guest = dynamic_cast<TADSUser *>(objectAt(directory, firstUsers + QStringList{"Guest"}));

@@ -1,13 +1,13 @@
 // The multi-object picker TfSelect and its name check.
-#include "ClassFilter.h"
-#include "ModalSteps.h"
-#include "PickerFixture.h"
-#include "ScriptedAnswerer.h"
-#include "TCandidateList.h"
-#include "TInvalidName.h"
-#include "TMatchingItems.h"
-#include "TScopeComboBox.h"
-#include "TfSelect.h"
+#include "model/ClassFilter.h"
+#include "pickers/TfSelect.h"
+#include "pickers/TInvalidName.h"
+#include "pickers/TMatchingItems.h"
+#include "platform/ScriptedAnswerer.h"
+#include "support/ModalSteps.h"
+#include "support/PickerFixture.h"
+#include "widgets/CandidateList.h"
+#include "widgets/ScopeComboBox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QtTest>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 class TestFSelect : public QObject
 {
@@ -50,7 +53,7 @@ private:
     void type(const QString &text) { names()->setPlainText(text); }
     QString idOf(const QStringList &path) { return ObjectAt(*m_directory, path)->Id; }
 
-    std::unique_ptr<TDirectory> m_directory;
+    std::unique_ptr<Directory> m_directory;
     std::unique_ptr<TfSelect> m_picker;
 };
 
@@ -82,7 +85,7 @@ void TestFSelect::cleanup()
 void TestFSelect::setupStartsAtTheFirstDomain()
 {
     QCOMPARE(m_picker->windowTitle(), QString("fSelect"));
-    auto *scope = Control<TScopeComboBox>(m_picker.get(), "cbLookIn");
+    auto *scope = Control<ScopeComboBox>(m_picker.get(), "cbLookIn");
     QCOMPARE(scope->count(), 3);
     QCOMPARE(scope->currentIndex(), 1);
     QCOMPARE(m_picker->scopeObject(), ObjectAt(*m_directory, {"Active Directory Users and Computers", firstDomain}));
@@ -93,7 +96,7 @@ void TestFSelect::setupStartsAtTheFirstDomain()
     QVERIFY(!m_picker->namesChecked());
 
     // Users and groups of the first domain only, sorted by name.
-    auto *list = Control<TCandidateList>(m_picker.get(), "lvCandidates");
+    auto *list = Control<CandidateList>(m_picker.get(), "lvCandidates");
     const QStringList rows = ColumnTexts(list);
     QStringList sorted = rows;
     std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -112,10 +115,10 @@ void TestFSelect::setupStartsAtTheFirstDomain()
 
 void TestFSelect::setupWithoutDomainsStartsAtEntireDirectory()
 {
-    TDirectory empty;
+    Directory empty;
     TfSelect picker;
     picker.setup(empty, ClassFilter::UsersAndGroups);
-    auto *scope = Control<TScopeComboBox>(&picker, "cbLookIn");
+    auto *scope = Control<ScopeComboBox>(&picker, "cbLookIn");
     QCOMPARE(scope->count(), 1);
     QCOMPARE(scope->currentIndex(), 0);
     QCOMPARE(picker.scopeObject(), empty.Root());
@@ -123,20 +126,20 @@ void TestFSelect::setupWithoutDomainsStartsAtEntireDirectory()
 
 void TestFSelect::scopeEntriesKeepTheirTextAndDrawTheCaption()
 {
-    auto *scope = Control<TScopeComboBox>(m_picker.get(), "cbLookIn");
+    auto *scope = Control<ScopeComboBox>(m_picker.get(), "cbLookIn");
     QCOMPARE(scope->itemText(0), QString("Entire Directory | 0"));
     QCOMPARE(scope->itemText(1), firstDomain + "| 1");
     QCOMPARE(scope->itemText(2), secondDomain + "| 1");
-    QCOMPARE(TImageComboBox::captionOf(scope->itemText(1)), firstDomain);
-    QCOMPARE(TImageComboBox::imageOf(scope->itemText(0)), 0);
-    QCOMPARE(TImageComboBox::imageOf(scope->itemText(2)), 1);
-    QCOMPARE(TImageComboBox::imageOf("no picture"), -1);
+    QCOMPARE(ImageComboBox::captionOf(scope->itemText(1)), firstDomain);
+    QCOMPARE(ImageComboBox::imageOf(scope->itemText(0)), 0);
+    QCOMPARE(ImageComboBox::imageOf(scope->itemText(2)), 1);
+    QCOMPARE(ImageComboBox::imageOf("no picture"), -1);
 }
 
 void TestFSelect::choosingAScopeRefillsTheSortedList()
 {
-    auto *scope = Control<TScopeComboBox>(m_picker.get(), "cbLookIn");
-    auto *list = Control<TCandidateList>(m_picker.get(), "lvCandidates");
+    auto *scope = Control<ScopeComboBox>(m_picker.get(), "cbLookIn");
+    auto *list = Control<CandidateList>(m_picker.get(), "lvCandidates");
     scope->setCurrentIndex(0);
     QCOMPARE(m_picker->scopeObject(), m_directory->Root());
     // Both domains' users and groups plus the five well-known groups.
@@ -149,7 +152,7 @@ void TestFSelect::choosingAScopeRefillsTheSortedList()
 
 void TestFSelect::addAppendsTheRowNameAndReplacesTheHint()
 {
-    auto *list = Control<TCandidateList>(m_picker.get(), "lvCandidates");
+    auto *list = Control<CandidateList>(m_picker.get(), "lvCandidates");
     Click(button("btnAdd"));
     QVERIFY(names()->toPlainText().startsWith("<<"));
 
@@ -194,7 +197,7 @@ void TestFSelect::nameCheckIsCaseSensitive()
     QStringList offered;
     ModalSteps steps;
     steps.then<TMatchingItems>([&](TMatchingItems *dialog) {
-        auto *list = Control<TCandidateList>(dialog, "lvMatches");
+        auto *list = Control<CandidateList>(dialog, "lvMatches");
         offered = ColumnTexts(list);
         QVERIFY(SelectRow(list, "Domain Admins"));
         Click(Control<QPushButton>(dialog, "btnOk"));
@@ -228,13 +231,13 @@ void TestFSelect::nameCheckIsCaseSensitive()
 void TestFSelect::severalMatchesAskForOne()
 {
     // Over the whole directory "Adm" is found in both domains.
-    Control<TScopeComboBox>(m_picker.get(), "cbLookIn")->setCurrentIndex(0);
+    Control<ScopeComboBox>(m_picker.get(), "cbLookIn")->setCurrentIndex(0);
     type("Adm;");
     QStringList folders;
     ModalSteps steps;
     steps.then<TMatchingItems>([&](TMatchingItems *dialog) {
         QCOMPARE(dialog->windowTitle(), QString("Select Matching Items"));
-        auto *list = Control<TCandidateList>(dialog, "lvMatches");
+        auto *list = Control<CandidateList>(dialog, "lvMatches");
         QCOMPARE(list->topLevelItemCount(), 8);
         for (const QString &name : ColumnTexts(list))
             QVERIFY(name.contains("Adm"));
@@ -259,7 +262,7 @@ void TestFSelect::severalMatchesCanBeRemoved()
     type("Adm;  Replicator;");
     ModalSteps steps;
     steps.then<TMatchingItems>([&](TMatchingItems *dialog) {
-        auto *list = Control<TCandidateList>(dialog, "lvMatches");
+        auto *list = Control<CandidateList>(dialog, "lvMatches");
         Control<QRadioButton>(dialog, "rbRemove")->setChecked(true);
         QVERIFY(!list->isEnabled());
         QCOMPARE(list->palette().color(QPalette::Disabled, QPalette::Base), list->palette().color(QPalette::Button));
@@ -371,7 +374,7 @@ void TestFSelect::okAfterASuccessfulCheckDoesNotCheckAgain()
     QVERIFY(m_picker->namesChecked());
     const QStringList checked = m_picker->resultIds();
     // Were the check run again, the deleted user would open Invalid Name.
-    TDirectory::RemoveChild(m_directory->FindById(checked.first()));
+    Directory::RemoveChild(m_directory->FindById(checked.first()));
     Click(button("btnOk"));
     QCOMPARE(m_picker->result(), int(QDialog::Accepted));
     QCOMPARE(m_picker->resultIds(), checked);

@@ -1,12 +1,12 @@
 // The single-object pickers TSelectUserB and TSelectComp and the finder TLOMAfFind.
-#include "ClassFilter.h"
-#include "PickerFixture.h"
-#include "ScriptedAnswerer.h"
-#include "TCandidateList.h"
-#include "TLOMAfFind.h"
-#include "TScopeComboBox.h"
-#include "TSelectComp.h"
-#include "TSelectUserB.h"
+#include "model/ClassFilter.h"
+#include "pickers/TLOMAfFind.h"
+#include "pickers/TSelectComp.h"
+#include "pickers/TSelectUserB.h"
+#include "platform/ScriptedAnswerer.h"
+#include "support/PickerFixture.h"
+#include "widgets/CandidateList.h"
+#include "widgets/ScopeComboBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +15,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 class TestSelectPickers : public QObject
 {
@@ -34,7 +37,7 @@ private slots:
     void finderKeepsItsSelectionAndClosesAsCancel();
 
 private:
-    std::unique_ptr<TDirectory> m_directory;
+    std::unique_ptr<Directory> m_directory;
 };
 
 void TestSelectPickers::initTestCase()
@@ -52,7 +55,7 @@ void TestSelectPickers::selectUserStartsAtEntireDirectory()
     TSelectUserB picker;
     picker.setup(*m_directory, ClassFilter::UsersAndContacts);
     QCOMPARE(picker.windowTitle(), QString("Select"));
-    auto *scope = Control<TScopeComboBox>(&picker, "cbLookIn");
+    auto *scope = Control<ScopeComboBox>(&picker, "cbLookIn");
     QCOMPARE(scope->currentIndex(), 0);
     QCOMPARE(scope->itemText(0), QString("Entire Directory | 0"));
     QCOMPARE(picker.scopeObject(), m_directory->Root());
@@ -65,7 +68,7 @@ void TestSelectPickers::selectUserStartsAtEntireDirectory()
     QStringList names;
     for (const TBaseADSObject *object : std::as_const(expected))
         names.append(object->Name);
-    QCOMPARE(ColumnTexts(Control<TCandidateList>(&picker, "lvCandidates")), names);
+    QCOMPARE(ColumnTexts(Control<CandidateList>(&picker, "lvCandidates")), names);
 }
 
 void TestSelectPickers::selectUserReturnsTheSelectedRow()
@@ -73,9 +76,9 @@ void TestSelectPickers::selectUserReturnsTheSelectedRow()
     TSelectUserB picker;
     picker.setup(*m_directory, ClassFilter::UsersAndGroups);
     picker.show();
-    auto *list = Control<TCandidateList>(&picker, "lvCandidates");
+    auto *list = Control<CandidateList>(&picker, "lvCandidates");
     auto *ok = Control<QPushButton>(&picker, "btnOk");
-    Control<TScopeComboBox>(&picker, "cbLookIn")->setCurrentIndex(2);
+    Control<ScopeComboBox>(&picker, "cbLookIn")->setCurrentIndex(2);
     QCOMPARE(list->topLevelItemCount(), 17);
     QVERIFY(SelectRow(list, "Domain Admins"));
     QVERIFY(ok->isEnabled());
@@ -90,8 +93,8 @@ void TestSelectPickers::selectCompStartsAtEntireDirectory()
     TSelectComp picker;
     picker.setup(*m_directory, ClassFilter::ComputersOnly);
     QCOMPARE(picker.windowTitle(), QString("Select Computer"));
-    QCOMPARE(Control<TScopeComboBox>(&picker, "cbLookIn")->currentIndex(), 0);
-    QCOMPARE(ColumnTexts(Control<TCandidateList>(&picker, "lvCandidates")), QStringList{"ZIRN-46DLX2II"});
+    QCOMPARE(Control<ScopeComboBox>(&picker, "cbLookIn")->currentIndex(), 0);
+    QCOMPARE(ColumnTexts(Control<CandidateList>(&picker, "lvCandidates")), QStringList{"ZIRN-46DLX2II"});
     QVERIFY(!Control<QPushButton>(&picker, "btnOk")->isEnabled());
 }
 
@@ -102,7 +105,7 @@ void TestSelectPickers::selectCompCopiesTheNameAndNeedsIt()
     picker.show();
     auto *ok = Control<QPushButton>(&picker, "btnOk");
     auto *name = Control<QLineEdit>(&picker, "edName");
-    QVERIFY(SelectRow(Control<TCandidateList>(&picker, "lvCandidates"), "ZIRN-46DLX2II"));
+    QVERIFY(SelectRow(Control<CandidateList>(&picker, "lvCandidates"), "ZIRN-46DLX2II"));
     QCOMPARE(name->text(), QString("ZIRN-46DLX2II"));
     QVERIFY(ok->isEnabled());
 
@@ -124,7 +127,7 @@ void TestSelectPickers::selectCompAcceptsOkWithoutASelectedRow()
     TSelectComp picker;
     picker.setup(*m_directory, ClassFilter::ComputersOnly);
     picker.show();
-    auto *list = Control<TCandidateList>(&picker, "lvCandidates");
+    auto *list = Control<CandidateList>(&picker, "lvCandidates");
     QVERIFY(SelectRow(list, "ZIRN-46DLX2II"));
     list->clearSelection();
     QVERIFY(!picker.selectedObject());

@@ -1,9 +1,11 @@
-#include "AppDir.h"
+#include "platform/AppDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace vantrel;
 
 class TestAppDir : public QObject
 {

@@ -1,11 +1,13 @@
-#include "GuardedApplication.h"
-#include "MessageService.h"
-#include "ScriptedAnswerer.h"
+#include "platform/GuardedApplication.h"
+#include "platform/MessageService.h"
+#include "platform/ScriptedAnswerer.h"
 
 #include <QPushButton>
 #include <QtTest>
 
 #include <stdexcept>
+
+using namespace vantrel;
 
 class TestMessageService : public QObject
 {

@@ -1,9 +1,11 @@
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace vantrel;
 
 class TestSettingsStore : public QObject
 {

@@ -1,10 +1,12 @@
 // The IP-address edit and the subnet names computed from address and mask.
-#include "SubnetName.h"
-#include "TIpAddressEdit.h"
+#include "sites/SubnetName.h"
+#include "widgets/IpAddressEdit.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+
+using namespace adsconsole;
 
 class TestIpAddressEdit : public QObject
 {
@@ -28,7 +30,7 @@ private slots:
 
 void TestIpAddressEdit::blankEditReadsZeros()
 {
-    TIpAddressEdit edit;
+    IpAddressEdit edit;
     QVERIFY(edit.isBlank());
     QCOMPARE(edit.text(), QString("0.0.0.0"));
     QCOMPARE(edit.field(0), -1);
@@ -36,7 +38,7 @@ void TestIpAddressEdit::blankEditReadsZeros()
 
 void TestIpAddressEdit::typingADotMovesToTheNextField()
 {
-    TIpAddressEdit edit;
+    IpAddressEdit edit;
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     edit.fieldEdit(0)->setFocus();
@@ -55,7 +57,7 @@ void TestIpAddressEdit::typingADotMovesToTheNextField()
 
 void TestIpAddressEdit::aFullFieldMovesOn()
 {
-    TIpAddressEdit edit;
+    IpAddressEdit edit;
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     edit.fieldEdit(0)->setFocus();
@@ -66,7 +68,7 @@ void TestIpAddressEdit::aFullFieldMovesOn()
 
 void TestIpAddressEdit::numbersAreCappedAt255()
 {
-    TIpAddressEdit edit;
+    IpAddressEdit edit;
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     edit.fieldEdit(1)->setFocus();
@@ -78,7 +80,7 @@ void TestIpAddressEdit::numbersAreCappedAt255()
 
 void TestIpAddressEdit::onlyDigitsAreTaken()
 {
-    TIpAddressEdit edit;
+    IpAddressEdit edit;
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     edit.fieldEdit(0)->setFocus();
@@ -88,7 +90,7 @@ void TestIpAddressEdit::onlyDigitsAreTaken()
 
 void TestIpAddressEdit::backspaceInAnEmptyFieldGoesBack()
 {
-    TIpAddressEdit edit;
+    IpAddressEdit edit;
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     edit.setText("10.0.0.0");
@@ -100,7 +102,7 @@ void TestIpAddressEdit::backspaceInAnEmptyFieldGoesBack()
 
 void TestIpAddressEdit::setTextFillsTheFields()
 {
-    TIpAddressEdit edit;
+    IpAddressEdit edit;
     edit.setText("192.168.7.1");
     QCOMPARE(edit.text(), QString("192.168.7.1"));
     QCOMPARE(edit.field(2), 7);
@@ -112,9 +114,9 @@ void TestIpAddressEdit::setTextFillsTheFields()
 
 void TestIpAddressEdit::changesAreSignalled()
 {
-    TIpAddressEdit edit;
-    QSignalSpy fields(&edit, &TIpAddressEdit::fieldChanged);
-    QSignalSpy texts(&edit, &TIpAddressEdit::textChanged);
+    IpAddressEdit edit;
+    QSignalSpy fields(&edit, &IpAddressEdit::fieldChanged);
+    QSignalSpy texts(&edit, &IpAddressEdit::textChanged);
     edit.setField(2, 240);
     QCOMPARE(fields.size(), 1);
     QCOMPARE(fields.first().first().toInt(), 2);

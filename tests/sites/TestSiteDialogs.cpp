@@ -1,23 +1,26 @@
 // The Sites and Services creation dialogs, driven as a learner would.
-#include "ModalSteps.h"
-#include "PickerFixture.h"
-#include "ScriptedAnswerer.h"
-#include "TADSGenericContainer.h"
-#include "TADSSiteObjects.h"
-#include "TIpAddressEdit.h"
-#include "TLOMAfFind.h"
-#include "Tnewconnectiondlg.h"
-#include "Tnewserverdlg.h"
-#include "Tnewsitedlg.h"
-#include "Tnewsitelinkbridgedlg.h"
-#include "Tnewsitelinkdlg.h"
-#include "Tnewsubnetdlg.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSSiteObjects.h"
+#include "pickers/TLOMAfFind.h"
+#include "platform/ScriptedAnswerer.h"
+#include "sites/Tnewconnectiondlg.h"
+#include "sites/Tnewserverdlg.h"
+#include "sites/Tnewsitedlg.h"
+#include "sites/Tnewsitelinkbridgedlg.h"
+#include "sites/Tnewsitelinkdlg.h"
+#include "sites/Tnewsubnetdlg.h"
+#include "support/ModalSteps.h"
+#include "support/PickerFixture.h"
+#include "widgets/IpAddressEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 class TestSiteDialogs : public QObject
 {
@@ -56,7 +59,7 @@ private:
     /** Creates a site through the dialog, joined to the seeded link. */
     TADSSite *createSite(const QString &name);
 
-    std::unique_ptr<TDirectory> m_directory;
+    std::unique_ptr<Directory> m_directory;
 };
 
 namespace {
@@ -278,8 +281,8 @@ void TestSiteDialogs::newSubnetIsNamedFromAddressAndMask()
     QCOMPARE(ColumnTexts(list), QStringList{"Default-First-Site-Name"});
 
     // Typed as a learner types it: "." moves to the next field.
-    auto *address = control<TIpAddressEdit>(&dialog, "ipAddress");
-    auto *mask = control<TIpAddressEdit>(&dialog, "ipMask");
+    auto *address = control<IpAddressEdit>(&dialog, "ipAddress");
+    auto *mask = control<IpAddressEdit>(&dialog, "ipMask");
     address->fieldEdit(0)->setFocus();
     for (const char *part : {"10.", "14.", "209.", "14"})
         QTest::keyClicks(QApplication::focusWidget(), part);
@@ -312,8 +315,8 @@ void TestSiteDialogs::newSubnetNeedsASite()
     Tnewsubnetdlg dialog;
     dialog.prepare(*m_directory, sites({"Subnets"}));
     dialog.show();
-    control<TIpAddressEdit>(&dialog, "ipAddress")->setText("10.0.0.1");
-    control<TIpAddressEdit>(&dialog, "ipMask")->setText("255.0.0.0");
+    control<IpAddressEdit>(&dialog, "ipAddress")->setText("10.0.0.1");
+    control<IpAddressEdit>(&dialog, "ipMask")->setText("255.0.0.0");
     Click(okOf(&dialog));
     QVERIFY(dialog.isVisible());
     QCOMPARE(answers.shown().size(), 1);
@@ -328,8 +331,8 @@ void TestSiteDialogs::newSubnetRefusesAMaskWithAGap()
     Tnewsubnetdlg dialog;
     dialog.prepare(*m_directory, sites({"Subnets"}));
     dialog.show();
-    control<TIpAddressEdit>(&dialog, "ipAddress")->setText("10.0.0.1");
-    control<TIpAddressEdit>(&dialog, "ipMask")->setText("255.0.255.0");
+    control<IpAddressEdit>(&dialog, "ipAddress")->setText("10.0.0.1");
+    control<IpAddressEdit>(&dialog, "ipMask")->setText("255.0.255.0");
     QCOMPARE(dialog.namePreview(), QString());
     QVERIFY(SelectRow(control<QTreeWidget>(&dialog, "lvSites"), "Default-First-Site-Name"));
     Click(okOf(&dialog));
@@ -344,12 +347,12 @@ void TestSiteDialogs::newSubnetKeepsItsAddressAndRefillsItsList()
 {
     Tnewsubnetdlg dialog;
     dialog.prepare(*m_directory, sites({"Subnets"}));
-    control<TIpAddressEdit>(&dialog, "ipAddress")->setText("192.168.4.0");
-    control<TIpAddressEdit>(&dialog, "ipMask")->setText("255.255.252.0");
+    control<IpAddressEdit>(&dialog, "ipAddress")->setText("192.168.4.0");
+    control<IpAddressEdit>(&dialog, "ipMask")->setText("255.255.252.0");
     QVERIFY(createSite("Branch-1"));
     dialog.prepare(*m_directory, sites({"Subnets"}));
-    QCOMPARE(control<TIpAddressEdit>(&dialog, "ipAddress")->text(), QString("192.168.4.0"));
-    QCOMPARE(control<TIpAddressEdit>(&dialog, "ipMask")->text(), QString("255.255.252.0"));
+    QCOMPARE(control<IpAddressEdit>(&dialog, "ipAddress")->text(), QString("192.168.4.0"));
+    QCOMPARE(control<IpAddressEdit>(&dialog, "ipMask")->text(), QString("255.255.252.0"));
     QCOMPARE(dialog.namePreview(), QString("192.168.4.0/22"));
     QCOMPARE(ColumnTexts(control<QTreeWidget>(&dialog, "lvSites")), QStringList({"Default-First-Site-Name", "Branch-1"}));
 }

@@ -1,21 +1,21 @@
 // The console's menus reach the Sites and Services creation dialogs.
-#include "ClassicLook.h"
-#include "ModalSteps.h"
-#include "PickerFixture.h"
-#include "ScriptedAnswerer.h"
-#include "StartupWindows.h"
-#include "TADSGenericContainer.h"
-#include "TADSSiteObjects.h"
-#include "TConsoleProgram.h"
-#include "TIpAddressEdit.h"
-#include "TLOMAfFind.h"
-#include "TMainForm.h"
-#include "Tnewconnectiondlg.h"
-#include "Tnewserverdlg.h"
-#include "Tnewsitedlg.h"
-#include "Tnewsitelinkbridgedlg.h"
-#include "Tnewsitelinkdlg.h"
-#include "Tnewsubnetdlg.h"
+#include "console/ConsoleProgram.h"
+#include "console/StartupWindows.h"
+#include "console/TMainForm.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSSiteObjects.h"
+#include "pickers/TLOMAfFind.h"
+#include "platform/ClassicLook.h"
+#include "platform/ScriptedAnswerer.h"
+#include "sites/Tnewconnectiondlg.h"
+#include "sites/Tnewserverdlg.h"
+#include "sites/Tnewsitedlg.h"
+#include "sites/Tnewsitelinkbridgedlg.h"
+#include "sites/Tnewsitelinkdlg.h"
+#include "sites/Tnewsubnetdlg.h"
+#include "support/ModalSteps.h"
+#include "support/PickerFixture.h"
+#include "widgets/IpAddressEdit.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +23,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace vantrel;
+using namespace adsconsole;
 
 class TestSitesCommands : public QObject
 {
@@ -40,7 +43,7 @@ private slots:
     void newConnectionFromNtdsSettings();
 
 private:
-    TDirectory &directory() { return m_form->directory(); }
+    Directory &directory() { return m_form->directory(); }
     TBaseADSObject *sites(const QStringList &below = {})
     {
         return ObjectAt(directory(), QStringList{"Active Directory Sites and Services", "Sites"} + below);
@@ -51,7 +54,7 @@ private:
     void createSite(const QString &name);
 
     QTemporaryDir m_home;
-    std::unique_ptr<TConsoleProgram> m_program;
+    std::unique_ptr<ConsoleProgram> m_program;
     TMainForm *m_form = nullptr;
 };
 
@@ -84,7 +87,7 @@ void TestSitesCommands::initTestCase()
 
 void TestSitesCommands::init()
 {
-    m_program = std::make_unique<TConsoleProgram>();
+    m_program = std::make_unique<ConsoleProgram>();
     m_form = &m_program->mainForm();
     m_program->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
@@ -157,8 +160,8 @@ void TestSitesCommands::newSubnetFromTheSubnetsMenu()
     ModalSteps steps;
     steps.then<Tnewsubnetdlg>([&](Tnewsubnetdlg *dialog) {
         QCOMPARE(dialog, m_form->startupWindows().get<Tnewsubnetdlg>());
-        Control<TIpAddressEdit>(dialog, "ipAddress")->setText("10.14.209.14");
-        Control<TIpAddressEdit>(dialog, "ipMask")->setText("255.255.240.0");
+        Control<IpAddressEdit>(dialog, "ipAddress")->setText("10.14.209.14");
+        Control<IpAddressEdit>(dialog, "ipMask")->setText("255.255.240.0");
         QVERIFY(SelectRow(Control<QTreeWidget>(dialog, "lvSites"), "Default-First-Site-Name"));
         Click(okOf(dialog));
     });
@@ -172,7 +175,7 @@ void TestSitesCommands::newSubnetFromTheSubnetsMenu()
     // "New" > "Subnet" reaches the same window, address and mask kept.
     ModalSteps again;
     again.then<Tnewsubnetdlg>([](Tnewsubnetdlg *dialog) {
-        QCOMPARE(Control<TIpAddressEdit>(dialog, "ipAddress")->text(), QString("10.14.209.14"));
+        QCOMPARE(Control<IpAddressEdit>(dialog, "ipAddress")->text(), QString("10.14.209.14"));
         Click(Control<QPushButton>(dialog, "btnCancel"));
     });
     again.start();

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "TDirectory.h"
+#include "model/Directory.h"
 
 #include <QStringList>
 
 #include <algorithm>
 
+namespace adsconsole {
+
 /** The object at a path of names from the directory's root, or nullptr. */
-inline TBaseADSObject *objectAt(const TDirectory &directory, const QStringList &names)
+inline TBaseADSObject *objectAt(const Directory &directory, const QStringList &names)
 {
     TBaseADSObject *object = directory.Root();
     for (const QString &name : names) {
@@ -19,3 +21,5 @@ inline TBaseADSObject *objectAt(const TDirectory &directory, const QStringList &
     }
     return object;
 }
+
+} // namespace adsconsole

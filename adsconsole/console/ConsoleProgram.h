@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace adsconsole {
+
+class TMainForm;
+
+/**
+ * The console program's start, after the application object exists: the main
+ * window (which builds, seeds and shows the directory), then the windows that
+ * live for the whole run, in their order. Those are hidden until a command
+ * shows them, so they are made right after the main window's first paint and
+ * the learner sees the window sooner; one asked for before then is made at
+ * once. The automation server's start-up wraps this: it may install a close
+ * guard on mainForm() before show().
+ */
+class ConsoleProgram
+{
+public:
+    ConsoleProgram();
+    ~ConsoleProgram();
+    ConsoleProgram(const ConsoleProgram &) = delete;
+    ConsoleProgram &operator=(const ConsoleProgram &) = delete;
+
+    TMainForm &mainForm() const { return *m_form; }
+    /** Shows the main window centred on the screen. */
+    /** Shows the window; after its first paint runs afterFirstPaint, then makes the start-time windows. */
+    void show(std::function<void()> afterFirstPaint = {});
+
+private:
+    std::unique_ptr<TMainForm> m_form;
+};
+
+} // namespace adsconsole

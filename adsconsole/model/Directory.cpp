@@ -1,0 +1,90 @@
+#include "model/Directory.h"
+
+#include "model/ClassFilter.h"
+
+namespace adsconsole {
+
+Directory::Directory()
+{
+    auto root = std::make_unique<TBaseADSObject>();
+    m_root = root.get();
+    Adopt(std::move(root));
+}
+
+Directory::~Directory() = default;
+
+void Directory::Adopt(std::unique_ptr<TBaseADSObject> object)
+{
+    object->m_directory = this;
+    m_objects.push_back(std::move(object));
+}
+
+void Directory::AddChild(TBaseADSObject *parent, TBaseADSObject *object)
+{
+    if (!parent || !object || object->m_directory != this)
+        return;
+    parent->Children.append(object);
+    object->Parent = parent;
+}
+
+void Directory::RemoveChild(TBaseADSObject *object)
+{
+    if (object && object->Parent)
+        object->Parent->Children.removeOne(object);
+}
+
+TBaseADSObject *Directory::FindById(const QString &id) const
+{
+    TBaseADSObject *found = nullptr;
+    VisitPreOrder(m_root, [&](TBaseADSObject *object) {
+        if (object->Id == id)
+            found = object;
+        return !found;
+    });
+    return found;
+}
+
+QString Directory::FindIdByName(const QString &name) const
+{
+    QString found;
+    VisitPreOrder(m_root, [&](TBaseADSObject *object) {
+        // Case folding keeps the length, so most names are ruled out without reading them.
+        if (object->Name.size() == name.size() && object->Name.compare(name, Qt::CaseInsensitive) == 0)
+            found = object->Id;
+        return found.isEmpty();
+    });
+    return found;
+}
+
+void Directory::CollectIdsByNamePart(quint16 filter, const QString &part, QStringList &ids, const TBaseADSObject *start) const
+{
+    VisitPreOrder(start ? start : m_root, [&](TBaseADSObject *object) {
+        if (object->Name.contains(part, Qt::CaseSensitive) && MatchesClassFilter(object, filter))
+            ids.append(object->Id);
+        return true;
+    });
+}
+
+void Directory::InitSecurityAll()
+{
+    InitSecurityTree(m_root);
+}
+
+void CollectByClass(const TBaseADSObject *start, QList<TBaseADSObject *> &list, quint16 filter)
+{
+    VisitPreOrder(start, [&](TBaseADSObject *object) {
+        if (MatchesClassFilter(object, filter))
+            list.append(object);
+        return true;
+    });
+}
+
+void InitSecurityTree(TBaseADSObject *object)
+{
+    VisitPreOrder(object, [](TBaseADSObject *each) {
+        each->InitSecurity();
+        return true;
+    });
+}
+
+} // namespace adsconsole

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace adsconsole {
+
+class TBaseADSObject;
+class Directory;
+
+/**
+ * What the Sites and Services creation dialogs have in common: a
+ * "Create in:" header above a separator, the dialog's own controls, and
+ * "OK" and "Cancel".
+ *
+ * Contract for the console: prepare(directory, container) with the object
+ * the new one goes under, then exec(). QDialog::Accepted means the dialog
+ * created an object below the container (the directory changed);
+ * QDialog::Rejected means nothing changed. A dialog may be prepared and
+ * shown again and again: each prepare() refills its lists, while what the
+ * learner typed stays. None of them gives the new objects default security.
+ */
+class CreationDialog : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CreationDialog)
+public:
+    ~CreationDialog() override;
+
+    /** Takes the directory and the target container and refills the dialog's lists. */
+    void prepare(Directory &directory, TBaseADSObject *container);
+
+    Directory *directory() const { return m_directory; }
+    TBaseADSObject *container() const { return m_container; }
+    /** The object the last OK created, or nullptr. */
+    TBaseADSObject *createdObject() const { return m_created; }
+    /** The text after "Create in:". */
+    QString createInText() const;
+
+    /** The seeded domain's DNS name followed by "/Configuration/Sites" and, when given, "/" and below. */
+    static QString ConfigurationPath(const QString &below = {});
+
+protected:
+    /** body: the dialog's own controls, placed between the header and the buttons. */
+    CreationDialog(const QString &title, QWidget *parent);
+
+    /** The widget the dialog's own controls are laid out in. */
+    QWidget *body() const { return m_body; }
+    QPushButton *okButton() const { return m_ok; }
+    void setCreateInText(const QString &text);
+    /** Keeps "OK" enabled exactly while the name box is not empty, from now on. */
+    void enableOkWhileNamed(QLineEdit *name);
+
+    /** Called by prepare() once the directory and container are set: refill lists, set the header. */
+    virtual void prepared() = 0;
+    /**
+     * Called by "OK": check the input (showing any message), create the
+     * object and return it; nullptr keeps the dialog open without change.
+     */
+    virtual TBaseADSObject *createObject() = 0;
+
+private:
+    void okPressed();
+
+    Directory *m_directory = nullptr;
+    TBaseADSObject *m_container = nullptr;
+    TBaseADSObject *m_created = nullptr;
+    QLabel *m_createIn = nullptr;
+    QWidget *m_body = nullptr;
+    QPushButton *m_ok = nullptr;
+};
+
+/** Prepares the dialog for the container and shows it modally; true when it created an object. */
+bool RunCreationDialog(CreationDialog &dialog, Directory &directory, TBaseADSObject *container);
+
+} // namespace adsconsole

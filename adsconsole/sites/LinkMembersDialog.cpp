@@ -1,0 +1,91 @@
+#include "sites/LinkMembersDialog.h"
+
+#include "model/Directory.h"
+#include "model/TADSSiteObjects.h"
+#include "ui_LinkMembersDialog.h"
+
+namespace adsconsole {
+
+namespace {
+
+/** Moves the selected entry of from to the end of to; nothing when none is selected. */
+void moveSelected(QListWidget *from, QListWidget *to)
+{
+    QListWidgetItem *item = from->selectedItems().value(0);
+    if (!item)
+        return;
+    to->addItem(from->takeItem(from->row(item)));
+    from->clearSelection();
+    to->clearSelection();
+}
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result.append(list->item(row)->text());
+    return result;
+}
+
+} // namespace
+
+LinkMembersDialog::LinkMembersDialog(const Texts &texts, QWidget *parent)
+    : CreationDialog(texts.title, parent), m_ui(std::make_unique<Ui::LinkMembersDialog>())
+{
+    m_ui->setupUi(body());
+    m_ui->lblNotIn->setText(texts.notInCaption);
+    m_ui->lbNotIn->setAccessibleName(texts.notInCaption);
+    m_ui->lblIn->setText(texts.inCaption);
+    m_ui->lbIn->setAccessibleName(texts.inCaption);
+    m_ui->lblMinimum->setText(texts.minimum);
+    connect(m_ui->btnAdd, &QPushButton::clicked, this, [this] { moveSelected(m_ui->lbNotIn, m_ui->lbIn); });
+    connect(m_ui->btnRemove, &QPushButton::clicked, this, [this] { moveSelected(m_ui->lbIn, m_ui->lbNotIn); });
+    enableOkWhileNamed(m_ui->edName);
+}
+
+LinkMembersDialog::~LinkMembersDialog() = default;
+
+QStringList LinkMembersDialog::members() const
+{
+    return texts(m_ui->lbIn);
+}
+
+QStringList LinkMembersDialog::nonMembers() const
+{
+    return texts(m_ui->lbNotIn);
+}
+
+QStringList LinkMembersDialog::NamesOf(const Directory &directory, quint16 filter)
+{
+    QList<TBaseADSObject *> objects;
+    CollectByClass(directory.Root(), objects, filter);
+    QStringList names;
+    for (const TBaseADSObject *object : std::as_const(objects))
+        names.append(object->Name);
+    return names;
+}
+
+void LinkMembersDialog::setLists(const QStringList &notIn, const QStringList &in)
+{
+    m_ui->lbNotIn->clear();
+    m_ui->lbNotIn->addItems(notIn);
+    m_ui->lbIn->clear();
+    m_ui->lbIn->addItems(in);
+    // The object goes under the transport container the command was given.
+    setCreateInText(ConfigurationPath(QStringLiteral("Inter-Site Transports/") + container()->Name));
+    m_ui->edName->setFocus();
+}
+
+TBaseADSObject *LinkMembersDialog::createObject()
+{
+    // Fewer than two members: nothing happens, no message.
+    const QStringList linked = members();
+    if (linked.size() < 2)
+        return nullptr;
+    std::unique_ptr<TADSSiteLink> link = makeLink();
+    link->Name = m_ui->edName->text();
+    link->LinkedNames = linked;
+    return directory()->AddChild(container(), std::move(link));
+}
+
+} // namespace adsconsole

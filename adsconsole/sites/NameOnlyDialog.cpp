@@ -1,0 +1,32 @@
+#include "sites/NameOnlyDialog.h"
+
+#include "model/Directory.h"
+#include "model/DirectoryPaths.h"
+#include "model/TADSGenericContainer.h"
+#include "ui_NameOnlyDialog.h"
+
+namespace adsconsole {
+
+NameOnlyDialog::NameOnlyDialog(const QString &title, QWidget *parent)
+    : CreationDialog(title, parent), m_ui(std::make_unique<Ui::NameOnlyDialog>())
+{
+    m_ui->setupUi(body());
+    enableOkWhileNamed(m_ui->edName);
+}
+
+NameOnlyDialog::~NameOnlyDialog() = default;
+
+void NameOnlyDialog::prepared()
+{
+    setCreateInText(SlashPath(container(), FindDomain(container())));
+    m_ui->edName->setFocus();
+}
+
+TBaseADSObject *NameOnlyDialog::createObject()
+{
+    std::unique_ptr<TBaseADSObject> object = makeObject();
+    object->Name = m_ui->edName->text();
+    return directory()->AddChild(container(), std::move(object));
+}
+
+} // namespace adsconsole

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace adsconsole {
+
+/**
+ * The console's image lists: the pictures of directory objects at the image
+ * indices the model uses (0 to 22), and the toolbar pictures. Every picture is
+ * one of the project's SVG files, drawn on a 16-unit grid so it is crisp at 16
+ * (small list) and 32 (large list) pixels.
+ *
+ * Nothing is rendered until a view first paints a picture at a size; each
+ * size is then rendered once and kept, so filling a view with thousands of
+ * items costs no rendering at all.
+ */
+namespace ConsoleImages {
+
+/** The number of indices of the object image lists. */
+constexpr int Count = 23;
+constexpr int SmallSize = 16;
+constexpr int LargeSize = 32;
+
+/**
+ * The object picture at an image index, for both sizes; an index out of range
+ * gives the container picture. With a selected image index the icon shows that
+ * picture while its item is selected (a tree node's SelectedImageIndex).
+ */
+QIcon objectIcon(int imageIndex, int selectedImageIndex = -1);
+
+/** A toolbar picture by its file name without extension, such as "properties". */
+QIcon toolIcon(const QString &name);
+
+/** The resource path of the SVG file behind an image index. */
+QString objectImagePath(int imageIndex);
+
+} // namespace ConsoleImages
+
+} // namespace adsconsole

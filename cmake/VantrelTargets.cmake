@@ -1,0 +1,41 @@
+# The project's target helpers: every library and program is made the same way.
+include(GNUInstallDirs)
+
+# Where the ready program folder goes under the install prefix.
+set(VANTREL_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/vantrel)
+
+# vantrel_add_library(<name> INCLUDE_ROOT <dir> FOLDERS <dir>... [LIBS ...] [PRIVATE_LIBS ...])
+# A static library of every source and form in the folders, included from one
+# root so that includes name their folder ("console/TMainForm.h").
+function(vantrel_add_library name)
+  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "FOLDERS;LIBS;PRIVATE_LIBS" ${ARGN})
+  set(sources)
+  set(search_paths)
+  foreach(folder ${ARG_FOLDERS})
+    file(GLOB found CONFIGURE_DEPENDS ${ARG_INCLUDE_ROOT}/${folder}/*.cpp ${ARG_INCLUDE_ROOT}/${folder}/*.ui)
+    list(APPEND sources ${found})
+    list(APPEND search_paths ${ARG_INCLUDE_ROOT}/${folder})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDE_ROOT})
+  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${search_paths}")
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# vantrel_add_program(<name> SOURCES ... LIBS ... [SIMULATION])
+# A thin executable in the program folder: at its top, or in sims/ for a
+# simulation; installed to the same place under the prefix.
+function(vantrel_add_program name)
+  cmake_parse_arguments(ARG "SIMULATION" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(ARG_SIMULATION)
+    set(out ${VANTREL_SIMS_DIR})
+    set(dest ${VANTREL_INSTALL_APPDIR}/sims)
+  else()
+    set(out ${VANTREL_APPDIR})
+    set(dest ${VANTREL_INSTALL_APPDIR})
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+  install(TARGETS ${name} RUNTIME DESTINATION ${dest})
+endfunction()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace desktop {
+
+/**
+ * The command prompt: a window whose whole area is a black text area with
+ * white bold text. Nothing typed is ever run. Every time the text area gets
+ * the focus a new prompt line is appended; closing only hides the window.
+ */
+class TCommandPrompt : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TCommandPrompt)
+public:
+    explicit TCommandPrompt(QWidget *parent = nullptr);
+
+    QPlainTextEdit *textArea() const { return m_text; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void placeCaret(int position);
+
+    QPlainTextEdit *m_text;
+    /** The first focus after showing leaves the caret one character before the end. */
+    bool m_justShown = false;
+};
+
+} // namespace desktop

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QPushButton;
+
+namespace desktop {
+
+/**
+ * The Run dialog. OK compares the whole text, ignoring case and without
+ * trimming, with the commands it knows ("command", "mmc") and then closes.
+ * The text stays for the next opening.
+ */
+class TRunDlg : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TRunDlg)
+public:
+    explicit TRunDlg(QWidget *parent = nullptr);
+
+    QComboBox *openCombo() const { return m_open; }
+
+signals:
+    /** "command": show the command prompt. */
+    void commandPromptRequested();
+    /** "mmc": connect the security analysis tool. */
+    void securityAnalysisRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void okClicked();
+
+    QComboBox *m_open;
+};
+
+} // namespace desktop

@@ -1,0 +1,68 @@
+#include "shell/DesktopTools.h"
+
+#include "automation/SimClasses.h"
+#include "automation/SimClient.h"
+#include "automation/SimError.h"
+#include "platform/MessageService.h"
+
+#include <QWidget>
+
+namespace desktop {
+
+DesktopTools::DesktopTools(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    for (const vantrel::SimClassInfo &tool : vantrel::SimClasses::desktopTools()) {
+        auto *client = new vantrel::SimClient(tool, this);
+        // A failure to tell a closing tool changes nothing for the learner.
+        client->OnSimClose = [client] {
+            try {
+                client->Disconnect();
+            } catch (const vantrel::SimError &) {
+            }
+        };
+        m_clients.push_back(client);
+    }
+}
+
+vantrel::SimClient *DesktopTools::client(const QString &clientClass) const
+{
+    for (vantrel::SimClient *client : m_clients) {
+        if (client->objectName() == clientClass)
+            return client;
+    }
+    return nullptr;
+}
+
+void DesktopTools::open(const QString &clientClass)
+{
+    vantrel::SimClient *tool = client(clientClass);
+    if (!tool)
+        return;
+    try {
+        tool->Connect();
+    } catch (const vantrel::SimError &failure) {
+        if (failure.kind() != vantrel::SimError::Kind::NotRegistered)
+            throw;
+        vantrel::MessageService::information(m_window, fullVersionMessage());
+    }
+}
+
+void DesktopTools::openQuietly(const QString &clientClass)
+{
+    if (vantrel::SimClient *tool = client(clientClass)) {
+        try {
+            tool->Connect();
+        } catch (const vantrel::SimError &) {
+        }
+    }
+}
+
+QString DesktopTools::fullVersionMessage()
+{
+    return QStringLiteral("This simulation is not part of this edition of the Vantrel lab. "
+                          "It is available in the full version.");
+}
+
+} // namespace desktop

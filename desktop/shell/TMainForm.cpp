@@ -1,0 +1,225 @@
+#include "shell/TMainForm.h"
+
+#include "accessories/TCommandPrompt.h"
+#include "accessories/Tidchangesdlg.h"
+#include "accessories/TMyCompPropDlg.h"
+#include "accessories/TRunDlg.h"
+#include "accessories/TStartupandRecoveryDlg.h"
+#include "accessories/TUserPassDlg.h"
+#include "automation/TCloseSimDlg.h"
+#include "platform/GuardedApplication.h"
+#include "shell/DesktopIcon.h"
+#include "shell/DesktopMenus.h"
+#include "shell/DesktopTools.h"
+#include "shell/Taskbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace desktop {
+
+namespace {
+
+struct IconRow
+{
+    const char *objectName;
+    const char *caption;
+    const char *picture;
+};
+
+// The desktop icons, top to bottom.
+const IconRow desktopIcons[] = {
+    {"MyDocuments", "My Documents", "my-documents"},
+    {"MyComputer", "My Computer", "my-computer"},
+    {"MyNetworkPlaces", "My Network Places", "network-places"},
+    {"RecycleBin", "Recycle Bin", "recycle-bin"},
+    {"InternetExplorer", "Internet Explorer", "internet-explorer"},
+};
+
+void forEachAction(QMenu *menu, const std::function<void(QAction *)> &visit)
+{
+    for (QAction *action : menu->actions()) {
+        if (QMenu *submenu = action->menu())
+            forEachAction(submenu, visit);
+        else
+            visit(action);
+    }
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent)
+    : QWidget(parent)
+    , m_tools(new DesktopTools(this))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Quendal Virtual Desktop"));
+    QPalette blue = palette();
+    blue.setColor(QPalette::Window, QColor(58, 110, 165));
+    setPalette(blue);
+    setAutoFillBackground(true);
+
+    m_taskbar = new Taskbar(this);
+    // The taskbar keeps the grey face, whatever the desktop's colour.
+    m_taskbar->setPalette(QApplication::palette());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createDesktopArea(), 1);
+    layout->addWidget(m_taskbar);
+
+    m_startMenu = createMenu(DesktopMenus::startMenu(), true);
+    m_startMenu->setObjectName(QStringLiteral("StartMenu"));
+    m_startButtonMenu = createMenu(DesktopMenus::startButtonMenu(), false);
+    m_myComputerMenu = createMenu(DesktopMenus::myComputerMenu(), false);
+    m_myNetworkPlacesMenu = createMenu(DesktopMenus::myNetworkPlacesMenu(), false);
+
+    QPushButton *start = m_taskbar->startButton();
+    connect(start, &QPushButton::clicked, this, &TMainForm::showStartMenu);
+    connect(start, &QWidget::customContextMenuRequested, this,
+            [this, start](const QPoint &position) { showContextMenu(m_startButtonMenu, start, position); });
+    connect(m_taskbar->vantrelButton(), &QToolButton::clicked, this, [this] {
+        if (m_labManagerHook)
+            vantrel::GuardedApplication::runCommand(m_labManagerHook);
+    });
+
+    resize(800, 600);
+    createAccessories();
+}
+
+TMainForm::~TMainForm() = default;
+
+QWidget *TMainForm::createDesktopArea()
+{
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("Desktop"));
+    auto *column = new QVBoxLayout(area);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(14);
+    for (const IconRow &row : desktopIcons) {
+        auto *icon = new DesktopIcon(QString::fromLatin1(row.objectName), QString::fromLatin1(row.caption),
+                                     QString::fromLatin1(row.picture), area);
+        column->addWidget(icon, 0, Qt::AlignLeft);
+    }
+    column->addStretch();
+
+    DesktopIcon *myComputer = icon(QStringLiteral("MyComputer"));
+    myComputer->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(myComputer, &QWidget::customContextMenuRequested, this,
+            [this, myComputer](const QPoint &position) { showContextMenu(m_myComputerMenu, myComputer, position); });
+
+    DesktopIcon *places = icon(QStringLiteral("MyNetworkPlaces"));
+    places->setCursor(Qt::PointingHandCursor);
+    places->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(places, &QWidget::customContextMenuRequested, this,
+            [this, places](const QPoint &position) { showContextMenu(m_myNetworkPlacesMenu, places, position); });
+    connect(places, &DesktopIcon::clicked, this, [this] {
+        vantrel::GuardedApplication::runCommand([this] { m_tools->open(QStringLiteral("TMyNetworkPlaceSimServer")); });
+    });
+    return area;
+}
+
+void TMainForm::createAccessories()
+{
+    // Made once, in this order, and reused for the rest of the run.
+    m_runDlg = new TRunDlg(this);
+    m_commandPrompt = new TCommandPrompt(this);
+    m_myCompPropDlg = new TMyCompPropDlg(this);
+    m_startupandRecoveryDlg = new TStartupandRecoveryDlg(this);
+    m_idchangesdlg = new Tidchangesdlg(this);
+    m_userPassDlg = new TUserPassDlg(this);
+    m_closeSimDlg = new vantrel::TCloseSimDlg(vantrel::TCloseSimDlg::Form::Desktop, this);
+
+    m_myCompPropDlg->setDialogs(m_idchangesdlg, m_startupandRecoveryDlg);
+    m_idchangesdlg->setUserPassDlg(m_userPassDlg);
+    connect(m_runDlg, &TRunDlg::commandPromptRequested, m_commandPrompt, &QWidget::show);
+    connect(m_runDlg, &TRunDlg::securityAnalysisRequested, this,
+            [this] { m_tools->openQuietly(QStringLiteral("TSecurityAnalysisSimServer")); });
+}
+
+QMenu *TMainForm::createMenu(std::span<const MenuRow> rows, bool startMenu)
+{
+    QMenu *menu = DesktopMenus::build(rows, this, startMenu ? DesktopMenus::MenuLook::StartMenu
+                                                            : DesktopMenus::MenuLook::ContextMenu);
+    forEachAction(menu, [this](QAction *action) {
+        if (const MenuRow *row = DesktopMenus::rowOf(action))
+            connect(action, &QAction::triggered, this, [this, row] { vantrel::GuardedApplication::runCommand([this, row] { runEntry(*row); }); });
+    });
+    return menu;
+}
+
+void TMainForm::runEntry(const MenuRow &row)
+{
+    switch (row.action) {
+    case EntryAction::OpenTool:
+        m_tools->open(QString::fromLatin1(row.tool));
+        break;
+    case EntryAction::RunDialog:
+        m_runDlg->exec();
+        break;
+    case EntryAction::SystemProperties:
+        m_myCompPropDlg->exec();
+        break;
+    case EntryAction::ShutDown:
+        close();
+        break;
+    case EntryAction::None:
+    case EntryAction::Disabled:
+    case EntryAction::Separator:
+        break;
+    }
+}
+
+DesktopIcon *TMainForm::icon(const QString &objectName) const
+{
+    return findChild<DesktopIcon *>(objectName);
+}
+
+QPoint TMainForm::startMenuPosition() const
+{
+    const QPushButton *start = m_taskbar->startButton();
+    return start->mapToGlobal(QPoint(0, start->height())) - QPoint(0, StartMenuRise);
+}
+
+void TMainForm::showStartMenu()
+{
+    m_startMenu->popup(startMenuPosition());
+}
+
+void TMainForm::showContextMenu(QMenu *menu, QWidget *origin, const QPoint &position)
+{
+    menu->popup(origin->mapToGlobal(position));
+}
+
+void TMainForm::BringToFront()
+{
+    // Restored from the task list as it was: maximized or not.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    if (!window)
+        window = this;
+    window->raise();
+    // Asking the window system for the focus that the window already has only costs a round trip.
+    if (!window->isActiveWindow())
+        window->activateWindow();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+} // namespace desktop
