@@ -6,7 +6,7 @@
 #include "model/TADSGroupPolicy.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSUser.h"
-#include "platform/SettingsStore.h"
+#include "platform/Settings.h"
 
 namespace adsconsole {
 
@@ -225,12 +225,11 @@ QString nonEmpty(const QString &value, const QString &fallback)
 
 SeedPasswords SeedPasswords::FromSettings(const vantrel::SettingsStore &settings)
 {
-    const QString section = QStringLiteral("Directory");
-    return {
-        nonEmpty(settings.readString(section, QStringLiteral("ServicePassword")), QStringLiteral("Quendal-Svc-2000")),
-        nonEmpty(settings.readString(section, QStringLiteral("GuestPassword")), QStringLiteral("Quendal-Guest-2000")),
-        nonEmpty(settings.readString(section, QStringLiteral("KrbtgtPassword")), QStringLiteral("Quendal-Kdc-2000")),
+    using namespace vantrel;
+    const auto password = [&settings](const Setting &setting) {
+        return nonEmpty(Settings::readString(setting, settings), QString::fromLatin1(setting.defaultValue));
     };
+    return {password(Settings::ServicePassword), password(Settings::GuestPassword), password(Settings::KrbtgtPassword)};
 }
 
 void SeedDirectory(Directory &directory, const SeedPasswords &passwords)

@@ -71,11 +71,14 @@ SettingsStore::LoadResult SettingsStore::load(Values &values) const
     QString section;
     const QString text = QString::fromUtf8(file.readAll());
     for (QStringView line : QStringView(text).split(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u';'))
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        // Blanks around a section or comment are layout; a value's own blanks are kept.
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u';'))
             continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.mid(1, line.size() - 2).toString();
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            section = trimmed.mid(1, trimmed.size() - 2).toString();
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -126,8 +129,11 @@ bool SettingsStore::readBool(const QString &section, const QString &name, bool d
 
 bool SettingsStore::writeString(const QString &section, const QString &name, const QString &value)
 {
-    if (section.isEmpty() || name.isEmpty() || name.contains(u'=') || name.contains(u'\n')
-        || section.contains(u']') || section.contains(u'\n'))
+    // A name that would read back as a section, a comment or another name is refused, not stored unreadable.
+    const QString trimmedName = name.trimmed();
+    if (section.isEmpty() || section != section.trimmed() || section.contains(u']') || section.contains(u'\n')
+        || trimmedName.isEmpty() || trimmedName.startsWith(u'[') || trimmedName.startsWith(u';')
+        || name.contains(u'=') || name.contains(u'\n') || name.contains(u'\r'))
         return false;
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;

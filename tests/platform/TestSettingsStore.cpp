@@ -1,3 +1,4 @@
+#include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -21,6 +22,12 @@ private slots:
     void storesEveryValueAsText();
     void keepsOtherSectionsAndValuesOnWrite();
     void valuesWithLineBreaksSurvive();
+    void textIsKeptExactly_data();
+    void textIsKeptExactly();
+    void namesThatCannotBeReadBackAreRefused_data();
+    void namesThatCannotBeReadBackAreRefused();
+    void tableDefaultsAndGarbage_data();
+    void tableDefaultsAndGarbage();
     void garbledFileGivesWhatItCanAndIsRepairedOnWrite();
     void unreadableFileIsNeitherReadNorOverwritten();
     void defaultFileFollowsTheUsersConfigFolder();
@@ -146,6 +153,80 @@ void TestSettingsStore::defaultFileFollowsTheUsersConfigFolder()
     SettingsStore store;
     QVERIFY(store.writeBool("Misc", "SimCloseReminder", false));
     QCOMPARE(SettingsStore(m_path).readString("Misc", "SimCloseReminder"), QString("0"));
+}
+
+void TestSettingsStore::textIsKeptExactly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("trailing blanks") << "Name" << "abc  ";
+    QTest::newRow("leading blanks and tab") << "Name" << " \tabc";
+    QTest::newRow("only blanks") << "Name" << "   ";
+    QTest::newRow("name with a leading blank") << " Name" << "x";
+    QTest::newRow("name with a trailing blank") << "Name " << "y";
+    QTest::newRow("brackets and semicolon in the value") << "Name" << "[x];y";
+}
+
+void TestSettingsStore::textIsKeptExactly()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    SettingsStore store(m_path);
+    QVERIFY(store.writeString("Misc", name, value));
+    QCOMPARE(SettingsStore(m_path).readString("Misc", name, "missing"), value);
+}
+
+void TestSettingsStore::namesThatCannotBeReadBackAreRefused_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty name") << "Misc" << "";
+    QTest::newRow("blank name") << "Misc" << "  ";
+    QTest::newRow("looks like a section") << "Misc" << "[Other]";
+    QTest::newRow("looks like a comment") << "Misc" << " ;note";
+    QTest::newRow("equals sign") << "Misc" << "a=b";
+    QTest::newRow("line break") << "Misc" << "a\nb";
+    QTest::newRow("section with blanks around") << " Misc" << "Name";
+    QTest::newRow("section with a bracket") << "Mi]sc" << "Name";
+}
+
+void TestSettingsStore::namesThatCannotBeReadBackAreRefused()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, name);
+    SettingsStore store(m_path);
+    QVERIFY(!store.writeString(section, name, "value"));
+    QVERIFY(!QFile::exists(m_path));
+}
+
+void TestSettingsStore::tableDefaultsAndGarbage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("reminder");
+    QTest::addColumn<bool>("registration");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("no file: the defaults") << QByteArray() << true << true << 2;
+    QTest::newRow("stored values") << QByteArray("[Misc]\nSimCloseReminder=0\nRegSimsV2_24=0\n[LabView]\nZoomLevel=4\n")
+                                   << false << false << 4;
+    QTest::newRow("garbage counts as the default")
+        << QByteArray("[Misc]\nSimCloseReminder=off\nRegSimsV2_24=no\n[LabView]\nZoomLevel=big\n") << true << true << 2;
+}
+
+void TestSettingsStore::tableDefaultsAndGarbage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, reminder);
+    QFETCH(bool, registration);
+    QFETCH(int, zoom);
+    if (!file.isEmpty())
+        writeRaw(file);
+    const SettingsStore store(m_path);
+    QCOMPARE(Settings::readBool(Settings::SimCloseReminder, store), reminder);
+    QCOMPARE(Settings::readBool(Settings::RegisterSimulations, store), registration);
+    QCOMPARE(Settings::readInteger(Settings::ZoomLevel, store), zoom);
+    QCOMPARE(Settings::readString(Settings::ServicePassword, store), QString("Quendal-Svc-2000"));
+    QVERIFY(Settings::writeInteger(Settings::ZoomLevel, 0, store));
+    QCOMPARE(Settings::readInteger(Settings::ZoomLevel, store), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
