@@ -4,6 +4,8 @@
 
 namespace adsconsole {
 
+class ConsoleCommands;
+
 /**
  * The console's commands: every action its menus and toolbars run. The
  * commands from AddMembersToGroup on are inert: they are shown, enabled, and
@@ -72,6 +74,8 @@ struct ConsoleCommandInfo
     const char *hint;
     /** Checked at start (the view style "Detail", "Advanced Features"). */
     bool checkedAtStart;
+    /** What runs a live command; nullptr for the inert ones and for windows still to come. */
+    void (ConsoleCommands::*run)(ConsoleCommand);
 };
 
 /** The command's row of the table. */

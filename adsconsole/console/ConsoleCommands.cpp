@@ -2,6 +2,7 @@
 
 #include "console/StartupWindows.h"
 #include "console/TMainForm.h"
+#include "widgets/ConsoleContext.h"
 #include "model/Directory.h"
 #include "model/TADSGenericContainer.h"
 #include "model/TADSSharedFolder.h"
@@ -33,46 +34,33 @@ using C = ConsoleCommand;
 template<class T>
 bool is(const TBaseADSObject *object) { return dynamic_cast<const T *>(object) != nullptr; }
 
-/** Makes a property window for the object; the caller shows it modally and destroys it. */
-using SheetFactory = QDialog *(*)(TBaseADSObject *object, TMainForm &form);
-
-struct PropertySheetRow
+struct PropertySheetClass
 {
     bool (*matches)(const TBaseADSObject *);
     const char *window;
-    /** nullptr: the window does not exist yet. */
-    SheetFactory create;
 };
 
 // Tested in this order; the first match wins. A class with no row has no property window.
-const PropertySheetRow propertySheets[]{
-    {is<TADSSiteLink>, "Tsitelinkdlg", nullptr},
-    {is<TADSSiteCert>, "Tcertpropsdlg", nullptr},
-    {is<TADSConnection>, "TConnectionDlg", nullptr},
-    {is<TADSSiteLicense>, "Tlicpropsdlg", nullptr},
-    {is<TADSServer>, "Tserverpropsdlg", nullptr},
-    {is<TADSSubnet>, "Tsubnetpropsdlg", nullptr},
-    {is<TADSUser>, "TLOMAfUserProperties", nullptr},
-    {is<TDomainContainer>, "TLOMAfDomainProperties", nullptr},
-    {is<TADSGroup>, "TLOMAfGroupProperties", nullptr},
-    {is<TADSPrinter>, "TFPrinterProperties", nullptr},
-    {is<TADSGenericContainer>, "TfContainerProperties", nullptr},
-    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties", nullptr},
-    {is<TADSComputer>, "TfComputerProperties", nullptr},
-    {is<TADSOrgUnit>, "TfOrganizationalProperties", nullptr},
+// None of these windows exists yet.
+const PropertySheetClass propertySheets[]{
+    {is<TADSSiteLink>, "Tsitelinkdlg"},
+    {is<TADSSiteCert>, "Tcertpropsdlg"},
+    {is<TADSConnection>, "TConnectionDlg"},
+    {is<TADSSiteLicense>, "Tlicpropsdlg"},
+    {is<TADSServer>, "Tserverpropsdlg"},
+    {is<TADSSubnet>, "Tsubnetpropsdlg"},
+    {is<TADSUser>, "TLOMAfUserProperties"},
+    {is<TDomainContainer>, "TLOMAfDomainProperties"},
+    {is<TADSGroup>, "TLOMAfGroupProperties"},
+    {is<TADSPrinter>, "TFPrinterProperties"},
+    {is<TADSGenericContainer>, "TfContainerProperties"},
+    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties"},
+    {is<TADSComputer>, "TfComputerProperties"},
+    {is<TADSOrgUnit>, "TfOrganizationalProperties"},
 };
 
-const PropertySheetRow *propertySheetRow(const TBaseADSObject *object)
-{
-    for (const PropertySheetRow &row : propertySheets) {
-        if (row.matches(object))
-            return &row;
-    }
-    return nullptr;
-}
-
 /** Shows a creation window for the container; true when it was closed with OK. */
-using CreationWindow = bool (*)(TBaseADSObject *container, TMainForm &form);
+using CreationWindow = bool (*)(TBaseADSObject *container, ConsoleContext &context);
 
 struct CreationRow
 {
@@ -84,18 +72,18 @@ struct CreationRow
 
 /** A Sites and Services creation dialog made once at start and shown again. */
 template<class Dialog>
-bool openStartupDialog(TBaseADSObject *container, TMainForm &form)
+bool openStartupDialog(TBaseADSObject *container, ConsoleContext &context)
 {
-    auto *dialog = form.startupWindows().get<Dialog>();
-    return dialog && RunCreationDialog(*dialog, form.directory(), container);
+    auto *dialog = context.startupWindows().get<Dialog>();
+    return dialog && RunCreationDialog(*dialog, context.directory(), container);
 }
 
 /** A Sites and Services creation dialog made for this one use. */
 template<class Dialog>
-bool openNewDialog(TBaseADSObject *container, TMainForm &form)
+bool openNewDialog(TBaseADSObject *container, ConsoleContext &context)
 {
-    Dialog dialog(&form);
-    return RunCreationDialog(dialog, form.directory(), container);
+    Dialog dialog(context.dialogParent());
+    return RunCreationDialog(dialog, context.directory(), container);
 }
 
 const CreationRow creationWindows[]{
@@ -114,7 +102,7 @@ const CreationRow creationWindows[]{
 };
 
 /** Opens a rename window for the object with the typed text; the window decides the name. */
-using RenameWindow = void (*)(TBaseADSObject *object, const QString &text, TMainForm &form);
+using RenameWindow = void (*)(TBaseADSObject *object, const QString &text, ConsoleContext &context);
 
 struct RenameRow
 {
@@ -134,93 +122,79 @@ const RenameRow renameWindows[]{
 ConsoleCommands::ConsoleCommands(TMainForm &form)
     : QObject(&form)
     , m_form(form)
+    , m_context(form)
 {
+    for (const PropertySheetClass &row : propertySheets)
+        m_propertySheets.push_back({row.matches, QString::fromLatin1(row.window), {}});
 }
 
 void ConsoleCommands::run(ConsoleCommand command)
 {
-    using Handler = void (ConsoleCommands::*)(ConsoleCommand);
-    struct Row
-    {
-        ConsoleCommand command;
-        /** nullptr: the command's window does not exist yet. */
-        Handler run;
-    };
-    // The live commands. Inert commands never come here.
-    static const Row rows[]{
-        {C::Properties, &ConsoleCommands::properties},
-        {C::Delete, &ConsoleCommands::deleteObject},
-        {C::Rename, &ConsoleCommands::rename},
-        {C::Refresh, &ConsoleCommands::refresh},
-        {C::Move, nullptr},            // TfMove
-        {C::DelegateControl, nullptr}, // TLOMAfDelegation
-        {C::OperationsMasters, &ConsoleCommands::operationsMasters},
-        {C::ResetPassword, &ConsoleCommands::resetPassword},
-        {C::SendMail, &ConsoleCommands::sendMail},
-        {C::Help, &ConsoleCommands::help},
-        {C::NewUser, &ConsoleCommands::createObject},
-        {C::NewGroup, &ConsoleCommands::createObject},
-        {C::NewComputer, &ConsoleCommands::createObject},
-        {C::NewContact, &ConsoleCommands::createObject},
-        {C::NewOrganizationalUnit, &ConsoleCommands::createObject},
-        {C::NewPrinter, &ConsoleCommands::createObject},
-        {C::NewSharedFolder, &ConsoleCommands::createObject},
-        {C::NewSite, &ConsoleCommands::createObject},
-        {C::NewSubnet, &ConsoleCommands::createObject},
-        {C::NewServer, &ConsoleCommands::createObject},
-        {C::NewSiteLink, &ConsoleCommands::createObject},
-        {C::NewSiteLinkBridge, &ConsoleCommands::createObject},
-        {C::NewConnection, &ConsoleCommands::newConnection},
-        {C::LargeIcons, &ConsoleCommands::viewStyle},
-        {C::SmallIcons, &ConsoleCommands::viewStyle},
-        {C::List, &ConsoleCommands::viewStyle},
-        {C::Detail, &ConsoleCommands::viewStyle},
-    };
-    for (const Row &row : rows) {
-        if (row.command != command)
-            continue;
-        if (row.run)
-            (this->*row.run)(command);
-        else
-            QApplication::beep();
+    if (isInert(command))
         return;
+    if (const auto run = commandInfo(command).run)
+        (this->*run)(command);
+    else
+        QApplication::beep();
+}
+
+bool ConsoleCommands::plugPropertySheet(const QString &window, SheetFactory create)
+{
+    for (PropertySheetRow &row : m_propertySheets) {
+        if (row.window == window) {
+            row.create = std::move(create);
+            return true;
+        }
     }
+    return false;
+}
+
+const ConsoleCommands::PropertySheetRow *ConsoleCommands::propertySheetRow(const TBaseADSObject *object) const
+{
+    for (const PropertySheetRow &row : m_propertySheets) {
+        if (row.matches(object))
+            return &row;
+    }
+    return nullptr;
 }
 
 ConsoleCommands::PropertySheet ConsoleCommands::propertySheetFor(const TBaseADSObject *object)
 {
-    const PropertySheetRow *row = propertySheetRow(object);
-    return row ? PropertySheet{QString::fromLatin1(row->window), row->create != nullptr} : PropertySheet{{}, false};
+    for (const PropertySheetClass &row : propertySheets) {
+        if (row.matches(object))
+            return {QString::fromLatin1(row.window), false};
+    }
+    return {{}, false};
 }
 
 void ConsoleCommands::properties(ConsoleCommand)
 {
-    TBaseADSObject *object = m_form.currentObject();
+    TBaseADSObject *object = m_context.currentObject();
     if (!object)
         return;
     const PropertySheetRow *row = propertySheetRow(object);
     if (!row) {
         // No property window for this class.
         QApplication::beep();
-        m_form.fillTree(true);
+        m_context.refill();
         return;
     }
     if (!row->create) {
         QApplication::beep();
         return;
     }
-    std::unique_ptr<QDialog> sheet(row->create(object, m_form));
+    std::unique_ptr<QDialog> sheet(row->create(object, m_context));
     if (sheet->exec() != QDialog::Rejected)
-        m_form.fillTree(true);
+        m_context.refill();
 }
 
 void ConsoleCommands::deleteObject(ConsoleCommand)
 {
-    TBaseADSObject *object = m_form.currentObject();
-    if (!object || !vantrel::MessageService::confirm(&m_form, QStringLiteral("Are you sure you wish to delete this object?")))
+    TBaseADSObject *object = m_context.currentObject();
+    if (!object || !vantrel::MessageService::confirm(m_context.dialogParent(), QStringLiteral("Are you sure you wish to delete this object?")))
         return;
     Directory::RemoveChild(object);
-    m_form.fillTree(true);
+    m_context.refill();
 }
 
 void ConsoleCommands::rename(ConsoleCommand)
@@ -235,19 +209,19 @@ void ConsoleCommands::refresh(ConsoleCommand)
 
 void ConsoleCommands::operationsMasters(ConsoleCommand)
 {
-    if (auto *dialog = m_form.startupWindows().get<Tuacopsmasterdlg>())
+    if (auto *dialog = m_context.startupWindows().get<Tuacopsmasterdlg>())
         dialog->exec();
 }
 
 void ConsoleCommands::resetPassword(ConsoleCommand)
 {
-    Tresetpassdlg dialog(&m_form);
+    Tresetpassdlg dialog(m_context.dialogParent());
     dialog.exec();
 }
 
 void ConsoleCommands::sendMail(ConsoleCommand)
 {
-    const TBaseADSObject *object = m_form.currentObject();
+    const TBaseADSObject *object = m_context.currentObject();
     QString mail;
     if (const auto *user = dynamic_cast<const TADSUser *>(object))
         mail = user->EMail;
@@ -255,7 +229,7 @@ void ConsoleCommands::sendMail(ConsoleCommand)
         mail = group->EMail;
     else
         return;
-    vantrel::MessageService::information(&m_form, mail.isEmpty()
+    vantrel::MessageService::information(m_context.dialogParent(), mail.isEmpty()
                                              ? QStringLiteral("The selected object(s) do not have email addresses defined.")
                                              : QStringLiteral("Procedure Complete."));
 }
@@ -270,7 +244,7 @@ QString ConsoleCommands::aboutText()
 
 void ConsoleCommands::help(ConsoleCommand)
 {
-    vantrel::MessageService::information(&m_form, aboutText());
+    vantrel::MessageService::information(m_context.dialogParent(), aboutText());
 }
 
 void ConsoleCommands::createObject(ConsoleCommand command)
@@ -280,8 +254,8 @@ void ConsoleCommands::createObject(ConsoleCommand command)
             continue;
         if (!row.open)
             QApplication::beep();
-        else if (m_form.currentObject() && row.open(m_form.currentObject(), m_form))
-            m_form.fillTree(true);
+        else if (m_context.currentObject() && row.open(m_context.currentObject(), m_context))
+            m_context.refill();
         return;
     }
 }
@@ -289,10 +263,10 @@ void ConsoleCommands::createObject(ConsoleCommand command)
 void ConsoleCommands::newConnection(ConsoleCommand)
 {
     // The find step shows the start-time window, so its selection survives between uses.
-    auto *find = m_form.startupWindows().get<TLOMAfFind>();
-    if (find && m_form.currentObject()
-        && Tnewconnectiondlg::RunNewConnection(*find, m_form.directory(), m_form.currentObject(), &m_form))
-        m_form.fillTree(true);
+    auto *find = m_context.startupWindows().get<TLOMAfFind>();
+    if (find && m_context.currentObject()
+        && Tnewconnectiondlg::RunNewConnection(*find, m_context.directory(), m_context.currentObject(), m_context.dialogParent()))
+        m_context.refill();
 }
 
 void ConsoleCommands::viewStyle(ConsoleCommand command)
@@ -306,7 +280,7 @@ bool ConsoleCommands::renameInWindow(TBaseADSObject *object, const QString &text
         if (!row.matches(object))
             continue;
         if (row.open)
-            row.open(object, text, m_form);
+            row.open(object, text, m_context);
         else
             QApplication::beep();
         return true;

@@ -4,19 +4,24 @@
 
 #include <QObject>
 
+#include <functional>
+#include <vector>
+
 class QDialog;
 class QWidget;
 
 namespace adsconsole {
 
+class ConsoleContext;
 class TBaseADSObject;
 class TMainForm;
 
 /**
- * What each command of the console does to the main window's current
- * object, read from one table; and which window each class of object gets
- * for Properties and for a rename in the list. A row without a window stands
- * for a window the console does not have yet: choosing it sounds the beep.
+ * What each command of the console does to the current object (the command
+ * table says which member runs it); and which window each class of object
+ * gets for Properties and for a rename in the list. A row without a window
+ * stands for a window the console does not have yet: choosing it sounds the
+ * beep. Dialogs get the console only through its ConsoleContext.
  */
 class ConsoleCommands final : public QObject
 {
@@ -25,7 +30,16 @@ class ConsoleCommands final : public QObject
 public:
     explicit ConsoleCommands(TMainForm &form);
 
+    /** Runs a command through its row of the command table; an inert one does nothing. */
     void run(ConsoleCommand command);
+
+    /** Makes a property window for an object; the command shows it modally and destroys it. */
+    using SheetFactory = std::function<QDialog *(TBaseADSObject *object, ConsoleContext &context)>;
+    /**
+     * Puts a window into the Properties row named window (such as
+     * "TLOMAfUserProperties"); false when the table has no such row.
+     */
+    bool plugPropertySheet(const QString &window, SheetFactory create);
     /**
      * A list rename of a user or a group goes through that class's rename
      * window; true when the object is one of those (the window decides the
@@ -45,7 +59,7 @@ public:
     /** The Properties row for an object's class; an empty window for a class without a property window. */
     static PropertySheet propertySheetFor(const TBaseADSObject *object);
 
-private:
+    // The runners the command table names; each acts on the current object.
     void properties(ConsoleCommand);
     void deleteObject(ConsoleCommand);
     void rename(ConsoleCommand);
@@ -58,7 +72,19 @@ private:
     void newConnection(ConsoleCommand);
     void viewStyle(ConsoleCommand command);
 
+private:
+    struct PropertySheetRow
+    {
+        bool (*matches)(const TBaseADSObject *);
+        QString window;
+        /** Empty: the window does not exist yet. */
+        SheetFactory create;
+    };
+    const PropertySheetRow *propertySheetRow(const TBaseADSObject *object) const;
+
     TMainForm &m_form;
+    ConsoleContext &m_context;
+    std::vector<PropertySheetRow> m_propertySheets;
 };
 
 } // namespace adsconsole

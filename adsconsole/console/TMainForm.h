@@ -3,6 +3,7 @@
 #include "console/ConsoleCommand.h"
 #include "console/ConsoleMenus.h"
 #include "model/TBaseADSObject.h"
+#include "widgets/ConsoleContext.h"
 
 #include <QMainWindow>
 
@@ -31,7 +32,7 @@ class Directory;
  * the window destroys it. Every command acts on the current object, which
  * selecting a node or a list item, or right-clicking one, sets.
  */
-class TMainForm final : public QMainWindow
+class TMainForm final : public QMainWindow, public ConsoleContext
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TMainForm)
@@ -39,15 +40,19 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    Directory &directory() const { return *m_directory; }
+    Directory &directory() const override { return *m_directory; }
     /** The object the commands act on; nullptr before anything was selected. */
-    TBaseADSObject *currentObject() const { return m_current; }
+    TBaseADSObject *currentObject() const override { return m_current; }
+    void refill() override { fillTree(true); }
+    QWidget *dialogParent() override { return this; }
     /** The context menu chosen for the current object, as the "&Action" button, tree and list show it. */
     ContextMenu currentMenuId() const { return m_menuId; }
     QMenu *currentMenu() const { return m_menu; }
     ConsoleMenus &menus() const { return *m_menus; }
     /** The windows made once at start; the program makes them with createAll() after the window. */
-    StartupWindows &startupWindows() const { return *m_startupWindows; }
+    StartupWindows &startupWindows() const override { return *m_startupWindows; }
+    /** The commands of the menus and toolbars. */
+    ConsoleCommands &commands() const { return *m_commands; }
 
     QTreeView *treeView() const { return m_tree; }
     ConsoleTreeModel *treeModel() const { return m_treeModel; }

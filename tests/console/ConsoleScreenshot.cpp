@@ -7,6 +7,7 @@
 
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -22,9 +23,14 @@ int main(int argc, char *argv[])
     }
     ApplyClassicLook(application);
     ConsoleProgram console;
-    console.show();
-    if (!QTest::qWaitForWindowExposed(&console.mainForm()))
-        return 1;
-    QTest::qWait(200);
-    return console.mainForm().grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    // Drawn once the window and the windows made after its first paint are there.
+    bool saved = false;
+    console.show([&] {
+        QTimer::singleShot(0, &application, [&] {
+            saved = console.mainForm().grab().save(QString::fromLocal8Bit(argv[1]));
+            application.quit();
+        });
+    });
+    application.exec();
+    return saved ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include "platform/ScriptedAnswerer.h"
 #include "sites/Tuacopsmasterdlg.h"
 
+#include <QAbstractItemModelTester>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -133,6 +134,9 @@ void TestMainForm::init()
 {
     m_program = std::make_unique<ConsoleProgram>();
     m_form = &m_program->mainForm();
+    // Every refill and rename below also checks the models' contracts.
+    new QAbstractItemModelTester(m_form->treeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_form);
+    new QAbstractItemModelTester(m_form->listView()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_form);
     m_program->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
@@ -374,7 +378,7 @@ void TestMainForm::sitesAndOtherSystemNodesRefuseRename()
     QVERIFY(m_form->selectNode(sites));
     QVERIFY(!(m_form->treeModel()->flags(m_form->treeModel()->indexOf(sites)) & Qt::ItemIsEditable));
     m_form->runCommand(ConsoleCommand::Rename);
-    QTest::qWait(50);
+    deliverQueuedEvents();
     QVERIFY(!m_form->treeView()->viewport()->findChild<QLineEdit *>());
     QCOMPARE(sites->Name, QStringLiteral("Sites"));
 
@@ -386,7 +390,7 @@ void TestMainForm::sitesAndOtherSystemNodesRefuseRename()
     QLineEdit *editor = openEditor(m_form->treeView());
     QVERIFY(editor);
     typeAndConfirm(editor, QStringLiteral("Other"));
-    QTest::qWait(50);
+    deliverQueuedEvents();
     QCOMPARE(servers->Name, QStringLiteral("Servers"));
     QCOMPARE(m_form->treeModel()->indexOf(servers).data().toString(), QStringLiteral("Servers"));
 }
@@ -422,7 +426,7 @@ void TestMainForm::listRenameRules()
     editor = openEditor(m_form->listView()->currentView());
     QVERIFY(editor);
     typeAndConfirm(editor, QStringLiteral("Renamed"));
-    QTest::qWait(50);
+    deliverQueuedEvents();
     QCOMPARE(group->Name, QStringLiteral("Default Group"));
 }
 

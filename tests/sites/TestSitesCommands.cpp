@@ -1,5 +1,9 @@
 // The console's menus reach the Sites and Services creation dialogs.
+#include "console/ConsoleCommands.h"
+#include "console/ConsoleListModel.h"
+#include "console/ConsoleListView.h"
 #include "console/ConsoleProgram.h"
+#include "console/ConsoleTreeModel.h"
 #include "console/StartupWindows.h"
 #include "console/TMainForm.h"
 #include "model/TADSGenericContainer.h"
@@ -17,11 +21,14 @@
 #include "support/PickerFixture.h"
 #include "widgets/IpAddressEdit.h"
 
+#include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QDialog>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace vantrel;
@@ -41,6 +48,9 @@ private slots:
     void newServerInTheServersOfANewSite();
     void siteLinkAndBridgeFromTheTransports();
     void newConnectionFromNtdsSettings();
+    void okRefillsKeepingTheSelectionAndCancelDoesNot();
+    void propertiesRefillOnlyAfterOk_data();
+    void propertiesRefillOnlyAfterOk();
 
 private:
     Directory &directory() { return m_form->directory(); }
@@ -89,6 +99,9 @@ void TestSitesCommands::init()
 {
     m_program = std::make_unique<ConsoleProgram>();
     m_form = &m_program->mainForm();
+    // Every refill and rename below also checks the models' contracts.
+    new QAbstractItemModelTester(m_form->treeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_form);
+    new QAbstractItemModelTester(m_form->listView()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_form);
     m_program->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
@@ -267,6 +280,57 @@ void TestSitesCommands::newConnectionFromNtdsSettings()
     QVERIFY(choose(ntds, {"New Active Directory Connection"}));
     QVERIFY(second.allDone());
     QCOMPARE(ntds->Children.size(), 1);
+}
+
+void TestSitesCommands::okRefillsKeepingTheSelectionAndCancelDoesNot()
+{
+    QSignalSpy refills(m_form->treeModel(), &QAbstractItemModel::modelReset);
+    createSite("Branch");
+    TBaseADSObject *site = sites({"Branch"});
+    QVERIFY(site);
+    QCOMPARE(refills.size(), 1);
+    QVERIFY(m_form->treeView()->selectionModel()->isSelected(m_form->treeModel()->indexOf(sites())));
+    QVERIFY(m_form->listView()->model()->rowOf(site) >= 0);
+
+    TBaseADSObject *subnets = sites({"Subnets"});
+    ModalSteps steps;
+    steps.then<Tnewsubnetdlg>([](Tnewsubnetdlg *dialog) { Click(Control<QPushButton>(dialog, "btnCancel")); });
+    steps.start();
+    QVERIFY(choose(subnets, {"New Subnet"}));
+    QVERIFY(steps.allDone());
+    QCOMPARE(subnets->Children.size(), 0);
+    QCOMPARE(refills.size(), 1);
+}
+
+void TestSitesCommands::propertiesRefillOnlyAfterOk_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("refills");
+    QTest::newRow("OK refills") << true << 1;
+    QTest::newRow("Cancel does not") << false << 0;
+}
+
+void TestSitesCommands::propertiesRefillOnlyAfterOk()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, refills);
+    // A stand-in sheet in the site links' Properties row, answering as the row says.
+    TBaseADSObject *shownFor = nullptr;
+    QVERIFY(m_form->commands().plugPropertySheet("Tsitelinkdlg", [&](TBaseADSObject *object, ConsoleContext &context) {
+        shownFor = object;
+        auto *sheet = new QDialog(context.dialogParent());
+        QTimer::singleShot(0, sheet, [sheet, accept] { accept ? sheet->accept() : sheet->reject(); });
+        return sheet;
+    }));
+    TBaseADSObject *ip = sites({"Inter-Site Transports", "IP"});
+    QVERIFY(m_form->selectNode(ip));
+    TBaseADSObject *link = ip->Children.first();
+    m_form->listView()->selectObject(link);
+    QCOMPARE(m_form->currentObject(), link);
+    QSignalSpy resets(m_form->treeModel(), &QAbstractItemModel::modelReset);
+    m_form->runCommand(ConsoleCommand::Properties);
+    QCOMPARE(shownFor, link);
+    QCOMPARE(resets.size(), refills);
 }
 
 QTEST_MAIN(TestSitesCommands)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/DirectoryPath.h"
+#include "support/ModalSteps.h"
 
 #include "model/Directory.h"
 #include "model/TBaseADSObject.h"
@@ -9,9 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace adsconsole {
 
@@ -28,19 +26,6 @@ inline TBaseADSObject *sitesObject(const Directory &directory, QStringList names
 {
     names.prepend(QStringLiteral("Active Directory Sites and Services"));
     return objectAt(directory, names);
-}
-
-/**
- * Runs act on the next modal window as soon as it is open; act must close it.
- * Call it before the command that opens the window.
- */
-inline void onNextModal(std::function<void(QWidget *)> act)
-{
-    QTimer::singleShot(0, qApp, [act = std::move(act)] {
-        QWidget *modal = nullptr;
-        if (QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 5000))
-            act(modal);
-    });
 }
 
 } // namespace adsconsole

@@ -13,6 +13,51 @@
 namespace vantrel {
 
 /**
+ * Waits until a visible modal window of type Dialog is active and runs act
+ * on it. When none comes within five seconds, or a check inside act fails,
+ * the open modal window is closed, so a failing test ends instead of
+ * waiting for the CTest limit. False when no such window came.
+ */
+template<class Dialog>
+bool actOnModal(const std::function<void(Dialog *)> &act)
+{
+    const auto active = [] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    if (!QTest::qWaitFor([&] { return active() != nullptr; }, 5000)) {
+        if (QWidget *open = QApplication::activeModalWidget())
+            open->close();
+        return false;
+    }
+    QPointer<Dialog> dialog = active();
+    act(dialog);
+    if (QTest::currentTestFailed() && dialog && dialog->isVisible())
+        dialog->close();
+    return true;
+}
+
+/**
+ * Runs act on the next modal window as soon as it is open; act must close
+ * it. Call it before the command that opens the window. The test fails at
+ * once when no modal window comes.
+ */
+inline void onNextModal(std::function<void(QWidget *)> act)
+{
+    QTimer::singleShot(0, qApp, [act = std::move(act)] {
+        if (!actOnModal<QWidget>(act))
+            QTest::qFail("An expected modal window did not come", __FILE__, __LINE__);
+    });
+}
+
+/** Delivers the events already queued, for checks that something did not happen. */
+inline void deliverQueuedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+/**
  * Answers the modal dialogs that an action opens, one step per dialog, in
  * order. Each step waits (on a condition, never a fixed sleep) until a
  * visible modal dialog of its type is active and then acts on it from inside
@@ -33,23 +78,7 @@ public:
     template<class Dialog>
     ModalSteps &then(std::function<void(Dialog *)> act)
     {
-        m_steps.push_back([act] {
-            const bool came = QTest::qWaitFor([] {
-                auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-                return dialog && dialog->isVisible();
-            }, 5000);
-            if (!came) {
-                if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                    open->reject();
-                return false;
-            }
-            QPointer<Dialog> dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            act(dialog);
-            // A failed check inside the step must not leave its dialog waiting for ever.
-            if (QTest::currentTestFailed() && dialog && dialog->isVisible())
-                dialog->reject();
-            return true;
-        });
+        m_steps.push_back([act] { return actOnModal<Dialog>(act); });
         return *this;
     }
 
