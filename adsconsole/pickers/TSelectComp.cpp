@@ -8,7 +8,7 @@ namespace adsconsole {
 TSelectComp::TSelectComp(QWidget *parent)
     : TSelectUserB(parent)
 {
-    setObjectName(QStringLiteral("TSelectComp"));
+    setObjectName(QStringLiteral("SelectComp"));
     setWindowTitle(QStringLiteral("Select Computer"));
 }
 

@@ -8,7 +8,7 @@ namespace adsconsole {
 Tnewconnectiondlg::Tnewconnectiondlg(QWidget *parent)
     : NameOnlyDialog(QStringLiteral("New Object - Connection"), parent)
 {
-    setObjectName(QStringLiteral("Tnewconnectiondlg"));
+    setObjectName(QStringLiteral("newconnectiondlg"));
 }
 
 std::unique_ptr<TBaseADSObject> Tnewconnectiondlg::makeObject() const

@@ -7,7 +7,7 @@ namespace adsconsole {
 Tnewserverdlg::Tnewserverdlg(QWidget *parent)
     : NameOnlyDialog(QStringLiteral("New Object - Server"), parent)
 {
-    setObjectName(QStringLiteral("Tnewserverdlg"));
+    setObjectName(QStringLiteral("newserverdlg"));
 }
 
 std::unique_ptr<TBaseADSObject> Tnewserverdlg::makeObject() const

@@ -17,7 +17,7 @@ constexpr int LinkRole = Qt::UserRole;
 Tnewsitedlg::Tnewsitedlg(QWidget *parent)
     : CreationDialog(QStringLiteral("New Object - Site"), parent), m_ui(std::make_unique<Ui::Tnewsitedlg>())
 {
-    setObjectName(QStringLiteral("Tnewsitedlg"));
+    setObjectName(QStringLiteral("newsitedlg"));
     m_ui->setupUi(body());
     m_ui->lvSiteLinks->setColumnWidth(0, 200);
     setCreateInText(ConfigurationPath());

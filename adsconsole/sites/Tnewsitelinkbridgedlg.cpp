@@ -12,7 +12,7 @@ Tnewsitelinkbridgedlg::Tnewsitelinkbridgedlg(QWidget *parent)
                           QStringLiteral("A site link bridge must contain at least two sites links.")},
                          parent)
 {
-    setObjectName(QStringLiteral("Tnewsitelinkbridgedlg"));
+    setObjectName(QStringLiteral("newsitelinkbridgedlg"));
 }
 
 void Tnewsitelinkbridgedlg::prepared()

@@ -10,7 +10,7 @@ Tnewsitelinkdlg::Tnewsitelinkdlg(QWidget *parent)
                           QStringLiteral("Sites in this link:"), QStringLiteral("A site link must contain at least two sites.")},
                          parent)
 {
-    setObjectName(QStringLiteral("Tnewsitelinkdlg"));
+    setObjectName(QStringLiteral("newsitelinkdlg"));
 }
 
 void Tnewsitelinkdlg::prepared()

@@ -18,7 +18,7 @@ constexpr int SiteRole = Qt::UserRole;
 Tnewsubnetdlg::Tnewsubnetdlg(QWidget *parent)
     : CreationDialog(QStringLiteral("New Object - Subnet"), parent), m_ui(std::make_unique<Ui::Tnewsubnetdlg>())
 {
-    setObjectName(QStringLiteral("Tnewsubnetdlg"));
+    setObjectName(QStringLiteral("newsubnetdlg"));
     m_ui->setupUi(body());
     setCreateInText(ConfigurationPath(QStringLiteral("Subnets")));
     connect(m_ui->ipAddress, &IpAddressEdit::textChanged, this, &Tnewsubnetdlg::updatePreview);
