@@ -7,8 +7,9 @@
 #include "console/ConsoleListView.h"
 #include "console/TMainForm.h"
 #include "model/Directory.h"
+#include "model/TADSGroup.h"
+#include "model/TADSOrgUnit.h"
 #include "model/TADSUser.h"
-#include "model/TBaseMemberOfClass.h"
 #include "platform/ClassicLook.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "model/Directory.h"
 #include "model/DirectorySeeder.h"
 #include "model/TADSGenericContainer.h"
+#include "model/TADSOrgUnit.h"
 #include "model/TADSUser.h"
 #include "platform/SettingsStore.h"
 

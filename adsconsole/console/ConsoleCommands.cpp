@@ -2,13 +2,15 @@
 
 #include "console/StartupWindows.h"
 #include "console/TMainForm.h"
-#include "widgets/ConsoleContext.h"
 #include "model/Directory.h"
+#include "model/TADSComputer.h"
 #include "model/TADSGenericContainer.h"
+#include "model/TADSGroup.h"
+#include "model/TADSOrgUnit.h"
+#include "model/TADSPrinter.h"
 #include "model/TADSSharedFolder.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSUser.h"
-#include "model/TBaseMemberOfClass.h"
 #include "pickers/TLOMAfFind.h"
 #include "platform/MessageService.h"
 #include "sites/Tnewconnectiondlg.h"
@@ -19,6 +21,7 @@
 #include "sites/Tnewsubnetdlg.h"
 #include "sites/Tresetpassdlg.h"
 #include "sites/Tuacopsmasterdlg.h"
+#include "widgets/ConsoleContext.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,10 +1,12 @@
 #include "console/ConsoleMenus.h"
 
+#include "model/TADSComputer.h"
 #include "model/TADSGenericContainer.h"
+#include "model/TADSGroup.h"
+#include "model/TADSOrgUnit.h"
 #include "model/TADSSharedFolder.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSUser.h"
-#include "model/TBaseMemberOfClass.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -1,7 +1,11 @@
 #include "model/ClassFilter.h"
 
+#include "model/TADSComputer.h"
 #include "model/TADSGenericContainer.h"
+#include "model/TADSGroup.h"
 #include "model/TADSGroupPolicy.h"
+#include "model/TADSOrgUnit.h"
+#include "model/TADSPrinter.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSUser.h"
 

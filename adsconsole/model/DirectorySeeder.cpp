@@ -2,8 +2,11 @@
 
 #include "model/Directory.h"
 #include "model/SeededNames.h"
+#include "model/TADSComputer.h"
 #include "model/TADSGenericContainer.h"
+#include "model/TADSGroup.h"
 #include "model/TADSGroupPolicy.h"
+#include "model/TADSOrgUnit.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSUser.h"
 #include "platform/Settings.h"

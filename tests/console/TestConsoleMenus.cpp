@@ -7,12 +7,15 @@
 #include "console/ConsoleMenus.h"
 #include "console/ConsoleTreeModel.h"
 #include "console/TMainForm.h"
+#include "model/TADSComputer.h"
 #include "model/TADSGenericContainer.h"
+#include "model/TADSGroup.h"
 #include "model/TADSGroupPolicy.h"
+#include "model/TADSOrgUnit.h"
+#include "model/TADSPrinter.h"
 #include "model/TADSSharedFolder.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSUser.h"
-#include "model/TBaseMemberOfClass.h"
 #include "platform/ClassicLook.h"
 
 #include <QMenu>

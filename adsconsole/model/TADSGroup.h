@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/TBaseMemberOfClass.h"
+
+namespace adsconsole {
+
+class TADSGroup : public TBaseMemberOfClass
+{
+public:
+    TADSGroup();
+    void BuildDefaultSecurity() override;
+
+    QString PreWin2000Name;
+    QString EMail;
+    QString Notes;
+    bool ScopeDomainLocal = true;
+    bool ScopeGlobal = false;
+    bool ScopeUniversal = false;
+    bool TypeSecurity = true;
+    bool TypeDistribution = false;
+    /** Member ids in the order of the group's "Members" page. */
+    QStringList Members;
+};
+
+} // namespace adsconsole

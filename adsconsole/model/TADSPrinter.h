@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/TBaseMemberOfClass.h"
+
+namespace adsconsole {
+
+class TADSPrinter : public TBaseMemberOfClass
+{
+public:
+    TADSPrinter();
+    void BuildDefaultSecurity() override;
+
+    QString Location;
+    QString Model = QStringLiteral("HP LaserJet 4000m");
+    bool Color = true;
+    bool Staple = false;
+    bool DoubleSided = true;
+    QString SpeedPpm = QStringLiteral("12");
+    QString MaxResolutionDpi = QStringLiteral("1200");
+};
+
+} // namespace adsconsole
