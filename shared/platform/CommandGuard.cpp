@@ -13,7 +13,7 @@ std::function<void(const QString &)> &failureReport()
     return report;
 }
 
-void report(const QString &text)
+void reportInstalled(const QString &text)
 {
     if (failureReport())
         failureReport()(text);
@@ -24,6 +24,11 @@ void report(const QString &text)
 } // namespace
 
 bool RunGuarded(const std::function<void()> &command)
+{
+    return RunGuarded(command, &reportInstalled);
+}
+
+bool RunGuarded(const std::function<void()> &command, const std::function<void(const QString &)> &report)
 {
     try {
         command();

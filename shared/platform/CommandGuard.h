@@ -14,6 +14,9 @@ namespace vantrel {
  */
 bool RunGuarded(const std::function<void()> &command);
 
+/** The same, with the failure's text going to report. */
+bool RunGuarded(const std::function<void()> &command, const std::function<void(const QString &)> &report);
+
 /**
  * Where RunGuarded sends a failure's text: the default error box once the
  * application object has installed it, standard error until then. An empty

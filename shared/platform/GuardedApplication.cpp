@@ -51,13 +51,13 @@ bool GuardedApplication::displayAvailable(const char *programName, int argc, cha
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
     bool handled = false;
-    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
+    RunGuarded([&] { handled = QApplication::notify(receiver, event); }, &GuardedApplication::reportFailure);
     return handled;
 }
 
 void GuardedApplication::runCommand(const std::function<void()> &command)
 {
-    RunGuarded(command);
+    RunGuarded(command, &GuardedApplication::reportFailure);
 }
 
 void GuardedApplication::reportFailure(const QString &text)
