@@ -4,6 +4,7 @@
 #include "automation/SimClient.h"
 #include "automation/SimError.h"
 #include "automation/TDesktopSimServer.h"
+#include "automation/TGroupPolicySimServer.h"
 #include "support/BarePeer.h"
 #include "support/ChildProgram.h"
 #include "support/InterfaceXml.h"
@@ -37,6 +38,7 @@ private slots:
     void programStartedForNobodyEnds_data();
     void programStartedForNobodyEnds();
     void introspectionIsTheInterfaceXml();
+    void bringToFrontOnlyWhereTheInterfaceHasIt();
 
 private:
     static bool registerProgram(const QString &program);
@@ -304,6 +306,30 @@ void TestSimProtocol::introspectionIsTheInterfaceXml()
     const InterfaceXml server = find(introspect(client.serverName(), client.objectPath()), SimClasses::desktop().serverInterface());
     QCOMPARE(server.methods, (QList<InterfaceXml::Method>{{"BringToFront", "1"}}));
     client.Disconnect();
+}
+
+void TestSimProtocol::bringToFrontOnlyWhereTheInterfaceHasIt()
+{
+    // The Group Policy tool's interface has the method: a test server of that class answers it.
+    const SimClassInfo &groupPolicy = SimClasses::groupPolicy();
+    QVERIFY(bus().writeServiceFile(groupPolicy.busName(), QStringLiteral(SIMSERVER_PROGRAM " TGroupPolicySimServer -automation")));
+    TGroupPolicySimServer tool;
+    tool.BringToFront();
+    QVERIFY(tool.Connected());
+    tool.Disconnect();
+
+#ifdef ADSCONSOLE_PROGRAM
+    // The console's has no members: the call is refused.
+    QVERIFY(registerProgram(QStringLiteral(ADSCONSOLE_PROGRAM)));
+    SimClient console(SimClasses::adsConsole());
+    console.Connect();
+    QDBusMessage call = QDBusMessage::createMethodCall(console.serverName(), console.objectPath(),
+                                                       SimClasses::adsConsole().serverInterface(), QStringLiteral("BringToFront"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
+    console.Disconnect();
+#endif
 }
 
 VANTREL_PRIVATE_BUS_TEST_MAIN(TestSimProtocol)
