@@ -1,11 +1,12 @@
 // Automation over D-Bus against a minimal QtDBus client/server pair on the
 // same private bus: the round trip of a BringToFront call, and the time from
 // the desktop's Connect for Sites and Services to the console's window
-// painted (activation, process start, seeding, first paint). Each runs
-// offscreen and, when Xvfb is installed, on a private X server.
+// painted (activation, process start, seeding, first paint), and the same for
+// the desktop. Each runs offscreen and, when Xvfb is installed, on a private
+// X server.
 //
-// The console takes its bus name only after its window has painted, so the
-// Connect call returns to a painted window; the console's own first-paint
+// A server takes its bus name only after its window has painted, so the
+// Connect call returns to a painted window; the server's own first-paint
 // stamp (VANTREL_FIRST_PAINT) is reported beside it as a check.
 #include "automation/SimClasses.h"
 #include "automation/SimClient.h"
@@ -97,6 +98,7 @@ struct Pass
     bool run(const QString &program, const QStringList &arguments);
     bool waitForNoOwner(const QString &name);
     long long takeFirstPaint();
+    void discardPaintLines();
 };
 
 bool Pass::start(bool onX)
@@ -197,6 +199,14 @@ long long Pass::takeFirstPaint()
     return stamp;
 }
 
+// Both servers stamp their first paint: what an earlier measurement left is not this one's.
+void Pass::discardPaintLines()
+{
+    daemon.waitForReadyRead(0);
+    daemon.readAllStandardOutput();
+    paintLines.clear();
+}
+
 std::vector<std::unique_ptr<Pass>> passes;
 
 // ---- The measurements.
@@ -233,11 +243,12 @@ void MinimalRoundTrip(benchmark::State &state, Pass *pass)
     pass->waitForNoOwner(minimalName);
 }
 
-void ConsoleConnectToPainted(benchmark::State &state, Pass *pass)
+void ConnectToPainted(benchmark::State &state, Pass *pass, const SimClassInfo *server)
 {
-    SimClient console(SimClasses::adsConsole(), nullptr, pass->bus);
+    SimClient console(*server, nullptr, pass->bus);
     double paintBeforeReplyMs = 0;
     for (auto _ : state) {
+        pass->discardPaintLines();
         const long long start = MonotonicNs();
         console.Connect();
         const long long connected = MonotonicNs();
@@ -245,8 +256,8 @@ void ConsoleConnectToPainted(benchmark::State &state, Pass *pass)
         const long long painted = pass->takeFirstPaint();
         paintBeforeReplyMs += painted ? double(connected - painted) / 1e6 : 0;
         console.Disconnect();
-        if (!pass->waitForNoOwner(SimClasses::adsConsole().busName()))
-            state.SkipWithError("The console did not end");
+        if (!pass->waitForNoOwner(server->busName()))
+            state.SkipWithError("The server did not end");
     }
     state.counters["painted_ms_before_connect_returned"] = paintBeforeReplyMs / double(state.iterations());
 }
@@ -286,7 +297,10 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("RoundTrip/BringToFront/" + label).c_str(), BringToFrontRoundTrip, p);
         benchmark::RegisterBenchmark(("RoundTrip/MinimalPair/" + label).c_str(), MinimalRoundTrip, p);
         benchmark::RegisterBenchmark(("RoundTrip/RawBringToFront/" + label).c_str(), RawBringToFront, p);
-        benchmark::RegisterBenchmark(("ConnectToPainted/SitesAndServices/" + label).c_str(), ConsoleConnectToPainted, p)
+        benchmark::RegisterBenchmark(("ConnectToPainted/SitesAndServices/" + label).c_str(), ConnectToPainted, p,
+                                     &SimClasses::adsConsole())
+            ->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ConnectToPainted/Desktop/" + label).c_str(), ConnectToPainted, p, &SimClasses::desktop())
             ->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ConnectToPainted/MinimalServer/" + label).c_str(), MinimalActivationToPainted, p)
             ->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

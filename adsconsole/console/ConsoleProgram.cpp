@@ -22,7 +22,6 @@ void ConsoleProgram::show(std::function<void()> afterFirstPaint)
             afterFirstPaint();
         form->startupWindows().createAll();
     });
-    vantrel::ReportFirstPaintIfAsked(form);
     vantrel::CentreOnScreen(form);
     form->show();
 }

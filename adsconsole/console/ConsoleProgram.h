@@ -13,8 +13,9 @@ class TMainForm;
  * live for the whole run, in their order. Those are hidden until a command
  * shows them, so they are made right after the main window's first paint and
  * the learner sees the window sooner; one asked for before then is made at
- * once. The automation server's start-up wraps this: it may install a close
- * guard on mainForm() before show().
+ * once. The automation server's start-up wraps this (console/ConsoleServer.h):
+ * it ties mainForm() to the server before show() and offers the console on
+ * the bus from show()'s afterFirstPaint.
  */
 class ConsoleProgram
 {
@@ -25,8 +26,7 @@ public:
     ConsoleProgram &operator=(const ConsoleProgram &) = delete;
 
     TMainForm &mainForm() const { return *m_form; }
-    /** Shows the main window centred on the screen. */
-    /** Shows the window; after its first paint runs afterFirstPaint, then makes the start-time windows. */
+    /** Shows the window centred on the screen; after its first paint runs afterFirstPaint, then makes the start-time windows. */
     void show(std::function<void()> afterFirstPaint = {});
 
 private:

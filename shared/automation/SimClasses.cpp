@@ -84,12 +84,6 @@ const SimClassInfo &byClient(const char *clientClass)
     return *SimClasses::byClientClass(QString::fromLatin1(clientClass));
 }
 
-const SimMember *findMember(std::span<const SimMember> members, auto matches)
-{
-    const auto it = std::find_if(members.begin(), members.end(), matches);
-    return it == members.end() ? nullptr : &*it;
-}
-
 } // namespace
 
 QString SimClassInfo::progId() const
@@ -100,16 +94,6 @@ QString SimClassInfo::progId() const
 QString SimClassInfo::busName() const { return SimClasses::busNameFor(classId); }
 QString SimClassInfo::serverInterface() const { return SimClasses::interfaceNameFor(serverInterfaceId); }
 QString SimClassInfo::eventsInterface() const { return SimClasses::interfaceNameFor(eventsInterfaceId); }
-
-const SimMember *SimClassInfo::eventById(int dispatchId) const
-{
-    return findMember(eventMembers, [&](const SimMember &m) { return m.dispatchId == dispatchId; });
-}
-
-const SimMember *SimClassInfo::eventByName(QStringView name) const
-{
-    return findMember(eventMembers, [&](const SimMember &m) { return name == QLatin1String(m.name); });
-}
 
 namespace SimClasses {
 

@@ -40,9 +40,6 @@ struct SimClassInfo
     QString busName() const;
     QString serverInterface() const;
     QString eventsInterface() const;
-    /** An event's member, or nullptr when the events interface has no such dispatch id. */
-    const SimMember *eventById(int dispatchId) const;
-    const SimMember *eventByName(QStringView name) const;
 };
 
 namespace SimClasses {

@@ -2,7 +2,7 @@
 
 #include "automation/SimError.h"
 #include "automation/SimEventSink.h"
-#include "platform/GuardedApplication.h"
+#include "platform/CommandGuard.h"
 #include "SimClassObjectProxy.h"
 #include "SimConnectionPointProxy.h"
 #include "SimUnknownProxy.h"
@@ -62,7 +62,7 @@ void SimClient::Connect()
 
     // Watch from here on, so a server that dies during the subscription is noticed.
     m_serverWatcher->setWatchedServices({server});
-    if (!m_bus.registerVirtualObject(m_sinkPath, m_sink, QDBusConnection::SingleNode)) {
+    if (!m_sink->hasInterface() || !m_bus.registerObject(m_sinkPath, m_sink, QDBusConnection::ExportAdaptors)) {
         m_serverWatcher->setWatchedServices({});
         SimUnknownProxy(server, object, m_bus).Release();
         throw SimError(SimError::Kind::Failed, QStringLiteral("The events of %1 cannot be received.").arg(m_class.progId()));
@@ -132,7 +132,7 @@ void SimClient::deliverEvent(int dispatchId)
                                                                                : std::function<void()>();
     // A copy: the handler may rebind the handlers. Its failure is shown, and the server still gets its answer.
     if (const std::function<void()> run = handler)
-        GuardedApplication::runCommand(run);
+        RunGuarded(run);
 }
 
 void SimClient::serverVanished(const QString &name)
@@ -141,7 +141,7 @@ void SimClient::serverVanished(const QString &name)
         return;
     dropConnection();
     if (const std::function<void()> run = OnSimClose)
-        GuardedApplication::runCommand(run);
+        RunGuarded(run);
 }
 
 } // namespace vantrel

@@ -58,6 +58,8 @@ public:
     /** The connected server's unique bus name (empty while disconnected). */
     QString serverName() const { return m_server; }
     QString objectPath() const { return m_object; }
+    /** Where this client's sink is offered on its own connection while connected. */
+    QString sinkPath() const { return m_sinkPath; }
 
 protected:
     struct ObjectAddress

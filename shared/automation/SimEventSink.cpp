@@ -1,56 +1,38 @@
 #include "automation/SimEventSink.h"
 
 #include "automation/SimClient.h"
+#include "automation/SimInterfaces.h"
 
-#include <QDBusConnection>
 #include <QDBusMessage>
 
 namespace vantrel {
 
 SimEventSink::SimEventSink(SimClient &client)
-    : QDBusVirtualObject(&client)
+    : QObject(&client)
     , m_client(client)
+    , m_hasInterface(SimInterfaces::attachEvents(client.classInfo().eventsInterface(), this))
 {
 }
 
-QString SimEventSink::introspect(const QString &) const
+void SimEventSink::SimClose()
 {
-    const SimClassInfo &info = m_client.classInfo();
-    QString xml = QStringLiteral("  <interface name=\"%1\">\n"
-                                 "    <annotation name=\"com.marrowind.Sim.HelpString\" value=\"%2\"/>\n")
-                      .arg(info.eventsInterface(), QLatin1String(SimClasses::EventsInterfaceHelp));
-    for (const SimMember &member : info.eventMembers) {
-        xml += QStringLiteral("    <method name=\"%1\">\n"
-                              "      <annotation name=\"com.marrowind.Sim.DispId\" value=\"%2\"/>\n"
-                              "    </method>\n")
-                   .arg(QLatin1String(member.name))
-                   .arg(member.dispatchId);
-    }
-    return xml + QStringLiteral("  </interface>\n");
+    deliver(SimClasses::SimCloseId);
 }
 
-bool SimEventSink::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
+void SimEventSink::ShowExercise()
 {
-    if (message.type() != QDBusMessage::MethodCallMessage)
-        return false;
-    QDBusConnection bus(connection);
+    deliver(SimClasses::ShowExerciseId);
+}
+
+void SimEventSink::deliver(int dispatchId)
+{
     // Events come from the connected server alone; anyone else could fake a close.
-    if (!m_client.Connected() || message.service() != m_client.serverName()) {
-        bus.send(message.createErrorReply(QDBusError::AccessDenied,
-                                          QStringLiteral("Only the connected server may raise events here.")));
-        return true;
+    if (calledFromDBus() && (!m_client.Connected() || message().service() != m_client.serverName())) {
+        sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Only the connected server may raise events here."));
+        return;
     }
-    const SimClassInfo &info = m_client.classInfo();
-    const SimMember *member = info.eventByName(message.member());
-    if (!member || (!message.interface().isEmpty() && message.interface() != info.eventsInterface())) {
-        bus.send(message.createErrorReply(QDBusError::UnknownMethod,
-                                          QStringLiteral("No event %1.%2 here.").arg(message.interface(), message.member())));
-        return true;
-    }
-    const QDBusMessage reply = message.createReply();
-    m_client.deliverEvent(member->dispatchId);
-    bus.send(reply);
-    return true;
+    // The answer goes out when this returns, after the handler has run.
+    m_client.deliverEvent(dispatchId);
 }
 
 } // namespace vantrel

@@ -1,19 +1,13 @@
 #include "automation/SimRegistration.h"
 
-#include "platform/GuardedApplication.h"
-#include "platform/MessageService.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <cstdio>
-#include <memory>
 
 namespace vantrel {
 
@@ -71,15 +65,6 @@ QString entryValue(const QString &text)
 {
     QString escaped = text;
     return escaped.replace(u'\\', QStringLiteral("\\\\"));
-}
-
-// A display a person can see: an error box there is worth showing.
-bool displayAvailable()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
-        return false;
-    return !platform.isEmpty() || qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
 } // namespace
@@ -152,29 +137,6 @@ bool SimRegistration::registerClass(QString *error) const
 bool SimRegistration::unregisterClass(QString *error) const
 {
     return removeIfPresent(serviceFilePath(), error) && removeIfPresent(classRecordPath(), error);
-}
-
-int SimRegistration::runSwitch(int argc, char **argv, const SimClassInfo &classInfo, bool unregister)
-{
-    // No window is made; a GUI application exists only to report a failure in a box.
-    std::unique_ptr<QCoreApplication> application;
-    if (displayAvailable())
-        application = std::make_unique<GuardedApplication>(argc, argv);
-    else
-        application = std::make_unique<QCoreApplication>(argc, argv);
-
-    const SimRegistration registration(classInfo, QCoreApplication::applicationFilePath());
-    QString error;
-    if (unregister ? registration.unregisterClass(&error) : registration.registerClass(&error))
-        return 0;
-
-    const QString text = (unregister ? QStringLiteral("The registration of %1 could not be removed: %2")
-                                     : QStringLiteral("%1 could not be registered: %2"))
-                             .arg(classInfo.progId(), error);
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    if (qobject_cast<QGuiApplication *>(application.get()))
-        MessageService::error(nullptr, text);
-    return 1;
 }
 
 void SimRegistration::renew(const SimClassInfo &classInfo)

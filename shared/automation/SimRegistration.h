@@ -32,19 +32,10 @@ public:
     bool unregisterClass(QString *error = nullptr) const;
 
     /**
-     * What main() does for "REGSERVER" and "UNREGSERVER": (un)registers the
-     * program's class without creating any window and returns the exit code.
-     * A failure is reported on the error output, and in an error box where
-     * a display shows one.
-     */
-    static int runSwitch(int argc, char **argv, const SimClassInfo &classInfo, bool unregister);
-
-    /**
      * The registration renewed on a normal or automation start, before
      * anything else; a failure (no rights, a full disk) is ignored there.
      */
     static void renew(const SimClassInfo &classInfo);
-
 
 private:
     QString classRecordText() const;

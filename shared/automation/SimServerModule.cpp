@@ -1,24 +1,16 @@
 #include "automation/SimServerModule.h"
 
 #include "automation/SimClassObject.h"
-#include "automation/TCloseSimDlg.h"
 #include "automation/TSimServer.h"
 
-#include <QEvent>
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
 #include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
 
 namespace vantrel {
-
-namespace {
-// A main window that is never painted (started hidden) is offered after this time all the same.
-constexpr int PaintWaitMs = 1000;
-} // namespace
 
 SimServerModule::SimServerModule(const SimClassInfo &classInfo, SimStartMode mode, const QDBusConnection &bus,
                                  QObject *parent)
@@ -28,14 +20,16 @@ SimServerModule::SimServerModule(const SimClassInfo &classInfo, SimStartMode mod
     , m_bus(bus)
     , m_classObject(new SimClassObject(*this))
     , m_clientWatcher(new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForUnregistration, this))
+    , m_firstObjectWait(new QTimer(this))
 {
     connect(m_clientWatcher, &QDBusServiceWatcher::serviceUnregistered, this, &SimServerModule::clientVanished);
+    m_firstObjectWait->setSingleShot(true);
+    m_firstObjectWait->setInterval(FirstObjectWaitMs);
+    connect(m_firstObjectWait, &QTimer::timeout, this, &SimServerModule::noObjectCame);
 }
 
 SimServerModule::~SimServerModule()
 {
-    if (m_window)
-        m_window->removeEventFilter(this);
     for (TSimServer *object : std::as_const(m_objects))
         m_bus.unregisterObject(object->path());
     if (m_published) {
@@ -44,22 +38,13 @@ SimServerModule::~SimServerModule()
     }
 }
 
-void SimServerModule::guardMainWindow(QWidget *window, SimCloseHook hook, TCloseSimDlg *reminder)
-{
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = window;
-    m_hook = hook;
-    m_reminder = reminder;
-    if (hook == SimCloseHook::RemindThenSimClose && !m_reminder)
-        m_reminder = new TCloseSimDlg(TCloseSimDlg::Form::Simulation, window);
-    window->installEventFilter(this);
-}
-
 bool SimServerModule::publish(QString *error)
 {
     if (m_published)
         return true;
+    // Armed once: a client whose Connect failed or was abandoned leaves the program to nobody.
+    if (m_mode == SimStartMode::Automation && m_nextObjectNumber == 1 && !m_firstObjectWait->isActive())
+        m_firstObjectWait->start();
     if (!m_bus.isConnected()) {
         if (error)
             *error = QStringLiteral("There is no session bus.");
@@ -81,22 +66,11 @@ bool SimServerModule::publish(QString *error)
     return true;
 }
 
-void SimServerModule::publishAfterFirstPaint()
-{
-    if (!m_window || m_published) {
-        publish();
-        return;
-    }
-    m_waitingForPaint = true;
-    QTimer::singleShot(PaintWaitMs, this, [this] {
-        m_waitingForPaint = false;
-        publish();
-    });
-}
-
 TSimServer *SimServerModule::hookOwner() const
 {
-    return m_objects.isEmpty() ? nullptr : m_objects.last();
+    // A peer that never subscribed cannot be told of a close: it holds nothing.
+    const auto it = std::find_if(m_objects.crbegin(), m_objects.crend(), [](TSimServer *o) { return o->hasSink(); });
+    return it == m_objects.crend() ? nullptr : *it;
 }
 
 bool SimServerModule::raiseShowExercise()
@@ -119,6 +93,7 @@ TSimServer *SimServerModule::createObject(const QString &creator, QString *error
         delete object;
         return nullptr;
     }
+    m_firstObjectWait->stop();
     m_objects.append(object);
     emit objectsChanged();
     return object;
@@ -149,6 +124,12 @@ void SimServerModule::clientVanished(const QString &name)
     }
 }
 
+void SimServerModule::noObjectCame()
+{
+    if (m_objects.isEmpty())
+        quitWhenIdle();
+}
+
 void SimServerModule::bringToFront()
 {
     if (m_bringToFront)
@@ -171,45 +152,6 @@ void SimServerModule::quitWhenIdle()
         return;
     }
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-bool SimServerModule::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Paint && m_waitingForPaint) {
-        m_waitingForPaint = false;
-        // Queued, so the name is taken once this paint has reached the screen.
-        QMetaObject::invokeMethod(this, [this] { publish(); }, Qt::QueuedConnection);
-    }
-    return false;
-}
-
-bool SimServerModule::allowClose()
-{
-    if (!hookOwner())
-        return true;
-    // The window stays open in every case while a client holds the program;
-    // an attempt while the hook is still at work does nothing more.
-    if (!m_inCloseHook) {
-        m_inCloseHook = true;
-        runCloseHook();
-        m_inCloseHook = false;
-    }
-    return false;
-}
-
-void SimServerModule::runCloseHook()
-{
-    QPointer<TSimServer> owner = hookOwner();
-    if (m_hook == SimCloseHook::RefuseOnly || !owner)
-        return;
-    if (TCloseSimDlg::reminderOn()) {
-        if (m_reminder->ask() == TCloseSimDlg::Answer::No)
-            return;
-        // Released while the question was up: its hook went with it.
-        if (!owner)
-            return;
-    }
-    owner->raiseEvent(SimClasses::SimCloseId);
 }
 
 } // namespace vantrel

@@ -1,7 +1,7 @@
 #include "automation/TCloseSimDlg.h"
 
 #include "platform/CentreOnScreen.h"
-#include "platform/SettingsStore.h"
+#include "platform/Settings.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,9 +14,6 @@
 namespace vantrel {
 
 namespace {
-
-const QString section = QStringLiteral("Misc");
-const QString valueName = QStringLiteral("SimCloseReminder");
 
 struct FormText
 {
@@ -105,13 +102,13 @@ TCloseSimDlg::Answer TCloseSimDlg::ask()
 
 bool TCloseSimDlg::reminderOn()
 {
-    return SettingsStore().readBool(section, valueName, true);
+    return Settings::readBool(Settings::SimCloseReminder);
 }
 
 void TCloseSimDlg::answer(Answer given)
 {
     // Written with either answer: the box's state is what the learner chose.
-    SettingsStore().writeBool(section, valueName, !m_dontRemind->isChecked());
+    Settings::writeBool(Settings::SimCloseReminder, !m_dontRemind->isChecked());
     m_answer = given;
     accept();
 }

@@ -1,12 +1,12 @@
 #include "automation/TSimServer.h"
 
-#include "AdsConsoleSimServerAdaptor.h"
+#include "automation/SimInterfaces.h"
 #include "automation/SimServerModule.h"
-#include "DesktopSimServerAdaptor.h"
 #include "SimConnectionPointAdaptor.h"
 #include "SimUnknownAdaptor.h"
 
-#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
 #include <QUuid>
 
 #include <exception>
@@ -14,18 +14,6 @@
 namespace vantrel {
 
 namespace {
-
-// The `ISimServer` each server program of this system offers, by class id.
-struct ServerInterface
-{
-    const SimClassInfo &(*classInfo)();
-    void (*attach)(TSimServer *object);
-};
-
-const ServerInterface serverInterfaces[] = {
-    {&SimClasses::desktop, [](TSimServer *object) { new DesktopSimServerAdaptor(object); }},
-    {&SimClasses::adsConsole, [](TSimServer *object) { new AdsConsoleSimServerAdaptor(object); }},
-};
 
 // A client that does not answer an event within this time is given up.
 constexpr int EventTimeoutMs = 10000;
@@ -40,10 +28,8 @@ TSimServer::TSimServer(SimServerModule &module, QString creator, int number)
 {
     new SimConnectionPointAdaptor(this);
     new SimUnknownAdaptor(this);
-    for (const ServerInterface &server : serverInterfaces) {
-        if (&server.classInfo() == &module.classInfo())
-            server.attach(this);
-    }
+    // The class's own `ISimServer`, where its XML is part of this build.
+    SimInterfaces::attachServer(module.classInfo().serverInterface(), this);
 }
 
 bool TSimServer::callerMayUse()
@@ -70,6 +56,7 @@ uint TSimServer::Advise(const QString &interfaceId, const QDBusObjectPath &sink)
         return 0;
     }
     m_sinkPath = sink.path();
+    emit m_module.objectsChanged();
     return ++m_cookie;
 }
 
@@ -83,6 +70,7 @@ void TSimServer::Unadvise(uint cookie)
         return;
     }
     clearSink();
+    emit m_module.objectsChanged();
 }
 
 void TSimServer::Release()
@@ -107,18 +95,24 @@ void TSimServer::BringToFront()
 
 bool TSimServer::raiseEvent(int dispatchId)
 {
-    const SimMember *member = m_module.classInfo().eventById(dispatchId);
-    if (!member || !hasSink())
+    if (!hasSink())
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(m_creator, m_sinkPath, m_module.classInfo().eventsInterface(),
-                                                       QLatin1String(member->name));
-    // The client may release this object while we wait: only locals are used afterwards.
     SimServerModule &module = m_module;
-    QDBusConnection bus = module.bus();
+    const std::optional<QDBusPendingCall> call = SimInterfaces::sendEvent(
+        module.classInfo().eventsInterface(), dispatchId, m_creator, m_sinkPath, module.bus(), EventTimeoutMs);
+    if (!call)
+        return false;
+    // The wait keeps serving calls, not user input, so the client may release this very
+    // object inside its handler: only locals are used from here on.
+    QDBusPendingCallWatcher watcher(*call);
     module.beginEvent();
-    const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui, EventTimeoutMs);
+    if (!watcher.isFinished()) {
+        QEventLoop wait;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     module.endEvent();
-    return reply.type() == QDBusMessage::ReplyMessage;
+    return !watcher.isError();
 }
 
 } // namespace vantrel

@@ -38,7 +38,7 @@ public slots:
     void Unadvise(uint cookie);
     // com.marrowind.Sim.Unknown
     void Release();
-    // ISimServer of the desktop
+    // ISimServer of the classes whose interface has it (the desktop, the Group Policy tool)
     void BringToFront();
 
 private:

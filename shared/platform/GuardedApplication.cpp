@@ -1,37 +1,45 @@
 #include "platform/GuardedApplication.h"
 
+#include "platform/CommandGuard.h"
 #include "platform/MessageService.h"
 
 #include <cstdio>
-#include <exception>
+#include <cstring>
 
 namespace vantrel {
 
 GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    SetFailureReport(&GuardedApplication::reportFailure);
+}
+
+GuardedApplication::~GuardedApplication()
+{
+    SetFailureReport({});
 }
 
 namespace {
 
-template<class Run>
-bool guarded(Run run)
+// Qt's own "-platform <name>" (also written "--platform"): the program names its display itself.
+bool platformSwitchGiven(int argc, char **argv)
 {
-    try {
-        run();
-        return true;
-    } catch (const std::exception &failure) {
-        GuardedApplication::reportFailure(QString::fromLocal8Bit(failure.what()));
-    } catch (...) {
-        GuardedApplication::reportFailure(QStringLiteral("An unexpected error occurred."));
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strncmp(argument, "--", 2) == 0)
+            ++argument;
+        if (std::strcmp(argument, "-platform") == 0 && i + 1 < argc)
+            return true;
     }
     return false;
 }
 
 } // namespace
 
-bool GuardedApplication::displayAvailable(const char *programName)
+bool GuardedApplication::displayAvailable(const char *programName, int argc, char **argv)
 {
+    if (platformSwitchGiven(argc, argv))
+        return true;
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         if (!qEnvironmentVariableIsEmpty(name))
             return true;
@@ -43,13 +51,13 @@ bool GuardedApplication::displayAvailable(const char *programName)
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
     bool handled = false;
-    guarded([&] { handled = QApplication::notify(receiver, event); });
+    RunGuarded([&] { handled = QApplication::notify(receiver, event); }, &GuardedApplication::reportFailure);
     return handled;
 }
 
 void GuardedApplication::runCommand(const std::function<void()> &command)
 {
-    guarded(command);
+    RunGuarded(command, &GuardedApplication::reportFailure);
 }
 
 void GuardedApplication::reportFailure(const QString &text)

@@ -8,8 +8,9 @@ namespace vantrel {
 
 /**
  * The application object of every program. An exception that escapes an
- * event handler ends that command only: its text is shown in an error box
- * and the program goes on.
+ * event handler, or a command run through RunGuarded (platform/CommandGuard.h),
+ * ends that command only: its text is shown in an error box and the program
+ * goes on.
  */
 class GuardedApplication : public QApplication
 {
@@ -17,13 +18,15 @@ class GuardedApplication : public QApplication
     Q_DISABLE_COPY_MOVE(GuardedApplication)
 public:
     GuardedApplication(int &argc, char **argv);
+    ~GuardedApplication() override;
 
     /**
      * False, after one line on standard error, when there is no display to
-     * show windows on; call it before constructing the application, which
-     * would otherwise abort.
+     * show windows on: none of DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
+     * is set and the arguments hold no Qt "-platform <name>". Call it before
+     * constructing the application, which would otherwise abort.
      */
-    static bool displayAvailable(const char *programName);
+    static bool displayAvailable(const char *programName, int argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 
     /** Shows a failure's text in the default error box. */

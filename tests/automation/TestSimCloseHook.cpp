@@ -1,10 +1,12 @@
 // The tools' close hook: a server in this process, with a real window and
 // the real reminder, held by a client program on the private bus.
 #include "automation/SimClasses.h"
+#include "automation/SimCloseGuard.h"
 #include "automation/SimServerModule.h"
 #include "automation/TCloseSimDlg.h"
 #include "automation/TSimServer.h"
 #include "platform/SettingsStore.h"
+#include "support/BarePeer.h"
 #include "support/ChildProgram.h"
 #include "support/GuardedWindow.h"
 #include "support/PrivateBus.h"
@@ -41,6 +43,7 @@ private slots:
     void reminderAnswers();
     void newestObjectHoldsTheHook();
     void clientThatLeavesTheBusReleasesItsObject();
+    void objectWithoutSubscriberHoldsNothing();
 
 private:
     std::unique_ptr<ChildProgram> connectClient();
@@ -65,10 +68,10 @@ void TestSimCloseHook::init()
 {
     PrivateBus::instance()->clearRegistrations();
     m_module = std::make_unique<SimServerModule>(SimClasses::adsConsole(), SimStartMode::Interactive);
-    m_window = std::make_unique<GuardedWindow>(*m_module);
+    m_window = std::make_unique<GuardedWindow>();
     m_reminder = new TCloseSimDlg(TCloseSimDlg::Form::Simulation, m_window.get());
     m_reminderShowings = 0;
-    m_module->guardMainWindow(m_window.get(), SimCloseHook::RemindThenSimClose, m_reminder);
+    m_window->setGuard(new SimCloseGuard(*m_module, SimCloseHook::RemindThenSimClose, [this] { return m_reminder; }, m_window.get()));
     m_window->show();
     QVERIFY(m_module->publish());
 }
@@ -202,6 +205,28 @@ void TestSimCloseHook::clientThatLeavesTheBusReleasesItsObject()
     QTRY_VERIFY_WITH_TIMEOUT(m_module->objects().isEmpty(), 10000);
     QVERIFY(attemptClose());
     QCOMPARE(m_reminderShowings, 0);
+}
+
+void TestSimCloseHook::objectWithoutSubscriberHoldsNothing()
+{
+    // A peer that makes an object and never subscribes cannot be told of a close: it must not hold the window.
+    setReminder("1");
+    BarePeer peer;
+    const QString object = peer.create(SimClasses::adsConsole());
+    QVERIFY(!object.isEmpty());
+    QCOMPARE(m_module->objects().size(), 1);
+    QVERIFY(!m_module->hookOwner());
+    QVERIFY(!m_module->raiseShowExercise());
+    QVERIFY(attemptClose());
+    QCOMPARE(m_reminderShowings, 0);
+
+    // Once it subscribes, its object holds the window like any client's.
+    m_window->show();
+    setReminder("0");
+    QVERIFY(peer.advise(SimClasses::adsConsole(), object));
+    QVERIFY(m_module->hookOwner());
+    QVERIFY(!attemptClose());
+    QVERIFY(m_window->isVisible());
 }
 
 VANTREL_PRIVATE_BUS_TEST_MAIN(TestSimCloseHook)

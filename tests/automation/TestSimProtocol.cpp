@@ -4,7 +4,10 @@
 #include "automation/SimClient.h"
 #include "automation/SimError.h"
 #include "automation/TDesktopSimServer.h"
+#include "automation/TGroupPolicySimServer.h"
+#include "support/BarePeer.h"
 #include "support/ChildProgram.h"
+#include "support/InterfaceXml.h"
 #include "support/PrivateBus.h"
 
 #include <QApplication>
@@ -32,6 +35,10 @@ private slots:
     void killedClientLeavesNoServerRunning();
     void killedServerCountsAsSimCloseAndCanBeOpenedAgain();
     void consoleEndsAfterReleaseAndOpensFreshAgain();
+    void programStartedForNobodyEnds_data();
+    void programStartedForNobodyEnds();
+    void introspectionIsTheInterfaceXml();
+    void bringToFrontOnlyWhereTheInterfaceHasIt();
 
 private:
     static bool registerProgram(const QString &program);
@@ -242,6 +249,86 @@ void TestSimProtocol::consoleEndsAfterReleaseAndOpensFreshAgain()
     QVERIFY(fresh > 0 && fresh != pid);
     console.Disconnect();
     QVERIFY(PrivateBus::waitForProcessGone(fresh));
+#endif
+}
+
+void TestSimProtocol::programStartedForNobodyEnds_data()
+{
+    QTest::addColumn<bool>("creatorLeaves");
+    QTest::newRow("started by the bus, never asked for an object") << false;
+    QTest::newRow("its creator leaves during Connect") << true;
+}
+
+void TestSimProtocol::programStartedForNobodyEnds()
+{
+    QFETCH(bool, creatorLeaves);
+    if (creatorLeaves) {
+        // The creation is sent and its caller gone before the program can answer.
+        QDBusConnection leaving = QDBusConnection::connectToBus(bus().address(), QStringLiteral("leaving"));
+        QDBusMessage create = QDBusMessage::createMethodCall(desktopName, QStringLiteral("/"),
+                                                             QStringLiteral("com.marrowind.Sim.ClassObject"),
+                                                             QStringLiteral("CreateInstance"));
+        create << SimClasses::braced(SimClasses::desktop().serverInterfaceId);
+        QVERIFY(leaving.send(create));
+        QDBusConnection::disconnectFromBus(QStringLiteral("leaving"));
+    } else {
+        const QDBusReply<void> started = QDBusConnection::sessionBus().interface()->startService(desktopName);
+        QVERIFY2(started.isValid(), qPrintable(started.error().message()));
+    }
+    QVERIFY(bus().waitForOwner(desktopName));
+    const qint64 pid = bus().ownerPid(desktopName);
+    QVERIFY(pid > 0);
+    // It waits a few seconds for an object, then ends; the bound leaves room for a slow machine.
+    QVERIFY(PrivateBus::waitForProcessGone(pid, 30000));
+}
+
+void TestSimProtocol::introspectionIsTheInterfaceXml()
+{
+    TDesktopSimServer client;
+    client.Connect();
+    QDBusConnection session = QDBusConnection::sessionBus();
+    const auto introspect = [&](const QString &service, const QString &path) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                                           QStringLiteral("Introspect"));
+        const QDBusMessage reply = session.call(call, QDBus::Block, 5000);
+        return InterfaceXml::parse(reply.arguments().value(0).toString());
+    };
+    const auto find = [](const QList<InterfaceXml> &interfaces, const QString &name) {
+        const auto it = std::find_if(interfaces.cbegin(), interfaces.cend(), [&](const InterfaceXml &i) { return i.name == name; });
+        return it == interfaces.cend() ? InterfaceXml() : *it;
+    };
+    // The client's sink: the desktop's events with their dispatch ids, and nothing else of the protocol.
+    const QList<InterfaceXml> sink = introspect(session.baseService(), client.sinkPath());
+    const InterfaceXml events = find(sink, SimClasses::desktop().eventsInterface());
+    QCOMPARE(events.helpString, QStringLiteral("Events interface for SimServer Object"));
+    QCOMPARE(events.methods, (QList<InterfaceXml::Method>{{"SimClose", "1"}, {"ShowExercise", "2"}}));
+    // The desktop's object: its ISimServer with BringToFront.
+    const InterfaceXml server = find(introspect(client.serverName(), client.objectPath()), SimClasses::desktop().serverInterface());
+    QCOMPARE(server.methods, (QList<InterfaceXml::Method>{{"BringToFront", "1"}}));
+    client.Disconnect();
+}
+
+void TestSimProtocol::bringToFrontOnlyWhereTheInterfaceHasIt()
+{
+    // The Group Policy tool's interface has the method: a test server of that class answers it.
+    const SimClassInfo &groupPolicy = SimClasses::groupPolicy();
+    QVERIFY(bus().writeServiceFile(groupPolicy.busName(), QStringLiteral(SIMSERVER_PROGRAM " TGroupPolicySimServer -automation")));
+    TGroupPolicySimServer tool;
+    tool.BringToFront();
+    QVERIFY(tool.Connected());
+    tool.Disconnect();
+
+#ifdef ADSCONSOLE_PROGRAM
+    // The console's has no members: the call is refused.
+    QVERIFY(registerProgram(QStringLiteral(ADSCONSOLE_PROGRAM)));
+    SimClient console(SimClasses::adsConsole());
+    console.Connect();
+    QDBusMessage call = QDBusMessage::createMethodCall(console.serverName(), console.objectPath(),
+                                                       SimClasses::adsConsole().serverInterface(), QStringLiteral("BringToFront"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
+    console.Disconnect();
 #endif
 }
 

@@ -14,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <sys/stat.h>
 
 using namespace vantrel;
 
@@ -33,6 +37,8 @@ private slots:
     void failedRegistrationIsReportedAndLeavesNoFile();
     void withoutADisplayAProgramSaysSoAndEnds_data();
     void withoutADisplayAProgramSaysSoAndEnds();
+    void platformSwitchNamesTheDisplayAndRegistrationComesFirst_data();
+    void platformSwitchNamesTheDisplayAndRegistrationComesFirst();
     void pathWithBlanksStillActivates();
     void everyNormalStartRegistersAgain();
 
@@ -210,6 +216,59 @@ void TestSimRegistration::withoutADisplayAProgramSaysSoAndEnds()
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.errorOutput.trimmed(),
              name + QStringLiteral(": no display to show its windows on; set DISPLAY (or QT_QPA_PLATFORM=offscreen)."));
+}
+
+void TestSimRegistration::platformSwitchNamesTheDisplayAndRegistrationComesFirst_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("clientClass");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("desktop -platform offscreen") << QStringLiteral(DESKTOP_PROGRAM) << "TDesktopSimServer"
+                                                 << QStringList{"-platform", "offscreen"};
+#ifdef ADSCONSOLE_PROGRAM
+    QTest::newRow("adsconsole -platform offscreen") << QStringLiteral(ADSCONSOLE_PROGRAM) << "TADSSASSimServer"
+                                                    << QStringList{"-platform", "offscreen"};
+    QTest::newRow("adsconsole -platform=offscreen") << QStringLiteral(ADSCONSOLE_PROGRAM) << "TADSSASSimServer"
+                                                    << QStringList{"-platform=offscreen"};
+    QTest::newRow("adsconsole --platform offscreen") << QStringLiteral(ADSCONSOLE_PROGRAM) << "TADSSASSimServer"
+                                                     << QStringList{"--platform", "offscreen"};
+#endif
+}
+
+void TestSimRegistration::platformSwitchNamesTheDisplayAndRegistrationComesFirst()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, clientClass);
+    QFETCH(QStringList, arguments);
+    // No display in the environment: Qt's own switch names it. The program stamps its first paint and ends.
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("VANTREL_FIRST_PAINT"), QStringLiteral("quit"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    long long paintedNs = 0;
+    const QByteArray output = process.readAllStandardOutput();
+    QVERIFY2(std::sscanf(output.constData() + std::max<qsizetype>(0, output.indexOf("first-paint ")), "first-paint %lld", &paintedNs) == 1,
+             output.constData());
+
+    // The registration was written before anything else: before the window painted.
+    const SimRegistration registration(*SimClasses::byClientClass(clientClass), program, bus().dataHome());
+    const QFileInfo service(registration.serviceFilePath());
+    QVERIFY(service.exists());
+    timespec realNow{};
+    timespec monotonicNow{};
+    clock_gettime(CLOCK_REALTIME, &realNow);
+    clock_gettime(CLOCK_MONOTONIC, &monotonicNow);
+    const long long realToMonotonicNs = (static_cast<long long>(monotonicNow.tv_sec) - realNow.tv_sec) * 1000000000LL
+        + (monotonicNow.tv_nsec - realNow.tv_nsec);
+    struct stat written{};
+    QCOMPARE(::stat(QFile::encodeName(service.filePath()).constData(), &written), 0);
+    const long long writtenNs = static_cast<long long>(written.st_mtim.tv_sec) * 1000000000LL + written.st_mtim.tv_nsec + realToMonotonicNs;
+    QVERIFY2(writtenNs <= paintedNs, qPrintable(QStringLiteral("written %1 ms after the first paint")
+                                                              .arg((writtenNs - paintedNs) / 1e6)));
 }
 
 void TestSimRegistration::pathWithBlanksStillActivates()

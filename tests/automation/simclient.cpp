@@ -10,7 +10,7 @@
 #include "automation/TDesktopSimServer.h"
 #include "support/StdinLines.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -20,7 +20,8 @@ using namespace vantrel;
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Built on the library without widgets, as a client without windows would be.
+    QCoreApplication app(argc, argv);
     const SimClassInfo *info = argc > 1 ? SimClasses::byClientClass(QString::fromLocal8Bit(argv[1])) : nullptr;
     if (!info) {
         std::fprintf(stderr, "usage: simclient <client class>\n");

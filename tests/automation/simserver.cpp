@@ -5,9 +5,11 @@
 // Commands on standard input: "close" (a close attempt of the window; it
 // reports "closed" or "still-open"), and while the reminder is up: "yes", "no".
 #include "automation/SimClasses.h"
+#include "automation/SimCloseGuard.h"
 #include "automation/SimServerModule.h"
 #include "automation/SimStartMode.h"
 #include "automation/TCloseSimDlg.h"
+#include "platform/FirstPaintProbe.h"
 #include "support/GuardedWindow.h"
 #include "support/StdinLines.h"
 
@@ -46,11 +48,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     SimServerModule module(*info, SimStartModeFromArguments(argc, argv));
-    GuardedWindow window(module);
+    GuardedWindow window;
     window.setWindowTitle(info->progId());
-    window.resize(300, 200);
     auto *reminder = new TCloseSimDlg(TCloseSimDlg::Form::Simulation, &window);
-    module.guardMainWindow(&window, SimCloseHook::RemindThenSimClose, reminder);
+    window.setGuard(new SimCloseGuard(module, SimCloseHook::RemindThenSimClose, [reminder] { return reminder; }, &window));
     QObject::connect(&module, &SimServerModule::objectsChanged, &app,
                      [&] { SayLine(QStringLiteral("objects %1").arg(module.objects().size())); });
     QObject::connect(&module, &SimServerModule::published, &app, [] { SayLine(QStringLiteral("published")); });
@@ -69,7 +70,8 @@ int main(int argc, char *argv[])
             reminder->findChild<QPushButton *>(command == QLatin1String("yes") ? QStringLiteral("OKBtn") : QStringLiteral("Button1"))->click();
         }
     });
+    // Offered once painted, as the programs are.
+    AfterFirstPaint(&window, [&module] { module.publish(); });
     window.show();
-    module.publishAfterFirstPaint();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "shell/DesktopTools.h"
 #include "shell/Taskbar.h"
 #include "shell/TMainForm.h"
+#include "support/BarePeer.h"
 #include "support/ChildProgram.h"
 #include "support/MenuPath.h"
 #include "support/PrivateBus.h"
@@ -58,6 +59,7 @@ private slots:
     void myNetworkPlacesOpensOnLeftClickOnly();
     void shutDownClosesADesktopStartedByHand();
     void heldDesktopRefusesToCloseAndRaisesShowExercise();
+    void peerWithoutSubscriptionDoesNotHoldTheDesktop();
     void bringToFrontRestoresAMinimizedDesktop();
 
 private:
@@ -286,6 +288,32 @@ void TestDesktopWindow::heldDesktopRefusesToCloseAndRaisesShowExercise()
     QCOMPARE(lab.count(QStringLiteral("ShowExercise")), 1);
     findEntry(m_form->startMenu(), {"Shut Down..."})->trigger();
     QCOMPARE(closed.size(), 1);
+}
+
+void TestDesktopWindow::peerWithoutSubscriptionDoesNotHoldTheDesktop()
+{
+    SimServerModule automation(SimClasses::desktop(), SimStartMode::Interactive);
+    ServeDesktop(automation, *m_form);
+    QVERIFY(automation.publish());
+    ChildProgram lab;
+    QVERIFY(lab.launch(QStringLiteral(SIMCLIENT_PROGRAM), {QStringLiteral("TDesktopSimServer")}));
+    QVERIFY(!lab.waitForLine(QStringLiteral("connected")).isEmpty());
+    // A newer object whose peer never subscribed: the lab's object still carries ShowExercise.
+    BarePeer peer;
+    QVERIFY(!peer.create(SimClasses::desktop()).isEmpty());
+    QCOMPARE(automation.objects().size(), 2);
+    QTest::mouseClick(m_form->taskbar()->vantrelButton(), Qt::LeftButton);
+    QTRY_COMPARE(lab.count(QStringLiteral("ShowExercise")), 1);
+
+    // With the lab gone, the bare peer alone holds neither the button nor the close.
+    lab.send(QStringLiteral("disconnect"));
+    QVERIFY(!lab.waitForLine(QStringLiteral("disconnected")).isEmpty());
+    QTRY_COMPARE(automation.objects().size(), 1);
+    QTest::mouseClick(m_form->taskbar()->vantrelButton(), Qt::LeftButton);
+    QSignalSpy closed(m_form.get(), &TMainForm::closed);
+    findEntry(m_form->startMenu(), {"Shut Down..."})->trigger();
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(lab.count(QStringLiteral("ShowExercise")), 1);
 }
 
 void TestDesktopWindow::bringToFrontRestoresAMinimizedDesktop()

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "automation/SimServerModule.h"
+#include "automation/SimCloseGuard.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>
 
 namespace vantrel {
 
-/** A main window that routes its close attempts through the module, as the programs' windows do. */
+/** A main window that routes its close attempts through a close guard, as the programs' windows do. */
 class GuardedWindow : public QMainWindow
 {
 public:
-    explicit GuardedWindow(SimServerModule &module) : m_module(module) { resize(300, 200); }
+    GuardedWindow() { resize(300, 200); }
+
+    void setGuard(SimCloseGuard *guard) { m_guard = guard; }
 
 protected:
     void closeEvent(QCloseEvent *event) override
     {
-        if (!m_module.allowClose()) {
+        if (m_guard && !m_guard->allowClose()) {
             event->ignore();
             return;
         }
@@ -24,7 +26,7 @@ protected:
     }
 
 private:
-    SimServerModule &m_module;
+    SimCloseGuard *m_guard = nullptr;
 };
 
 } // namespace vantrel

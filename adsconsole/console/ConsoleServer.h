@@ -1,0 +1,38 @@
+#pragma once
+
+#include "automation/SimServedProgram.h"
+#include "console/ConsoleProgram.h"
+
+namespace vantrel { class SimServerModule; }
+
+namespace adsconsole {
+
+class TMainForm;
+
+/**
+ * Ties the console window to its automation server: while a subscribed
+ * client holds the console, every close attempt is refused, "Close
+ * Simulation?" is asked when the reminder is on (the console's own
+ * reminder, one of its start-time windows), and then `SimClose` is raised.
+ */
+void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form);
+
+/**
+ * The console as its start-up runs it: the console program tied to the
+ * server. Its window paints first, then the bus name is offered, then the
+ * start-time windows are made.
+ */
+class ConsoleServer : public vantrel::SimServedProgram
+{
+public:
+    explicit ConsoleServer(vantrel::SimServerModule &automation);
+
+    ConsoleProgram &program() { return m_console; }
+    QWidget &mainWindow() override;
+    void show(std::function<void()> afterFirstPaint) override;
+
+private:
+    ConsoleProgram m_console;
+};
+
+} // namespace adsconsole

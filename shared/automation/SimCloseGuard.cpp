@@ -1,0 +1,48 @@
+#include "automation/SimCloseGuard.h"
+
+#include "automation/SimServerModule.h"
+#include "automation/TCloseSimDlg.h"
+#include "automation/TSimServer.h"
+
+#include <QPointer>
+
+namespace vantrel {
+
+SimCloseGuard::SimCloseGuard(SimServerModule &module, SimCloseHook hook, std::function<TCloseSimDlg *()> reminder,
+                             QObject *parent)
+    : QObject(parent)
+    , m_module(module)
+    , m_hook(hook)
+    , m_reminder(std::move(reminder))
+{
+    Q_ASSERT(hook == SimCloseHook::RefuseOnly || m_reminder);
+}
+
+bool SimCloseGuard::allowClose()
+{
+    if (!m_module.hookOwner())
+        return true;
+    if (!m_inHook) {
+        m_inHook = true;
+        runHook();
+        m_inHook = false;
+    }
+    return false;
+}
+
+void SimCloseGuard::runHook()
+{
+    QPointer<TSimServer> owner = m_module.hookOwner();
+    if (m_hook == SimCloseHook::RefuseOnly || !owner)
+        return;
+    if (TCloseSimDlg::reminderOn()) {
+        if (m_reminder()->ask() == TCloseSimDlg::Answer::No)
+            return;
+        // Released while the question was up: its hook went with it.
+        if (!owner)
+            return;
+    }
+    owner->raiseEvent(SimClasses::SimCloseId);
+}
+
+} // namespace vantrel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace vantrel {
+
+class SimServerModule;
+class TCloseSimDlg;
+
+/** What a close attempt of the main window does while a client holds the program. */
+enum class SimCloseHook {
+    RefuseOnly,        ///< `desktop`: the window stays, nothing else happens
+    RemindThenSimClose ///< the tools: the window stays; ask "Close Simulation?" when on, then raise `SimClose`
+};
+
+/**
+ * The close hooks of a server program's main window. The window routes
+ * every close attempt through allowClose(); while an object whose client
+ * has subscribed exists, the newest such object's hook decides, and with
+ * none the window closes normally.
+ */
+class SimCloseGuard : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SimCloseGuard)
+public:
+    /**
+     * With RemindThenSimClose, reminder gives the program's `TCloseSimDlg`
+     * (made once per run); it is asked for at the close attempt, so the
+     * program may make the dialog in its own time.
+     */
+    SimCloseGuard(SimServerModule &module, SimCloseHook hook, std::function<TCloseSimDlg *()> reminder = {},
+                  QObject *parent = nullptr);
+
+    /**
+     * A close attempt of the main window: true when it may close. Otherwise
+     * the close is refused and the hook runs; an attempt while the hook is
+     * still at work (the reminder is up) only refuses.
+     */
+    bool allowClose();
+
+private:
+    void runHook();
+
+    SimServerModule &m_module;
+    SimCloseHook m_hook;
+    std::function<TCloseSimDlg *()> m_reminder;
+    bool m_inHook = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,104 @@
+#include "automation/SimInterfaces.h"
+
+#include "automation/SimClasses.h"
+#include "automation/SimEventSink.h"
+#include "automation/TSimServer.h"
+
+#include "SimInterfaceIncludes.inc"
+
+#include <algorithm>
+
+namespace vantrel::SimInterfaces {
+
+namespace {
+
+template<class Adaptor>
+QLatin1String adaptorInterface()
+{
+    const QMetaObject &meta = Adaptor::staticMetaObject;
+    return QLatin1String(meta.classInfo(meta.indexOfClassInfo("D-Bus Interface")).value());
+}
+
+struct ServerRow
+{
+    QLatin1String interfaceName;
+    void (*attach)(TSimServer *object);
+};
+
+struct EventsRow
+{
+    QLatin1String interfaceName;
+    void (*attach)(SimEventSink *sink);
+    std::optional<QDBusPendingCall> (*send)(int dispatchId, const QString &service, const QString &path,
+                                            const QDBusConnection &bus, int timeoutMs);
+};
+
+template<class Proxy>
+std::optional<QDBusPendingCall> sendThrough(int dispatchId, const QString &service, const QString &path,
+                                            const QDBusConnection &bus, int timeoutMs)
+{
+    Proxy proxy(service, path, bus);
+    proxy.setTimeout(timeoutMs);
+    if (dispatchId == SimClasses::SimCloseId)
+        return proxy.SimClose();
+    // Only the interfaces that have the event can send it.
+    if constexpr (requires { proxy.ShowExercise(); }) {
+        if (dispatchId == SimClasses::ShowExerciseId)
+            return proxy.ShowExercise();
+    }
+    return std::nullopt;
+}
+
+#define VANTREL_SIM_SERVER(stem) \
+    ServerRow{adaptorInterface<stem##SimServerAdaptor>(), [](TSimServer *object) { new stem##SimServerAdaptor(object); }}
+#define VANTREL_SIM_EVENTS(stem) \
+    EventsRow{adaptorInterface<stem##SimEventsAdaptor>(), [](SimEventSink *sink) { new stem##SimEventsAdaptor(sink); }, \
+              &sendThrough<stem##SimEventsProxy>}
+
+const ServerRow *serverRow(const QString &interfaceName)
+{
+    static const ServerRow rows[] = {
+#include "SimServerRows.inc"
+    };
+    const auto it = std::find_if(std::begin(rows), std::end(rows), [&](const ServerRow &r) { return r.interfaceName == interfaceName; });
+    return it == std::end(rows) ? nullptr : it;
+}
+
+const EventsRow *eventsRow(const QString &interfaceName)
+{
+    static const EventsRow rows[] = {
+#include "SimEventsRows.inc"
+    };
+    const auto it = std::find_if(std::begin(rows), std::end(rows), [&](const EventsRow &r) { return r.interfaceName == interfaceName; });
+    return it == std::end(rows) ? nullptr : it;
+}
+
+#undef VANTREL_SIM_SERVER
+#undef VANTREL_SIM_EVENTS
+
+} // namespace
+
+bool attachServer(const QString &interfaceName, TSimServer *object)
+{
+    const ServerRow *row = serverRow(interfaceName);
+    if (row)
+        row->attach(object);
+    return row;
+}
+
+bool attachEvents(const QString &interfaceName, SimEventSink *sink)
+{
+    const EventsRow *row = eventsRow(interfaceName);
+    if (row)
+        row->attach(sink);
+    return row;
+}
+
+std::optional<QDBusPendingCall> sendEvent(const QString &interfaceName, int dispatchId, const QString &service,
+                                          const QString &path, const QDBusConnection &bus, int timeoutMs)
+{
+    const EventsRow *row = eventsRow(interfaceName);
+    return row ? row->send(dispatchId, service, path, bus, timeoutMs) : std::nullopt;
+}
+
+} // namespace vantrel::SimInterfaces

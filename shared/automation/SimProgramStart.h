@@ -1,0 +1,51 @@
+#pragma once
+
+#include "automation/SimClasses.h"
+#include "automation/SimStartMode.h"
+
+#include <functional>
+#include <memory>
+
+namespace vantrel {
+
+class SimServedProgram;
+class SimServerModule;
+
+/**
+ * The start of every simulation program that serves its class on the bus;
+ * its main() is SimProgramStart(...).run(argc, argv, serve). In order:
+ *
+ *  1. the start switches: "REGSERVER" and "UNREGSERVER" (un)register and
+ *     end here, with no window and no display needed;
+ *  2. without a display (no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, nor
+ *     Qt's own "-platform <name>") one line on standard error, exit code 1;
+ *  3. the application object and the classic look;
+ *  4. the registration written again, before anything else (failure ignored);
+ *  5. the server module, and serve(), which makes the main window and ties
+ *     it to the module (close guard, `BringToFront`, the program's events);
+ *  6. the window shown; once it has first painted, or after a second if it
+ *     never does, the class is offered on the bus; a first-paint line when
+ *     VANTREL_FIRST_PAINT asks for one (platform/FirstPaintProbe.h).
+ */
+class SimProgramStart
+{
+public:
+    using Serve = std::function<std::unique_ptr<SimServedProgram>(SimServerModule &module)>;
+
+    /** programName is the name the no-display message starts with. */
+    SimProgramStart(const SimClassInfo &classInfo, const char *programName);
+
+    /** main()'s whole work; returns its exit code. */
+    int run(int argc, char **argv, const Serve &serve) const;
+
+    /** A main window that never paints (started hidden) is offered on the bus after this time all the same. */
+    static constexpr int PaintWaitMs = 1000;
+
+private:
+    int runSwitch(int argc, char **argv, bool unregister) const;
+
+    const SimClassInfo &m_class;
+    const char *m_programName;
+};
+
+} // namespace vantrel

@@ -1,0 +1,136 @@
+// The console tied to its automation server: the order of its start, and
+// its close hook with its own reminder, held by a client program on a
+// private bus.
+#include "automation/SimClasses.h"
+#include "automation/SimServerModule.h"
+#include "automation/TCloseSimDlg.h"
+#include "console/ConsoleServer.h"
+#include "console/TMainForm.h"
+#include "platform/SettingsStore.h"
+#include "support/BarePeer.h"
+#include "support/ChildProgram.h"
+#include "support/PrivateBus.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace adsconsole;
+using namespace vantrel;
+
+namespace {
+
+// Counts the paints of the window it watches.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestConsoleServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowPaintsThenNameIsOfferedThenStartTimeWindowsAreMade();
+    void heldConsoleAsksItsReminderThenRaisesSimClose();
+    void peerWithoutSubscriptionDoesNotHoldTheConsole();
+
+private:
+    /** Starts the console as its start-up does and waits until it is offered on the bus. */
+    void start();
+    TCloseSimDlg *reminder() const { return m_server->program().mainForm().findChild<TCloseSimDlg *>(); }
+
+    std::unique_ptr<SimServerModule> m_module;
+    std::unique_ptr<ConsoleServer> m_server;
+    PaintCounter m_paints;
+    bool m_paintedBeforeOffer = false;
+    bool m_reminderMadeBeforeOffer = true;
+};
+
+void TestConsoleServer::init()
+{
+    PrivateBus::instance()->clearRegistrations();
+    m_module = std::make_unique<SimServerModule>(SimClasses::adsConsole(), SimStartMode::Interactive);
+    m_server = std::make_unique<ConsoleServer>(*m_module);
+}
+
+void TestConsoleServer::cleanup()
+{
+    PrivateBus::instance()->endPeers();
+    m_server.reset();
+    m_module.reset();
+}
+
+void TestConsoleServer::start()
+{
+    m_server->mainWindow().installEventFilter(&m_paints);
+    m_server->show([this] {
+        m_paintedBeforeOffer = m_paints.paints > 0;
+        m_reminderMadeBeforeOffer = reminder() != nullptr;
+        QVERIFY(m_module->publish());
+    });
+    QTRY_VERIFY(m_module->isPublished());
+}
+
+void TestConsoleServer::windowPaintsThenNameIsOfferedThenStartTimeWindowsAreMade()
+{
+    QVERIFY(!reminder());
+    start();
+    QVERIFY(m_paintedBeforeOffer);
+    QVERIFY(!m_reminderMadeBeforeOffer);
+    // The start-time windows follow in the same step, hidden.
+    QVERIFY(reminder());
+    QVERIFY(!reminder()->isVisible());
+}
+
+void TestConsoleServer::heldConsoleAsksItsReminderThenRaisesSimClose()
+{
+    QVERIFY(SettingsStore().writeString(QStringLiteral("Misc"), QStringLiteral("SimCloseReminder"), QStringLiteral("1")));
+    start();
+    ChildProgram desktop;
+    QVERIFY(desktop.launch(QStringLiteral(SIMCLIENT_PROGRAM), {QStringLiteral("TADSSASSimServer")}));
+    QVERIFY(!desktop.waitForLine(QStringLiteral("connected")).isEmpty());
+    QTRY_VERIFY(m_module->hookOwner());
+
+    // The console's own reminder comes up; "Yes" raises SimClose, and the client lets go inside it.
+    QTimer::singleShot(0, this, [this] {
+        if (QTest::qWaitFor([this] { return reminder() && reminder()->isVisible(); }, 5000))
+            reminder()->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    });
+    QWidget &window = m_server->mainWindow();
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QVERIFY(!desktop.waitForLine(QStringLiteral("disconnected")).isEmpty());
+    QCOMPARE(desktop.count(QStringLiteral("SimClose")), 1);
+    QTRY_VERIFY(m_module->objects().isEmpty());
+    // Without a client the console closes at once.
+    QVERIFY(window.close());
+}
+
+void TestConsoleServer::peerWithoutSubscriptionDoesNotHoldTheConsole()
+{
+    start();
+    BarePeer peer;
+    QVERIFY(!peer.create(SimClasses::adsConsole()).isEmpty());
+    QCOMPARE(m_module->objects().size(), 1);
+    QVERIFY(m_server->mainWindow().close());
+    QVERIFY(!reminder()->isVisible());
+}
+
+VANTREL_PRIVATE_BUS_TEST_MAIN(TestConsoleServer)
+#include "TestConsoleServer.moc"
