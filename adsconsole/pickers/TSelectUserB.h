@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QPushButton;
 namespace Ui {
 class TSelectUserB;
 }
@@ -49,6 +50,7 @@ protected:
     virtual void okPressed();
 
     std::unique_ptr<Ui::TSelectUserB> m_ui;
+    QPushButton *m_ok = nullptr;
 
 private:
     void fillCandidates();
