@@ -5,6 +5,7 @@
 #include <memory>
 
 class QPushButton;
+
 namespace Ui {
 class TSelectUserB;
 }
@@ -50,6 +51,7 @@ protected:
     virtual void okPressed();
 
     std::unique_ptr<Ui::TSelectUserB> m_ui;
+    /** "OK" of the button row. */
     QPushButton *m_ok = nullptr;
 
 private:

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QPushButton;
+
 namespace Ui {
 class TfSelect;
 }

@@ -66,11 +66,9 @@ TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent)
     , m_tools(new DesktopTools(this))
 {
-    static const bool accessibleAsWindow = [] {
-        QAccessible::installFactory(desktopWindowAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleAsWindow);
+    // Once per program, before assistive technology first asks about the window.
+    static const bool announcedAsWindow = (QAccessible::installFactory(desktopWindowAccessible), true);
+    Q_UNUSED(announcedAsWindow);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quendal Virtual Desktop"));
     QPalette blue = palette();

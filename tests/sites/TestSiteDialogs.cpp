@@ -305,7 +305,7 @@ void TestSiteDialogs::newSubnetIsNamedFromAddressAndMask()
     QVERIFY(hasNoSecurity(subnet));
     QVERIFY(answers.shown().isEmpty());
 
-    // The Part's own edge case, named soundly: 10.0.0.1 with 255.0.0.0 is 10.0.0.0/8.
+    // A whole first byte masked: 10.0.0.1 with 255.0.0.0 is 10.0.0.0/8.
     address->setText("10.0.0.1");
     mask->setText("255.0.0.0");
     QCOMPARE(dialog.namePreview(), QString("10.0.0.0/8"));
