@@ -1,5 +1,6 @@
 #include "pickers/TInvalidName.h"
 
+#include "platform/DialogButtonRow.h"
 #include "ui_TInvalidName.h"
 
 namespace adsconsole {
@@ -8,6 +9,8 @@ TInvalidName::TInvalidName(QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TInvalidName>())
 {
     m_ui->setupUi(this);
+    m_ui->buttonRow->addOk(QStringLiteral("btnOk"));
+    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
 }
 
 TInvalidName::~TInvalidName() = default;

@@ -1,8 +1,11 @@
 #include "pickers/TMatchingItems.h"
 
 #include "model/Directory.h"
+#include "platform/DialogButtonRow.h"
 #include "platform/MessageService.h"
 #include "ui_TMatchingItems.h"
+
+#include <QPushButton>
 
 namespace adsconsole {
 
@@ -16,7 +19,9 @@ TMatchingItems::TMatchingItems(QWidget *parent)
         if (const TBaseADSObject *object = m_ui->lvMatches->selectedObject())
             m_selectedId = object->Id;
     });
-    connect(m_ui->btnOk, &QPushButton::clicked, this, &TMatchingItems::okPressed);
+    connect(m_ui->buttonRow->addOk(QStringLiteral("btnOk"), vantrel::ButtonRole::Own), &QPushButton::clicked, this,
+            &TMatchingItems::okPressed);
+    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
     choiceChanged();
 }
 

@@ -3,6 +3,8 @@
 #include "model/TBaseADSObject.h"
 #include "ui_TSelectUserB.h"
 
+#include <QPushButton>
+
 namespace adsconsole {
 
 TSelectComp::TSelectComp(QWidget *parent)
@@ -23,7 +25,7 @@ void TSelectComp::selectionChanged(TBaseADSObject *object)
     if (!object)
         return;
     m_ui->edName->setText(object->Name);
-    m_ui->btnOk->setEnabled(true);
+    m_ok->setEnabled(true);
 }
 
 void TSelectComp::okPressed()

@@ -1,7 +1,10 @@
 #include "pickers/TSelectUserB.h"
 
 #include "model/Directory.h"
+#include "platform/DialogButtonRow.h"
 #include "ui_TSelectUserB.h"
+
+#include <QPushButton>
 
 namespace adsconsole {
 
@@ -14,7 +17,10 @@ TSelectUserB::TSelectUserB(QWidget *parent)
         m_selected = m_ui->lvCandidates->selectedObject();
         selectionChanged(m_selected);
     });
-    connect(m_ui->btnOk, &QPushButton::clicked, this, [this] { okPressed(); });
+    m_ok = m_ui->buttonRow->addOk(QStringLiteral("btnOk"), vantrel::ButtonRole::Own);
+    m_ok->setEnabled(false);
+    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
+    connect(m_ok, &QPushButton::clicked, this, [this] { okPressed(); });
 }
 
 TSelectUserB::~TSelectUserB() = default;
@@ -29,7 +35,7 @@ void TSelectUserB::setup(const Directory &directory, quint16 classFilter)
     }
     fillCandidates();
     m_selected = nullptr;
-    m_ui->btnOk->setEnabled(false);
+    m_ok->setEnabled(false);
 }
 
 TBaseADSObject *TSelectUserB::scopeObject() const
@@ -47,7 +53,7 @@ void TSelectUserB::fillCandidates()
 void TSelectUserB::selectionChanged(TBaseADSObject *object)
 {
     // OK offers exactly the selected row, so a caller never gets none.
-    m_ui->btnOk->setEnabled(object != nullptr);
+    m_ok->setEnabled(object != nullptr);
 }
 
 void TSelectUserB::okPressed()

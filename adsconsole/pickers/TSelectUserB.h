@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QPushButton;
+
 namespace Ui {
 class TSelectUserB;
 }
@@ -49,6 +51,8 @@ protected:
     virtual void okPressed();
 
     std::unique_ptr<Ui::TSelectUserB> m_ui;
+    /** "OK" of the button row. */
+    QPushButton *m_ok = nullptr;
 
 private:
     void fillCandidates();

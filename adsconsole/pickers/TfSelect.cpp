@@ -3,6 +3,7 @@
 #include "model/Directory.h"
 #include "pickers/TInvalidName.h"
 #include "pickers/TMatchingItems.h"
+#include "platform/DialogButtonRow.h"
 #include "ui_TfSelect.h"
 
 namespace adsconsole {
@@ -16,13 +17,11 @@ TfSelect::TfSelect(QWidget *parent)
             [this] { m_ui->btnAdd->setEnabled(!m_ui->lvCandidates->selectedItems().isEmpty()); });
     connect(m_ui->lvCandidates, &QTreeWidget::itemDoubleClicked, this, &TfSelect::addSelectedCandidate);
     connect(m_ui->btnAdd, &QPushButton::clicked, this, &TfSelect::addSelectedCandidate);
-    connect(m_ui->btnCheckNames, &QPushButton::clicked, this, [this] {
-        if (checkNames())
-            m_namesChecked = true;
-    });
+    connect(m_ui->btnCheckNames, &QPushButton::clicked, this, &TfSelect::checkNames);
     connect(m_ui->memNames, &QPlainTextEdit::textChanged, this, &TfSelect::namesEdited);
-    connect(m_ui->btnOk, &QPushButton::clicked, this, &TfSelect::okPressed);
-    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_ok = m_ui->buttonRow->addOk(QStringLiteral("btnOk"), vantrel::ButtonRole::Own);
+    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
+    connect(m_ok, &QPushButton::clicked, this, &TfSelect::okPressed);
 }
 
 TfSelect::~TfSelect() = default;
@@ -46,7 +45,7 @@ void TfSelect::setup(const Directory &directory, quint16 classFilter)
     m_ui->memNames->setPlainText(HintLine());
     m_namesChecked = false;
     m_ui->btnAdd->setEnabled(false);
-    m_ui->btnOk->setEnabled(false);
+    m_ok->setEnabled(false);
 }
 
 TBaseADSObject *TfSelect::scopeObject() const
@@ -78,7 +77,7 @@ void TfSelect::addSelectedCandidate()
 void TfSelect::namesEdited()
 {
     m_namesChecked = false;
-    m_ui->btnOk->setEnabled(!m_ui->memNames->toPlainText().isEmpty());
+    m_ok->setEnabled(!m_ui->memNames->toPlainText().isEmpty());
 }
 
 void TfSelect::okPressed()
@@ -115,7 +114,10 @@ QStringList TfSelect::search(const QString &typedName) const
 bool TfSelect::checkNames()
 {
     QStringList typed = SplitTypedNames(m_ui->memNames->toPlainText());
+    typed.removeAll(HintLine());
+    // Whatever an earlier check resolved no longer stands once a new check begins.
     m_result.clear();
+    m_namesChecked = false;
     // Last to first: the result holds the ids in the reverse of the typed order.
     for (qsizetype i = typed.size() - 1; i >= 0; --i) {
         QStringList matches = search(typed[i]);
@@ -124,7 +126,7 @@ bool TfSelect::checkNames()
             TInvalidName invalid(this);
             invalid.setup(typed[i]);
             if (invalid.exec() != QDialog::Accepted)
-                return false;
+                return failCheck();
             if (invalid.removeChosen()) {
                 removed = true;
             } else {
@@ -140,7 +142,7 @@ bool TfSelect::checkNames()
             TMatchingItems matching(this);
             matching.setup(*m_directory, matches);
             if (matching.exec() != QDialog::Accepted)
-                return false;
+                return failCheck();
             if (matching.removeChosen())
                 typed.removeAt(i);
             else
@@ -153,7 +155,15 @@ bool TfSelect::checkNames()
             rewritten += name + QStringLiteral("; ");
     }
     m_ui->memNames->setPlainText(rewritten);
+    m_namesChecked = true;
     return true;
+}
+
+bool TfSelect::failCheck()
+{
+    m_result.clear();
+    m_namesChecked = false;
+    return false;
 }
 
 } // namespace adsconsole

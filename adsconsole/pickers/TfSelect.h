@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QPushButton;
+
 namespace Ui {
 class TfSelect;
 }
@@ -26,9 +28,9 @@ class Directory;
  * look each up with Directory::FindById and skip those that find nothing.
  * The picker only reads the directory; the directory must outlive it.
  *
- * The name check takes every piece of the names box between semicolons and
- * also the text after the last one, so a name typed without a closing ";"
- * is looked up like the others instead of being silently dropped.
+ * The name check looks up every piece of the names box between semicolons,
+ * the text after the last one included; the hint line the box starts with
+ * is never taken for a name.
  */
 class TfSelect : public QDialog
 {
@@ -45,18 +47,19 @@ public:
      */
     void setup(const Directory &directory, quint16 classFilter);
 
-    /** The ids the last successful name check resolved. */
+    /** The ids the last successful name check resolved; empty after a check that failed. */
     const QStringList &resultIds() const { return m_result; }
     /** The object the selected "Look in" entry stands for (the root for "Entire Directory"). */
     TBaseADSObject *scopeObject() const;
-    /** True after "Check Names" succeeded and the names box was not edited since. */
+    /** True after a name check succeeded and the names box was not edited since. */
     bool namesChecked() const { return m_namesChecked; }
 
     /**
      * Runs the name check: resolves every typed name against the scope,
      * asking through "Invalid Name" and "Select Matching Items" where a name
      * finds nothing or several objects, then rewrites the names box. False
-     * when the learner cancelled one of those dialogs (the box is unchanged).
+     * when the learner cancelled one of those dialogs: the box is unchanged,
+     * the result empty and the names no longer count as checked.
      */
     bool checkNames();
 
@@ -70,9 +73,12 @@ private:
     void addSelectedCandidate();
     void namesEdited();
     void okPressed();
+    /** Ends a name check that the learner cancelled; returns false. */
+    bool failCheck();
     QStringList search(const QString &typedName) const;
 
     std::unique_ptr<Ui::TfSelect> m_ui;
+    QPushButton *m_ok = nullptr;
     const Directory *m_directory = nullptr;
     quint16 m_classFilter = 0;
     QStringList m_result;

@@ -2,6 +2,8 @@
 
 #include "model/Directory.h"
 #include "model/SeededNames.h"
+#include "platform/DialogButtonRow.h"
+#include "platform/DialogControls.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,7 +25,7 @@ CreationDialog::CreationDialog(const QString &title, QWidget *parent)
     createInLabel->setObjectName(QStringLiteral("lblCreateInCaption"));
     m_createIn = new QLabel(this);
     m_createIn->setObjectName(QStringLiteral("lblCreateIn"));
-    m_createIn->setAccessibleName(QStringLiteral("Create in:"));
+    vantrel::ShowAsValue(createInLabel, m_createIn);
     header->addWidget(createInLabel);
     header->addWidget(m_createIn, 1);
     layout->addLayout(header);
@@ -38,22 +40,12 @@ CreationDialog::CreationDialog(const QString &title, QWidget *parent)
     m_body->setObjectName(QStringLiteral("body"));
     layout->addWidget(m_body, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("btnOk"));
-    m_ok->setAccessibleName(QStringLiteral("OK"));
-    m_ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    auto *buttons = new vantrel::DialogButtonRow(this);
+    m_ok = buttons->addOk(QStringLiteral("btnOk"), vantrel::ButtonRole::Own);
+    buttons->addCancel(QStringLiteral("btnCancel"));
+    layout->addWidget(buttons);
 
     connect(m_ok, &QPushButton::clicked, this, &CreationDialog::okPressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CreationDialog::~CreationDialog() = default;

@@ -16,7 +16,8 @@ class Directory;
 /**
  * What the Sites and Services creation dialogs have in common: a
  * "Create in:" header above a separator, the dialog's own controls, and
- * "OK" and "Cancel".
+ * "OK" and "Cancel". The path after "Create in:" is shown as plain text
+ * and read by assistive technology as the value that caption labels.
  *
  * Contract for the console: prepare(directory, container) with the object
  * the new one goes under, then exec(). QDialog::Accepted means the dialog

@@ -66,7 +66,7 @@ void Tnewsitedlg::prepared()
     CollectByClass(directory()->Root(), links, ClassFilter::SiteLinksOnly);
     m_ui->lvSiteLinks->clear();
     for (TBaseADSObject *link : std::as_const(links)) {
-        // The transport is the container the link lives in ("IP" or "SMTP"), not always "IP".
+        // The transport is the container the link lives in ("IP" or "SMTP").
         const QString transport = link->Parent ? link->Parent->Name : QStringLiteral("IP");
         auto *row = new QTreeWidgetItem(m_ui->lvSiteLinks, {link->Name, transport});
         row->setIcon(0, ConsoleImages::objectIcon(link->ImageIndex));

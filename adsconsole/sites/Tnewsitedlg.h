@@ -15,9 +15,8 @@ namespace adsconsole {
  * Settings" below it) in the container, joined to the selected site link on
  * both sides, and shows the five-paragraph reminder.
  *
- * The name must keep the rules the refusal message states (1 to 63
- * letters, digits and hyphens, not digits only), not only the absence of a
- * blank.
+ * OK refuses, with an error, a name that breaks the rules the refusal
+ * message states: 1 to 63 letters, digits and hyphens, not digits only.
  */
 class Tnewsitedlg : public CreationDialog
 {

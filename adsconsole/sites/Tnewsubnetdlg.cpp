@@ -4,6 +4,7 @@
 #include "model/Directory.h"
 #include "model/TADSGenericContainer.h"
 #include "model/TADSSiteObjects.h"
+#include "platform/DialogControls.h"
 #include "platform/MessageService.h"
 #include "sites/SubnetName.h"
 #include "ui_Tnewsubnetdlg.h"
@@ -20,6 +21,7 @@ Tnewsubnetdlg::Tnewsubnetdlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("newsubnetdlg"));
     m_ui->setupUi(body());
+    vantrel::ShowAsValue(m_ui->lblName, m_ui->lblNamePreview);
     setCreateInText(ConfigurationPath(QStringLiteral("Subnets")));
     connect(m_ui->ipAddress, &IpAddressEdit::textChanged, this, &Tnewsubnetdlg::updatePreview);
     connect(m_ui->ipMask, &IpAddressEdit::textChanged, this, &Tnewsubnetdlg::updatePreview);

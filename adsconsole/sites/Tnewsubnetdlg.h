@@ -15,8 +15,8 @@ namespace adsconsole {
  *
  * The subnet's name and the "Name:" preview are computed from address and
  * mask in the form network/bits-masked (10.14.209.14 with 255.255.240.0 is
- * 10.14.208.0/20), and a mask that is not a run of ones followed by zeros is
- * refused: a fixed "/24" after the address would teach a wrong name.
+ * 10.14.208.0/20); OK refuses a mask that is not a run of ones followed by
+ * zeros with an error and the focus on the mask.
  */
 class Tnewsubnetdlg : public CreationDialog
 {

@@ -3,6 +3,8 @@
 #include "ui_Tresetpassdlg.h"
 
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
+#include "platform/DialogControls.h"
 
 namespace adsconsole {
 
@@ -11,17 +13,14 @@ Tresetpassdlg::Tresetpassdlg(QWidget *parent)
     , m_ui(std::make_unique<Ui::Tresetpassdlg>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    vantrel::MaskWithAsterisks(m_ui->edNewPassword);
+    vantrel::MaskWithAsterisks(m_ui->edConfirmPassword);
+    m_ui->buttonRow->addOk(QStringLiteral("btnOK"));
+    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    vantrel::CentreWhenShown(this);
 }
 
 Tresetpassdlg::~Tresetpassdlg() = default;
-
-void Tresetpassdlg::showEvent(QShowEvent *event)
-{
-    vantrel::CentreOnScreen(this);
-    QDialog::showEvent(event);
-}
 
 } // namespace adsconsole

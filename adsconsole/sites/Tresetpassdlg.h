@@ -21,9 +21,6 @@ public:
     explicit Tresetpassdlg(QWidget *parent = nullptr);
     ~Tresetpassdlg() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     std::unique_ptr<Ui::Tresetpassdlg> m_ui;
 };

@@ -4,6 +4,7 @@
 
 #include "model/SeededNames.h"
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
 #include "platform/MessageService.h"
 
 #include <QLabel>
@@ -58,9 +59,10 @@ Tuacopsmasterdlg::Tuacopsmasterdlg(QWidget *parent)
     m_ui->setupUi(this);
     for (const PageRow &page : pages)
         addPage(page.title, page.name, page.explanation);
-    connect(m_ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_ui->buttonRow->addOk(QStringLiteral("btnOK"));
+    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    vantrel::CentreWhenShown(this);
 }
 
 Tuacopsmasterdlg::~Tuacopsmasterdlg() = default;
@@ -118,7 +120,6 @@ void Tuacopsmasterdlg::addPage(const char *title, const char *name, const char *
 void Tuacopsmasterdlg::showEvent(QShowEvent *event)
 {
     m_ui->pcOperationsMasters->setCurrentIndex(0);
-    vantrel::CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 

@@ -27,6 +27,7 @@ public:
     static QString transferWarning();
 
 protected:
+    /** Every showing starts on the first page. */
     void showEvent(QShowEvent *event) override;
 
 private:

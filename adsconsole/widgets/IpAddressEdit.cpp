@@ -1,5 +1,7 @@
 #include "widgets/IpAddressEdit.h"
 
+#include "platform/DialogControls.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,7 +27,6 @@ IpAddressEdit::IpAddressEdit(QWidget *parent)
             layout->addWidget(new QLabel(QStringLiteral("."), this));
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("field%1").arg(index + 1));
-        edit->setAccessibleName(QStringLiteral("Field %1").arg(index + 1));
         edit->setFrame(false);
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(validator);
@@ -42,6 +43,43 @@ IpAddressEdit::IpAddressEdit(QWidget *parent)
     }
     layout->addStretch(1);
     setFocusProxy(m_fields[0]);
+    nameFields();
+}
+
+QString IpAddressEdit::ownName() const
+{
+    QString name = accessibleName();
+    if (name.isEmpty() && parentWidget()) {
+        for (const QLabel *label : parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == this) {
+                name = label->text();
+                break;
+            }
+        }
+    }
+    return vantrel::SpokenText(name).trimmed();
+}
+
+void IpAddressEdit::nameFields()
+{
+    QString owner = ownName();
+    if (!owner.isEmpty() && !owner.endsWith(u':'))
+        owner += u':';
+    const QString count = QString::number(FieldCount);
+    for (int index = 0; index < FieldCount; ++index) {
+        const QString number = QString::number(index + 1);
+        m_fields[static_cast<std::size_t>(index)]->setAccessibleName(
+            owner.isEmpty() ? QStringLiteral("Field %1 of %2").arg(number, count)
+                            : QStringLiteral("%1 field %2 of %3").arg(owner, number, count));
+    }
+}
+
+bool IpAddressEdit::event(QEvent *event)
+{
+    // The edit's name is given after construction (a form sets it), so it is read when the edit is shown.
+    if (event->type() == QEvent::Show)
+        nameFields();
+    return QFrame::event(event);
 }
 
 QString IpAddressEdit::text() const

@@ -12,8 +12,12 @@ namespace adsconsole {
  * An IP-address edit of four numeric fields, 0 to 255 each, drawn as one
  * box. Typing "." (or a third digit) moves to the next field; Backspace in
  * an empty field moves back; a number above 255 becomes 255. Its text is the
- * dotted form, a blank field counting as 0, as the platform's control gives
- * it ("0.0.0.0" when nothing was typed).
+ * dotted form, a blank field counting as 0 ("0.0.0.0" when nothing was
+ * typed).
+ *
+ * Each field is announced with the edit's own name, such as "Address: field
+ * 1 of 4": the edit's accessible name, else the caption of the label whose
+ * buddy it is. The names are taken whenever the edit is shown.
  */
 class IpAddressEdit : public QFrame
 {
@@ -45,10 +49,15 @@ signals:
     void textChanged(const QString &text);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fieldEdited(int index);
+    /** Names every field after the edit, as the class comment says. */
+    void nameFields();
+    /** The edit's own accessible name, or the caption of the label that has it as buddy, without "&". */
+    QString ownName() const;
     int indexOf(const QObject *edit) const;
 
     std::array<QLineEdit *, FieldCount> m_fields{};

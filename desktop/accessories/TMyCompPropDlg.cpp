@@ -3,6 +3,8 @@
 #include "accessories/Tidchangesdlg.h"
 #include "accessories/TStartupandRecoveryDlg.h"
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
+#include "platform/DialogControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -88,23 +90,18 @@ TMyCompPropDlg::TMyCompPropDlg(QWidget *parent)
     m_pages->addTab(picturePage(QStringLiteral("UserProfiles"), QStringLiteral("user-profiles")), QStringLiteral("User Profiles"));
     m_pages->addTab(advancedPage(), QStringLiteral("Advanced"));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    struct Button { const char *caption; const char *objectName; };
-    for (const Button &b : {Button{"OK", "OKBtn"}, Button{"Cancel", "CancelBtn"}, Button{"Apply", "ApplyBtn"}}) {
-        auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.objectName));
-        button->setAccessibleName(button->text());
-        buttons->addWidget(button);
-        // Nothing is stored: every button just closes, Apply as OK.
-        connect(button, &QPushButton::clicked, this, b.caption == std::string_view("Cancel") ? &QDialog::reject : &QDialog::accept);
-    }
+    // Nothing is stored: every button just closes, Apply as OK.
+    auto *buttons = new vantrel::DialogButtonRow(this);
+    buttons->addOk(QStringLiteral("OKBtn"));
+    buttons->addCancel(QStringLiteral("CancelBtn"));
+    buttons->addButton(QStringLiteral("Apply"), QStringLiteral("ApplyBtn"), vantrel::ButtonRole::Accept);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_pages->setMinimumHeight(400);
+    vantrel::CentreWhenShown(this);
 }
 
 void TMyCompPropDlg::setDialogs(Tidchangesdlg *identificationChanges, TStartupandRecoveryDlg *startupAndRecovery)
@@ -144,6 +141,9 @@ QWidget *TMyCompPropDlg::networkIdentificationPage()
     m_membershipValue->setObjectName(QStringLiteral("MembershipValue"));
     auto *fullName = new QLabel(computerName, page);
     fullName->setObjectName(QStringLiteral("FullComputerName"));
+    auto *fullNameCaption = new QLabel(QStringLiteral("Full computer name:"), page);
+    vantrel::ShowAsValue(fullNameCaption, fullName);
+    vantrel::ShowAsValue(m_membershipCaption, m_membershipValue);
 
     auto *properties = new QPushButton(QStringLiteral("Properties"), page);
     properties->setObjectName(QStringLiteral("PropertiesBtn"));
@@ -153,7 +153,7 @@ QWidget *TMyCompPropDlg::networkIdentificationPage()
     auto *grid = new QGridLayout(page);
     grid->addWidget(picture(QStringLiteral("identification"), 32, page), 0, 0);
     grid->addWidget(text(QStringLiteral("Windows uses the following informatoin to identify your computer on the network."), page), 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Full computer name:"), page), 1, 1);
+    grid->addWidget(fullNameCaption, 1, 1);
     grid->addWidget(fullName, 1, 2);
     grid->addWidget(m_membershipCaption, 2, 1);
     grid->addWidget(m_membershipValue, 2, 2);
@@ -212,7 +212,6 @@ void TMyCompPropDlg::showEvent(QShowEvent *event)
 {
     m_pages->setCurrentIndex(0);
     QDialog::showEvent(event);
-    vantrel::CentreOnScreen(this);
 }
 
 } // namespace desktop

@@ -30,6 +30,7 @@ public:
     QLabel *membershipValue() const { return m_membershipValue; }
 
 protected:
+    /** Every showing starts on "General". */
     void showEvent(QShowEvent *event) override;
 
 private:

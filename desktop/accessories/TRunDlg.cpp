@@ -1,10 +1,10 @@
 #include "accessories/TRunDlg.h"
 
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -23,14 +23,6 @@ const RunCommand runCommands[] = {
     {"command", &TRunDlg::commandPromptRequested},
     {"mmc", &TRunDlg::securityAnalysisRequested},
 };
-
-QPushButton *button(const QString &caption, const QString &objectName, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAccessibleName(caption);
-    return b;
-}
 
 } // namespace
 
@@ -54,32 +46,27 @@ TRunDlg::TRunDlg(QWidget *parent)
     auto *openLabel = new QLabel(QStringLiteral("Open:"), this);
     m_open->setObjectName(QStringLiteral("ComboBox1"));
     m_open->setEditable(true);
+    // Enter runs the text; the list never gains entries.
+    m_open->setInsertPolicy(QComboBox::NoInsert);
     m_open->setAccessibleName(QStringLiteral("Open:"));
     m_open->setMinimumWidth(260);
     openLabel->setBuddy(m_open);
 
-    QPushButton *ok = button(QStringLiteral("OK"), QStringLiteral("OKBtn"), this);
-    QPushButton *cancel = button(QStringLiteral("Cancel"), QStringLiteral("CancelBtn"), this);
-    QPushButton *browse = button(QStringLiteral("&Browse..."), QStringLiteral("BrowseBtn"), this);
-    ok->setDefault(true);
-    browse->setEnabled(false);
+    auto *buttons = new vantrel::DialogButtonRow(this);
+    QPushButton *ok = buttons->addOk(QStringLiteral("OKBtn"), vantrel::ButtonRole::Own);
+    buttons->addCancel(QStringLiteral("CancelBtn"));
+    buttons->addButton(QStringLiteral("&Browse..."), QStringLiteral("BrowseBtn"), vantrel::ButtonRole::Own)->setEnabled(false);
     connect(ok, &QPushButton::clicked, this, &TRunDlg::okClicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(browse);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(picture, 0, 0, Qt::AlignTop);
     layout->addWidget(text, 0, 1, 1, 2);
     layout->addWidget(openLabel, 1, 0);
     layout->addWidget(m_open, 1, 1, 1, 2);
-    layout->addLayout(buttons, 2, 0, 1, 3);
+    layout->addWidget(buttons, 2, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    vantrel::CentreWhenShown(this);
 }
 
 void TRunDlg::okClicked()
@@ -90,12 +77,6 @@ void TRunDlg::okClicked()
             emit(this->*command.signal)();
     }
     accept();
-}
-
-void TRunDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    vantrel::CentreOnScreen(this);
 }
 
 } // namespace desktop

@@ -3,14 +3,14 @@
 #include <QDialog>
 
 class QComboBox;
-class QPushButton;
 
 namespace desktop {
 
 /**
  * The Run dialog. OK compares the whole text, ignoring case and without
  * trimming, with the commands it knows ("command", "mmc") and then closes.
- * The text stays for the next opening.
+ * The text stays for the next opening; the list of the "Open:" box stays
+ * empty.
  */
 class TRunDlg : public QDialog
 {
@@ -26,9 +26,6 @@ signals:
     void commandPromptRequested();
     /** "mmc": connect the security analysis tool. */
     void securityAnalysisRequested();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void okClicked();

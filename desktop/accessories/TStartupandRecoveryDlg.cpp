@@ -1,6 +1,7 @@
 #include "accessories/TStartupandRecoveryDlg.h"
 
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,24 +92,17 @@ TStartupandRecoveryDlg::TStartupandRecoveryDlg(QWidget *parent)
     debuggingLayout->addWidget(checkBox(QStringLiteral("Overwrite any existing file"), QStringLiteral("OverwriteCheck"), false, debugging));
     failureLayout->addWidget(debugging);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto *buttons = new vantrel::DialogButtonRow(this);
+    buttons->addOk(QStringLiteral("OKBtn"));
+    buttons->addCancel(QStringLiteral("CancelBtn"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(startup);
     layout->addWidget(failure);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(400);
+    vantrel::CentreWhenShown(this);
 }
 
 void TStartupandRecoveryDlg::placeSecondsField()
@@ -128,7 +122,6 @@ void TStartupandRecoveryDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     placeSecondsField();
-    vantrel::CentreOnScreen(this);
 }
 
 } // namespace desktop

@@ -25,6 +25,7 @@ public:
     QComboBox *dumpType() const { return m_dumpType; }
 
 protected:
+    /** The number field is placed over the caption once the check box has its size. */
     void showEvent(QShowEvent *event) override;
 
 private:

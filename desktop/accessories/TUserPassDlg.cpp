@@ -1,12 +1,12 @@
 #include "accessories/TUserPassDlg.h"
 
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
+#include "platform/DialogControls.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace desktop {
@@ -27,20 +27,15 @@ TUserPassDlg::TUserPassDlg(QWidget *parent)
     m_name->setAccessibleName(QStringLiteral("Name:"));
     m_password->setObjectName(QStringLiteral("PasswordEdit"));
     m_password->setAccessibleName(QStringLiteral("Password:"));
-    m_password->setEchoMode(QLineEdit::Password);
+    vantrel::MaskWithAsterisks(m_password);
 
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("Name:"), m_name);
     fields->addRow(QStringLiteral("Password:"), m_password);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = new vantrel::DialogButtonRow(this);
+    buttons->addOk(QStringLiteral("OKBtn"));
+    buttons->addCancel(QStringLiteral("CancelBtn"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(text);
@@ -48,12 +43,7 @@ TUserPassDlg::TUserPassDlg(QWidget *parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     text->setFixedWidth(320);
-}
-
-void TUserPassDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    vantrel::CentreOnScreen(this);
+    vantrel::CentreWhenShown(this);
 }
 
 } // namespace desktop

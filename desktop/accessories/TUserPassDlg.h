@@ -17,9 +17,6 @@ public:
     QLineEdit *nameEdit() const { return m_name; }
     QLineEdit *passwordEdit() const { return m_password; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QLineEdit *m_name;
     QLineEdit *m_password;

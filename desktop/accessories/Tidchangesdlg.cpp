@@ -2,6 +2,8 @@
 
 #include "accessories/TUserPassDlg.h"
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
+#include "platform/DialogControls.h"
 #include "platform/MessageService.h"
 
 #include <QGroupBox>
@@ -43,6 +45,7 @@ Tidchangesdlg::Tidchangesdlg(QWidget *parent)
     auto *fullLabel = new QLabel(QStringLiteral("Full computer name:"), this);
     auto *full = new QLabel(computerName, this);
     full->setObjectName(QStringLiteral("FullComputerName"));
+    vantrel::ShowAsValue(fullLabel, full);
     auto *more = new QPushButton(QStringLiteral("More..."), this);
     more->setObjectName(QStringLiteral("MoreBtn"));
     more->setEnabled(false);
@@ -62,17 +65,10 @@ Tidchangesdlg::Tidchangesdlg(QWidget *parent)
     memberLayout->addWidget(m_workgroupOption);
     memberLayout->addWidget(m_workgroup);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &Tidchangesdlg::okClicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto *buttons = new vantrel::DialogButtonRow(this);
+    connect(buttons->addOk(QStringLiteral("OKBtn"), vantrel::ButtonRole::Own), &QPushButton::clicked, this,
+            &Tidchangesdlg::okClicked);
+    buttons->addCancel(QStringLiteral("CancelBtn"));
 
     auto *fullRow = new QHBoxLayout;
     fullRow->addWidget(full, 1);
@@ -85,9 +81,10 @@ Tidchangesdlg::Tidchangesdlg(QWidget *parent)
     layout->addWidget(fullLabel);
     layout->addLayout(fullRow);
     layout->addWidget(member);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     text->setFixedWidth(330);
+    vantrel::CentreWhenShown(this);
 }
 
 bool Tidchangesdlg::domainSelected() const
@@ -105,12 +102,6 @@ void Tidchangesdlg::okClicked()
         vantrel::MessageService::confirm(this, QStringLiteral("You must reboot your computer in order for the changes to take effect.  Reboot now?"));
     }
     accept();
-}
-
-void Tidchangesdlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    vantrel::CentreOnScreen(this);
 }
 
 } // namespace desktop

@@ -30,9 +30,6 @@ public:
     QLineEdit *domainEdit() const { return m_domain; }
     QLineEdit *workgroupEdit() const { return m_workgroup; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void okClicked();
 

@@ -13,6 +13,7 @@
 #include "shell/DesktopTools.h"
 #include "shell/Taskbar.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,12 +52,23 @@ void forEachAction(QMenu *menu, const std::function<void(QAction *)> &visit)
     }
 }
 
+/** Announces the desktop as a window: a plain top-level widget is otherwise announced as a filler. */
+QAccessibleInterface *desktopWindowAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(TMainForm::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<TMainForm *>(object), QAccessible::Window);
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent)
     , m_tools(new DesktopTools(this))
 {
+    // Once per program, before assistive technology first asks about the window.
+    static const bool announcedAsWindow = (QAccessible::installFactory(desktopWindowAccessible), true);
+    Q_UNUSED(announcedAsWindow);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quendal Virtual Desktop"));
     QPalette blue = palette();

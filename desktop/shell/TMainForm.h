@@ -25,7 +25,8 @@ struct MenuRow;
  * "Quendal Virtual Desktop": the desktop with its icons, the taskbar and
  * the Start menu. Its working entries open tool simulations through the
  * tool clients, open the accessories, or call the lab-manager hook. The
- * accessories are made with the window, after it, and reused.
+ * accessories are made with the window, after it, and reused. Assistive
+ * technology announces it as a window, by its title.
  */
 class TMainForm : public QWidget
 {

@@ -18,6 +18,8 @@ public:
         const bool confirmation = kind == MessageKind::Confirmation;
         QMessageBox box(icon, title, text,
                         confirmation ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+        // The text may quote what the learner typed or a file held: it is never read as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(confirmation ? QMessageBox::Yes : QMessageBox::Ok);
         box.setEscapeButton(confirmation ? QMessageBox::No : QMessageBox::Ok);
         const int result = box.exec();

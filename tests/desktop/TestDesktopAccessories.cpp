@@ -11,6 +11,7 @@
 #include "platform/ScriptedAnswerer.h"
 #include "shell/DesktopTools.h"
 #include "shell/TMainForm.h"
+#include "support/AccessibleText.h"
 #include "support/PrivateBus.h"
 #include "support/WhenShown.h"
 
@@ -78,11 +79,13 @@ private slots:
     void runRecognisesItsCommands_data();
     void runRecognisesItsCommands();
     void runMmcConnectsTheSecurityAnalysisTool();
+    void enterRunsWithoutAddingToTheList();
     void commandPromptAddsAPromptOnEveryFocus();
     void systemPropertiesShowTheComputer();
     void joiningADomain();
     void cancellingTheAccountKeepsIdentificationChangesOpen();
     void backToAWorkgroupWithoutMessages();
+    void typedDomainIsShownAsTyped();
     void startupAndRecoveryKeepsItsChoices();
 
 private:
@@ -181,6 +184,28 @@ void TestDesktopAccessories::runMmcConnectsTheSecurityAnalysisTool()
     QVERIFY(answers.shown().isEmpty());
 }
 
+void TestDesktopAccessories::enterRunsWithoutAddingToTheList()
+{
+    TRunDlg *dialog = m_form->runDlg();
+    for (const QString &text : {QStringLiteral("command"), QStringLiteral("notepad")}) {
+        bool closedByEnter = false;
+        WhenShown(dialog, [&] {
+            QComboBox *open = dialog->openCombo();
+            open->setEditText(text);
+            QTest::keyClick(open->lineEdit(), Qt::Key_Return);
+            closedByEnter = !dialog->isVisible();
+            if (!closedByEnter)
+                click(dialog, "CancelBtn");
+        });
+        startEntry(*m_form, QStringLiteral("Run..."))->trigger();
+        QVERIFY(closedByEnter);
+        QCOMPARE(dialog->openCombo()->count(), 0);
+        QCOMPARE(dialog->openCombo()->currentText(), text);
+    }
+    // Enter pressed OK: "command" opened the prompt.
+    QVERIFY(m_form->commandPrompt()->isVisible());
+}
+
 void TestDesktopAccessories::commandPromptAddsAPromptOnEveryFocus()
 {
     TCommandPrompt *prompt = m_form->commandPrompt();
@@ -264,6 +289,9 @@ void TestDesktopAccessories::joiningADomain()
     QCOMPARE(changes->workgroupEdit()->text(), QStringLiteral("WORKGROUP"));
     QVERIFY(changes->domainEdit()->text().isEmpty());
     QCOMPARE(account->passwordEdit()->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(account->passwordEdit(), QStringLiteral("pass"));
+    QCOMPARE(account->passwordEdit()->displayText(), QStringLiteral("****"));
+    account->passwordEdit()->clear();
 
     WhenShown(account, [&] {
         account->nameEdit()->setText(QStringLiteral("Administrator"));
@@ -337,6 +365,40 @@ void TestDesktopAccessories::backToAWorkgroupWithoutMessages()
         QCOMPARE(dialog->membershipValue()->text(), QStringLiteral("LAB"));
     });
     QVERIFY(answers.shown().isEmpty());
+}
+
+void TestDesktopAccessories::typedDomainIsShownAsTyped()
+{
+    const QString typed = QStringLiteral("<b>corp</b> <i>lab</i>");
+    ScriptedAnswerer answers;
+    answers.setNextAnswer(MessageAnswer::Ok);
+    answers.setNextAnswer(MessageAnswer::No);
+    Tidchangesdlg *changes = m_form->idchangesdlg();
+    TUserPassDlg *account = m_form->userPassDlg();
+    WhenShown(account, [&] { click(account, "OKBtn"); });
+    WhenShown(changes, [&] {
+        changes->domainOption()->setChecked(true);
+        changes->domainEdit()->setText(typed);
+        click(changes, "OKBtn");
+    });
+    inSystemProperties([&](TMyCompPropDlg *dialog) {
+        dialog->pages()->setCurrentIndex(1);
+        click(dialog, "PropertiesBtn");
+        QLabel *value = dialog->membershipValue();
+        QCOMPARE(value->text(), typed);
+        QCOMPARE(value->textFormat(), Qt::PlainText);
+        // Read aloud as typed, under its caption.
+        QCOMPARE(ReadAloud(value), typed);
+        QVERIFY(LabelledBy(value, dialog->membershipCaption()));
+        QLabel *fullName = dialog->findChild<QLabel *>("FullComputerName");
+        const QList<QLabel *> labels = dialog->pages()->widget(1)->findChildren<QLabel *>();
+        const auto caption = std::find_if(labels.cbegin(), labels.cend(),
+                                          [](QLabel *l) { return l->text() == QStringLiteral("Full computer name:"); });
+        QVERIFY(caption != labels.cend());
+        QCOMPARE(ReadAloud(fullName), QStringLiteral("zirn-uv4L664x21"));
+        QVERIFY(LabelledBy(fullName, *caption));
+    });
+    QCOMPARE(answers.shown().value(0).text, "Welcome to the " + typed + " domain.");
 }
 
 void TestDesktopAccessories::startupAndRecoveryKeepsItsChoices()

@@ -9,6 +9,7 @@
 #include "shell/DesktopTools.h"
 #include "shell/Taskbar.h"
 #include "shell/TMainForm.h"
+#include "support/AccessibleText.h"
 #include "support/BarePeer.h"
 #include "support/ChildProgram.h"
 #include "support/MenuPath.h"
@@ -50,6 +51,7 @@ private slots:
     void init();
     void cleanup();
     void windowShowsTheDesktop();
+    void desktopIsAnnouncedAsAWindow();
     void trayKeepsToTheRightEdge();
     void startMenuHasItsTree();
     void startMenuOpensAboveTheStartButton();
@@ -80,6 +82,16 @@ void TestDesktopWindow::cleanup()
         popup->close();
     m_form.reset();
     PrivateBus::instance()->endPeers();
+}
+
+void TestDesktopWindow::desktopIsAnnouncedAsAWindow()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(ReadAloud(m_form.get()), QStringLiteral("Quendal Virtual Desktop"));
+    // Still a window with the desktop's own controls inside it.
+    QVERIFY(window->childCount() > 0);
 }
 
 void TestDesktopWindow::windowShowsTheDesktop()

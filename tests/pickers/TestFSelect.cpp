@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vantrel;
@@ -46,6 +47,8 @@ private slots:
     void okAfterASuccessfulCheckDoesNotCheckAgain();
     void editingAfterACheckMakesOkCheckAgain();
     void aNameWithoutSemicolonIsLookedUp();
+    void aCancelledRecheckLeavesNothingChecked();
+    void theHintIsNeverAName();
 
 private:
     QPlainTextEdit *names() { return Control<QPlainTextEdit>(m_picker.get(), "memNames"); }
@@ -407,6 +410,60 @@ void TestFSelect::aNameWithoutSemicolonIsLookedUp()
     QCOMPARE(m_picker->result(), int(QDialog::Accepted));
     QCOMPARE(m_picker->resultIds(), QStringList{idOf({"Active Directory Users and Computers", firstDomain, "Users", "Administrator"})});
     QCOMPARE(names()->toPlainText(), QString("Administrator; "));
+}
+
+void TestFSelect::aCancelledRecheckLeavesNothingChecked()
+{
+    type("Adm;");
+    ModalSteps first;
+    first.then<TMatchingItems>([](TMatchingItems *dialog) {
+        QVERIFY(SelectRow(Control<CandidateList>(dialog, "lvMatches"), "Domain Admins"));
+        Click(Control<QPushButton>(dialog, "btnOk"));
+    });
+    first.start();
+    Click(button("btnCheckNames"));
+    QVERIFY(first.allDone());
+    QVERIFY(m_picker->namesChecked());
+    QCOMPARE(m_picker->resultIds().size(), 1);
+
+    // The unchanged box checked again, the choice cancelled: nothing stands checked any more.
+    ModalSteps again;
+    again.then<TMatchingItems>([](TMatchingItems *dialog) { Click(Control<QPushButton>(dialog, "btnCancel")); });
+    again.start();
+    Click(button("btnCheckNames"));
+    QVERIFY(again.allDone());
+    QVERIFY(!m_picker->namesChecked());
+    QVERIFY(m_picker->resultIds().isEmpty());
+    QCOMPARE(names()->toPlainText(), QString("Adm; "));
+
+    // So OK checks once more instead of closing with no ids.
+    ModalSteps onOk;
+    onOk.then<TMatchingItems>([](TMatchingItems *dialog) { Click(Control<QPushButton>(dialog, "btnCancel")); });
+    onOk.start();
+    Click(button("btnOk"));
+    QVERIFY(onOk.allDone());
+    QVERIFY(m_picker->isVisible());
+    QCOMPARE(m_picker->result(), int(QDialog::Rejected));
+}
+
+void TestFSelect::theHintIsNeverAName()
+{
+    // Any dialog the check opens is refused at once and counted.
+    int opened = 0;
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            ++opened;
+            dialog->reject();
+        }
+    });
+    guard.start(10);
+    Click(button("btnCheckNames"));
+    guard.stop();
+    QCOMPARE(opened, 0);
+    QVERIFY(m_picker->namesChecked());
+    QVERIFY(m_picker->resultIds().isEmpty());
+    QCOMPARE(names()->toPlainText(), QString());
 }
 
 QTEST_MAIN(TestFSelect)

@@ -2,7 +2,11 @@
 #include "platform/MessageService.h"
 #include "platform/ScriptedAnswerer.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <stdexcept>
@@ -17,6 +21,7 @@ private slots:
     void showsEachKindWithItsTitle();
     void confirmationFollowsTheAnswer();
     void sameTextOrWarnComparesExactly();
+    void realBoxShowsTypedTextAsItIs();
     void failureInACommandIsShownAndTheProgramGoesOn();
     void failureInAnEventHandlerIsShown();
 };
@@ -64,6 +69,28 @@ void TestMessageService::sameTextOrWarnComparesExactly()
     QCOMPARE(answers.shown().size(), 1);
     QCOMPARE(answers.shown()[0].kind, MessageKind::Warning);
     QCOMPARE(answers.shown()[0].text, QString("The passwords do not match."));
+}
+
+void TestMessageService::realBoxShowsTypedTextAsItIs()
+{
+    const QString typed = QStringLiteral("Welcome to the <b>corp</b> <i>lab</i> domain.");
+    QString title;
+    Qt::TextFormat format = Qt::RichText;
+    QString rendered;
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }, 5000));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        title = box->windowTitle();
+        format = box->textFormat();
+        // What the label draws: rich text would have turned the tags into formatting.
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            rendered = label->textFormat() == Qt::PlainText ? label->text() : QString();
+        box->accept();
+    });
+    MessageService::information(nullptr, typed);
+    QCOMPARE(title, QStringLiteral("Information"));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(rendered, typed);
 }
 
 void TestMessageService::failureInACommandIsShownAndTheProgramGoesOn()

@@ -1,11 +1,15 @@
 // The IP-address edit and the subnet names computed from address and mask.
 #include "sites/SubnetName.h"
+#include "support/AccessibleText.h"
 #include "widgets/IpAddressEdit.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace vantrel;
 using namespace adsconsole;
 
 class TestIpAddressEdit : public QObject
@@ -22,11 +26,34 @@ private slots:
     void backspaceInAnEmptyFieldGoesBack();
     void setTextFillsTheFields();
     void changesAreSignalled();
+    void fieldsSayWhichEditTheyBelongTo();
     void subnetName_data();
     void subnetName();
     void prefixLength_data();
     void prefixLength();
 };
+
+void TestIpAddressEdit::fieldsSayWhichEditTheyBelongTo()
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *named = new IpAddressEdit(&form);
+    named->setAccessibleName("Address:");
+    auto *caption = new QLabel("&Mask", &form);
+    auto *captioned = new IpAddressEdit(&form);
+    caption->setBuddy(captioned);
+    auto *bare = new IpAddressEdit(&form);
+    for (QWidget *widget : std::initializer_list<QWidget *>{named, caption, captioned, bare})
+        layout->addWidget(widget);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int index = 0; index < IpAddressEdit::FieldCount; ++index) {
+        const QString place = QStringLiteral("field %1 of 4").arg(index + 1);
+        QCOMPARE(ReadAloud(named->fieldEdit(index)), "Address: " + place);
+        QCOMPARE(ReadAloud(captioned->fieldEdit(index)), "Mask: " + place);
+        QCOMPARE(ReadAloud(bare->fieldEdit(index)), QStringLiteral("Field %1 of 4").arg(index + 1));
+    }
+}
 
 void TestIpAddressEdit::blankEditReadsZeros()
 {

@@ -9,6 +9,7 @@
 #include "sites/Tnewsitelinkbridgedlg.h"
 #include "sites/Tnewsitelinkdlg.h"
 #include "sites/Tnewsubnetdlg.h"
+#include "support/AccessibleText.h"
 #include "support/ModalSteps.h"
 #include "support/PickerFixture.h"
 #include "widgets/IpAddressEdit.h"
@@ -46,6 +47,7 @@ private slots:
     void newServerUnderANewSite();
     void newConnectionAfterTheFinder();
     void newConnectionStopsWhenTheFinderIsCancelled();
+    void valuesAreReadUnderTheirCaptions();
 
 private:
     TBaseADSObject *sites(const QStringList &below = {})
@@ -303,7 +305,7 @@ void TestSiteDialogs::newSubnetIsNamedFromAddressAndMask()
     QVERIFY(hasNoSecurity(subnet));
     QVERIFY(answers.shown().isEmpty());
 
-    // The Part's own edge case, named soundly: 10.0.0.1 with 255.0.0.0 is 10.0.0.0/8.
+    // A whole first byte masked: 10.0.0.1 with 255.0.0.0 is 10.0.0.0/8.
     address->setText("10.0.0.1");
     mask->setText("255.0.0.0");
     QCOMPARE(dialog.namePreview(), QString("10.0.0.0/8"));
@@ -530,6 +532,51 @@ void TestSiteDialogs::newConnectionStopsWhenTheFinderIsCancelled()
     QVERIFY(steps.allDone());
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(ntds->Children.isEmpty());
+}
+
+void TestSiteDialogs::valuesAreReadUnderTheirCaptions()
+{
+    // A server named with markup characters: the path through it is shown and read as typed.
+    auto typedServer = std::make_unique<TADSServer>();
+    typedServer->Name = QStringLiteral("<b>lab</b>");
+    TBaseADSObject *server = m_directory->AddChild(sites({"Default-First-Site-Name", "Servers"}), std::move(typedServer));
+    TBaseADSObject *ip = sites({"Inter-Site Transports", "IP"});
+    struct Case
+    {
+        std::unique_ptr<CreationDialog> dialog;
+        TBaseADSObject *container;
+    };
+    Case cases[] = {
+        {std::make_unique<Tnewsitedlg>(), sites()},
+        {std::make_unique<Tnewsubnetdlg>(), sites({"Subnets"})},
+        {std::make_unique<Tnewsitelinkdlg>(), ip},
+        {std::make_unique<Tnewsitelinkbridgedlg>(), ip},
+        {std::make_unique<Tnewserverdlg>(), sites({"Default-First-Site-Name", "Servers"})},
+        {std::make_unique<Tnewconnectiondlg>(), server},
+    };
+    for (Case &c : cases) {
+        c.dialog->prepare(*m_directory, c.container);
+        const QByteArray title = c.dialog->windowTitle().toUtf8();
+        auto *value = control<QLabel>(c.dialog.get(), "lblCreateIn");
+        QVERIFY2(!value->text().isEmpty(), title);
+        QCOMPARE(ReadAloud(value), value->text());
+        QVERIFY2(LabelledBy(value, control<QLabel>(c.dialog.get(), "lblCreateInCaption")), title);
+        QCOMPARE(value->textFormat(), Qt::PlainText);
+    }
+    QCOMPARE(cases[5].dialog->createInText(),
+             QString("//Active Directory Sites and Services/Sites/Default-First-Site-Name/Servers/<b>lab</b>"));
+
+    // The subnet's computed name is read under "Name:"; each address field names its edit.
+    CreationDialog &subnet = *cases[1].dialog;
+    subnet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&subnet));
+    control<IpAddressEdit>(&subnet, "ipAddress")->setText("10.14.209.14");
+    control<IpAddressEdit>(&subnet, "ipMask")->setText("255.255.240.0");
+    auto *preview = control<QLabel>(&subnet, "lblNamePreview");
+    QCOMPARE(ReadAloud(preview), QString("10.14.208.0/20"));
+    QVERIFY(LabelledBy(preview, control<QLabel>(&subnet, "lblName")));
+    QCOMPARE(ReadAloud(control<IpAddressEdit>(&subnet, "ipAddress")->fieldEdit(0)), QString("Address: field 1 of 4"));
+    QCOMPARE(ReadAloud(control<IpAddressEdit>(&subnet, "ipMask")->fieldEdit(2)), QString("Mask: field 3 of 4"));
 }
 
 QTEST_MAIN(TestSiteDialogs)
