@@ -1,9 +1,10 @@
 // Start-up of the navigator against the baseline window (a minimal Qt Widgets
 // program with a tree and a list): the wall time from starting the process to
 // its first painted window, offscreen, with the shipped course and with a
-// generated catalogue of 10,000 labs and a notes entry for each.
-#include "FirstPaintProbe.h"
+// generated catalogue of 10,000 labs and a notes entry for each (a copy of the
+// program in a folder of its own, since the program reads the folder it lies in).
 #include "GeneratedCourse.h"
+#include "platform/FirstPaintProbe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,7 @@ extern char **environ;
 
 namespace {
 
-std::string generatedFolder;
+std::string generatedProgram;
 
 /** Seconds from spawning the program to its first-paint line; negative when it reports none. */
 double runOnce(const std::vector<std::string> &arguments)
@@ -53,7 +54,7 @@ double runOnce(const std::vector<std::string> &arguments)
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const long long started = MonotonicNs();
+    const long long started = vantrel::MonotonicNs();
     const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -80,8 +81,8 @@ double runOnce(const std::vector<std::string> &arguments)
 
 void StartToFirstPaint(benchmark::State &state, std::vector<std::string> arguments)
 {
-    if (arguments.size() > 1 && arguments[1].empty())
-        arguments[1] = generatedFolder;
+    if (arguments.front().empty())
+        arguments.front() = generatedProgram;
     for (auto _ : state) {
         const double seconds = runOnce(arguments);
         if (seconds < 0) {
@@ -98,9 +99,9 @@ constexpr int Runs = 15;
 
 BENCHMARK_CAPTURE(StartToFirstPaint, baseline, std::vector<std::string>{BASELINE_PROGRAM})
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, navigator_shipped_course, std::vector<std::string>{NAVIGATOR_PROGRAM, APPDIR})
+BENCHMARK_CAPTURE(StartToFirstPaint, navigator_shipped_course, std::vector<std::string>{NAVIGATOR_PROGRAM})
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, navigator_10000_labs, std::vector<std::string>{NAVIGATOR_PROGRAM, ""})
+BENCHMARK_CAPTURE(StartToFirstPaint, navigator_10000_labs, std::vector<std::string>{""})
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -113,7 +114,10 @@ int main(int argc, char **argv)
     // 10,000 labs: 20 subjects of 5 topics of 100 labs.
     if (!folder.isValid() || !WriteGeneratedCourse(folder.path(), 20, 5, 100, QStringLiteral(APPDIR)))
         return 1;
-    generatedFolder = folder.path().toStdString();
+    const QString program = folder.filePath(QStringLiteral("labnavigator"));
+    if (!QFile::copy(QStringLiteral(NAVIGATOR_PROGRAM), program))
+        return 1;
+    generatedProgram = program.toStdString();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,7 @@
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/ClassicLook.h"
+#include "platform/FirstPaintProbe.h"
 #include "platform/GuardedApplication.h"
 
 int main(int argc, char *argv[])
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
 
     labnavigator::TMainForm mainForm(vantrel::AppDir::path());
     vantrel::CentreOnScreen(&mainForm);
+    vantrel::ReportFirstPaintIfAsked(&mainForm);
     mainForm.show();
     return application.exec();
 }

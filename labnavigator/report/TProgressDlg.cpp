@@ -79,6 +79,7 @@ bool TProgressDlg::BuildProgressReport()
     }
     ensureBrowser();
     m_loadFailed = false;
+    m_documentRequested = true;
     m_browser->load(QUrl::fromLocalFile(files.reportFile));
     m_zoomLevel = ReadZoomLevel(m_settings);
     ApplyZoom();
@@ -115,7 +116,7 @@ bool TProgressDlg::documentUnusable()
 
 void TProgressDlg::ApplyZoom()
 {
-    if (!m_browser || m_browser->url().isEmpty() || documentUnusable())
+    if (!m_documentRequested || documentUnusable())
         return;
     m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
 }
@@ -128,7 +129,7 @@ void TProgressDlg::changeZoom(int step)
 
 void TProgressDlg::printReport()
 {
-    if (!m_browser || m_browser->url().isEmpty() || documentUnusable())
+    if (!m_documentRequested || documentUnusable())
         return;
     // The printer must outlive the asynchronous print; it is released when printing ends.
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

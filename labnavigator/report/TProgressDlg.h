@@ -61,6 +61,7 @@ private:
     vantrel::SettingsStore m_settings;
     int m_zoomLevel = 2;
     QWebEngineView *m_browser = nullptr;
+    bool m_documentRequested = false;
     bool m_loadFailed = false;
     std::unique_ptr<QPrinter> m_printer;
 };

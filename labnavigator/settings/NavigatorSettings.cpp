@@ -1,26 +1,17 @@
 #include "settings/NavigatorSettings.h"
 
-#include "platform/SettingsStore.h"
-
-#include <QString>
-
 #include <algorithm>
 
 namespace labnavigator {
 
 int ReadZoomLevel(const vantrel::SettingsStore &settings)
 {
-    const Setting &zoom = NavigatorSettings::ZoomLevel;
-    const int level = settings.readInteger(QString::fromLatin1(zoom.section), QString::fromLatin1(zoom.name),
-                                           QString::fromLatin1(zoom.defaultValue).toInt());
-    return std::clamp(level, MinZoomLevel, MaxZoomLevel);
+    return std::clamp(vantrel::Settings::readInteger(vantrel::Settings::ZoomLevel, settings), MinZoomLevel, MaxZoomLevel);
 }
 
-void WriteZoomLevel(vantrel::SettingsStore &settings, int level)
+void WriteZoomLevel(const vantrel::SettingsStore &settings, int level)
 {
-    const Setting &zoom = NavigatorSettings::ZoomLevel;
-    settings.writeInteger(QString::fromLatin1(zoom.section), QString::fromLatin1(zoom.name),
-                          std::clamp(level, MinZoomLevel, MaxZoomLevel));
+    vantrel::Settings::writeInteger(vantrel::Settings::ZoomLevel, std::clamp(level, MinZoomLevel, MaxZoomLevel), settings);
 }
 
 } // namespace labnavigator

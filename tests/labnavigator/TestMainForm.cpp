@@ -58,7 +58,7 @@ struct Window
     }
     QMenu *popupAt(const QPoint &position) const
     {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, position);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, position, labs()->viewport()->mapToGlobal(position));
         QApplication::sendEvent(labs()->viewport(), &event);
         return form->popupMenu();
     }
@@ -104,8 +104,10 @@ private slots:
 void TestMainForm::startShowsFirstTopicWithMarks()
 {
     Window window;
-    new QAbstractItemModelTester(window.subjects()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, window.form.get());
-    new QAbstractItemModelTester(window.labs()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, window.form.get());
+    // The testers go before the window: a tree widget's model still talks to its view while it is destroyed.
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (QAbstractItemModel *model : {window.subjects()->model(), window.labs()->model()})
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::QtTest));
     QVERIFY(window.answers.shown().isEmpty());
     QCOMPARE(window.form->windowTitle(), QStringLiteral("Vantrel Navigator"));
     QCOMPARE(window.subjects()->accessibleName(), QStringLiteral("Subject and Topics:"));

@@ -30,7 +30,7 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
     NavigatorFixture fixture;
     fixture.writeCatalogue(NavigatorFixture::sampleCatalogue());
     fixture.writeNotes(NavigatorFixture::emptyNotes());
-    fixture.writeTemplate("<html><body><progress></body></html>");
+    fixture.writeTemplate("<html><head><title>Report</title></head><body><progress></body></html>");
     vantrel::SettingsStore settings(fixture.path("settings.ini"));
     QVERIFY(settings.writeString("LabView", "ZoomLevel", "3"));
     vantrel::ScriptedAnswerer answers;
@@ -40,29 +40,32 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
 
     bool checked = false;
     QTimer::singleShot(0, dialog, [&] {
+        // However the checks end, the modal window closes so that the test goes on.
+        const auto close = qScopeGuard([dialog] { dialog->reject(); });
         QWebEngineView *browser = dialog->browser();
         QVERIFY(browser && dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Progress Report"));
         QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(browser->objectName(), QStringLiteral("WB"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("Report"), 20000);
         QCOMPARE(browser->url(), QUrl::fromLocalFile(fixture.reportFile()));
-        QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("PROGRESSREPORT.HTM"), 20000);
         QCOMPARE(dialog->ZoomLevel(), 3);
-        QCOMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(3));
+        QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(3));
 
         auto *larger = dialog->findChild<QToolButton *>(QStringLiteral("SpeedButton2"));
         auto *smaller = dialog->findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(larger, Qt::LeftButton);
         QCOMPARE(dialog->ZoomLevel(), 4);
-        QCOMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(4));
+        QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(4));
         for (int i = 0; i < 6; ++i)
             QTest::mouseClick(smaller, Qt::LeftButton);
         QCOMPARE(dialog->ZoomLevel(), 0);
-        QCOMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(0));
+        QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(0));
         QTest::mouseClick(larger, Qt::LeftButton);
         checked = true;
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ExitBut")), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
     });
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("ProgressBut")), Qt::LeftButton);
     QVERIFY(checked);
