@@ -66,7 +66,7 @@ TMainForm::TMainForm(QString appDir, vantrel::SettingsStore settings, QWidget *p
     m_ui->LogoImage->setPixmap(NavigatorIcons::logo());
     m_ui->Splitter->setStretchFactor(0, 2);
     m_ui->Splitter->setStretchFactor(1, 3);
-    m_ui->Splitter->setSizes({290, 450});
+    m_ui->Splitter->setSizes({320, 420});
     for (QTreeWidget *view : {m_ui->LabView, m_ui->tvTreeView}) {
         view->setItemDelegate(new GreyedItemDelegate(view));
         KeepSelectionVisible(view);

@@ -8,6 +8,7 @@
 #include "report/ProgressReport.h"
 #include "settings/NavigatorSettings.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -80,7 +81,7 @@ bool TProgressDlg::BuildProgressReport()
     ensureBrowser();
     m_loadFailed = false;
     m_documentRequested = true;
-    m_browser->load(QUrl::fromLocalFile(files.reportFile));
+    m_browser->load(QUrl::fromLocalFile(QFileInfo(files.reportFile).absoluteFilePath()));
     m_zoomLevel = ReadZoomLevel(m_settings);
     ApplyZoom();
     return true;
