@@ -3,6 +3,7 @@
 // report (cold: the first showing, which starts the browser; warm: later ones).
 #include "GeneratedCourse.h"
 
+#include "browser/BrowserView.h"
 #include "mainwindow/TMainForm.h"
 #include "report/ProgressReport.h"
 #include "report/TProgressDlg.h"
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 
 #include <map>
 #include <memory>
@@ -71,15 +71,19 @@ void ReportShown(benchmark::State &state)
     dialog.resize(700, 560);
     dialog.show();
     const auto showOnce = [&dialog] {
-        QEventLoop loop;
-        bool loaded = false;
         if (!dialog.BuildProgressReport())
             return false;
-        QObject::connect(dialog.browser(), &QWebEngineView::loadFinished, &loop, [&](bool ok) {
+        QEventLoop loop;
+        bool loaded = false;
+        labnavigator::BrowserView *browser = dialog.browser();
+        const auto dialogsOwn = browser->onLoadFinished;
+        browser->onLoadFinished = [&](bool ok) {
+            dialogsOwn(ok);
             loaded = ok;
             loop.quit();
-        });
+        };
         loop.exec();
+        browser->onLoadFinished = dialogsOwn;
         return loaded;
     };
     QElapsedTimer cold;
@@ -110,6 +114,7 @@ int main(int argc, char **argv)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    labnavigator::SetBrowserModuleFolder(QStringLiteral(APPDIR));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -2,6 +2,7 @@
 
 #include "ui_TProgressDlg.h"
 
+#include "browser/BrowserView.h"
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/MessageService.h"
@@ -10,10 +11,7 @@
 
 #include <QFileInfo>
 #include <QIcon>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QUrl>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <array>
@@ -78,7 +76,8 @@ bool TProgressDlg::BuildProgressReport()
         vantrel::MessageService::error(parentWidget(), error);
         return false;
     }
-    ensureBrowser();
+    if (!ensureBrowser())
+        return false;
     m_loadFailed = false;
     m_documentRequested = true;
     m_browser->load(QUrl::fromLocalFile(QFileInfo(files.reportFile).absoluteFilePath()));
@@ -87,24 +86,28 @@ bool TProgressDlg::BuildProgressReport()
     return true;
 }
 
-void TProgressDlg::ensureBrowser()
+bool TProgressDlg::ensureBrowser()
 {
     if (m_browser)
-        return;
-    m_browser = new QWebEngineView(m_ui->BrowserFrame);
-    m_browser->setObjectName(QStringLiteral("WB"));
-    m_browser->setAccessibleName(windowTitle());
-    m_ui->BrowserFrame->layout()->addWidget(m_browser);
-    connect(m_browser, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        return true;
+    QString error;
+    m_browser = CreateBrowserView(m_ui->BrowserFrame, &error);
+    if (!m_browser) {
+        vantrel::MessageService::error(parentWidget(), QStringLiteral("The report cannot be shown: ") + error);
+        return false;
+    }
+    QWidget *view = m_browser->widget();
+    view->setObjectName(QStringLiteral("WB"));
+    view->setAccessibleName(windowTitle());
+    m_ui->BrowserFrame->layout()->addWidget(view);
+    m_browser->onLoadFinished = [this](bool ok) {
         m_loadFailed = !ok;
         // A new document starts at the browser's own size; the learner's size is put back.
         if (ok)
             m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
-    });
-    connect(m_browser, &QWebEngineView::printFinished, this, [this](bool) {
-        m_printer.reset();
-        m_ui->PrintBut->setEnabled(true);
-    });
+    };
+    m_browser->onPrintFinished = [this](bool) { m_ui->PrintBut->setEnabled(true); };
+    return true;
 }
 
 bool TProgressDlg::documentUnusable()
@@ -132,15 +135,10 @@ void TProgressDlg::printReport()
 {
     if (!m_documentRequested || documentUnusable())
         return;
-    // The printer must outlive the asynchronous print; it is released when printing ends.
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(m_printer.get(), this);
-    if (dialog.exec() != QDialog::Accepted) {
-        m_printer.reset();
-        return;
-    }
+    // One print at a time; the button comes back when the print has ended or was cancelled.
     m_ui->PrintBut->setEnabled(false);
-    m_browser->print(m_printer.get());
+    if (!m_browser->printWithDialog())
+        m_ui->PrintBut->setEnabled(true);
 }
 
 } // namespace labnavigator

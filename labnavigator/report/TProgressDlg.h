@@ -6,14 +6,13 @@
 
 #include <memory>
 
-class QPrinter;
-class QWebEngineView;
-
 namespace Ui {
 class TProgressDlg;
 }
 
 namespace labnavigator {
+
+class BrowserView;
 
 /**
  * The learner's progress over the whole catalogue as a generated page in an
@@ -47,23 +46,22 @@ public:
     /** Sends the text size to the browser's document; nothing without one. */
     void ApplyZoom();
     /** Nullptr until the report was first shown. */
-    QWebEngineView *browser() const { return m_browser; }
+    BrowserView *browser() const { return m_browser; }
     QString reportFile() const;
 
 private:
     void changeZoom(int step);
     void printReport();
-    void ensureBrowser();
+    bool ensureBrowser();
     bool documentUnusable();
 
     std::unique_ptr<Ui::TProgressDlg> m_ui;
     QString m_appDir;
     vantrel::SettingsStore m_settings;
     int m_zoomLevel = 2;
-    QWebEngineView *m_browser = nullptr;
+    BrowserView *m_browser = nullptr;
     bool m_documentRequested = false;
     bool m_loadFailed = false;
-    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace labnavigator

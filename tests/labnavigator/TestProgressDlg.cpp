@@ -3,6 +3,7 @@
 // so they are few; the page itself is tested without a browser.
 #include "NavigatorFixture.h"
 
+#include "browser/BrowserView.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/ScriptedAnswerer.h"
 #include "platform/SettingsStore.h"
@@ -10,7 +11,6 @@
 
 #include <QPushButton>
 #include <QToolButton>
-#include <QWebEngineView>
 #include <QtTest>
 
 using namespace labnavigator;
@@ -42,11 +42,12 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
     QTimer::singleShot(0, dialog, [&] {
         // However the checks end, the modal window closes so that the test goes on.
         const auto close = qScopeGuard([dialog] { dialog->reject(); });
-        QWebEngineView *browser = dialog->browser();
+        BrowserView *browser = dialog->browser();
         QVERIFY(browser && dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Progress Report"));
         QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(browser->objectName(), QStringLiteral("WB"));
+        QCOMPARE(browser->widget()->objectName(), QStringLiteral("WB"));
+        QVERIFY(browser->widget()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("Report"), 20000);
         QCOMPARE(browser->url(), QUrl::fromLocalFile(fixture.reportFile()));
         QCOMPARE(dialog->ZoomLevel(), 3);
@@ -106,9 +107,14 @@ void TestProgressDlg::documentThatFailedToLoad()
     dialog.show();
     // The report vanishes before the browser opens it.
     QVERIFY(QFile::remove(fixture.reportFile()));
-    QSignalSpy finished(dialog.browser(), &QWebEngineView::loadFinished);
-    dialog.browser()->load(QUrl::fromLocalFile(fixture.reportFile()));
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() && !finished.last().at(0).toBool(), 20000);
+    BrowserView *browser = dialog.browser();
+    bool failed = false;
+    browser->onLoadFinished = [&failed, dialogsOwn = browser->onLoadFinished](bool ok) {
+        dialogsOwn(ok);
+        failed = failed || !ok;
+    };
+    browser->load(QUrl::fromLocalFile(fixture.reportFile()));
+    QTRY_VERIFY_WITH_TIMEOUT(failed, 20000);
 
     QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("PrintBut")), Qt::LeftButton);
@@ -124,6 +130,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
     QStandardPaths::setTestModeEnabled(true);
     TestProgressDlg test;
     return QTest::qExec(&test, argc, argv);
