@@ -62,10 +62,14 @@ void ReportBuilt(benchmark::State &state)
     state.SetComplexityN(labs);
 }
 
-/** Built and shown: until the browser has finished loading the page. The first showing starts the browser. */
+/**
+ * Built and shown: until the browser has finished loading the page. The first
+ * showing, which starts the browser, is reported apart. 0 labs: the shipped course.
+ */
 void ReportShown(benchmark::State &state)
 {
-    const QString appDir = Folder(20, 5, 100);
+    const int labs = int(state.range(0));
+    const QString appDir = labs == 0 ? QStringLiteral(APPDIR "/") : Folder(labs / 100, 1, 100);
     QTemporaryDir settings;
     labnavigator::TProgressDlg dialog(appDir, vantrel::SettingsStore(settings.filePath(QStringLiteral("s.ini"))));
     dialog.resize(700, 560);
@@ -104,7 +108,7 @@ void ReportShown(benchmark::State &state)
 
 BENCHMARK(WindowFilledWithLabs)->Arg(1000)->Arg(5000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportBuilt)->Arg(5)->Arg(1000)->Arg(5000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReportShown)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportShown)->Arg(0)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
