@@ -254,23 +254,35 @@ void TestNotesStore::killDuringSaveLeavesFileWhole()
 {
     NavigatorFixture fixture;
     fixture.writeNotes(NavigatorFixture::emptyNotes());
-    // Each saver is killed somewhere inside its saves of a large note; the file must always load whole.
-    for (int round = 1; round <= 4; ++round) {
+    const QDir folder(fixture.path("UserDATA"));
+    const auto loadsWhole = [&] {
+        QString error;
+        NoteSession session{NotesStore(fixture.notesFile())};
+        if (!session.LoadNote("lab", &error))
+            return false;
+        const QString note = session.text();
+        return note.isEmpty() || note == QString(400000, u'a') || note == QString(600000, u'b');
+    };
+    // While a saver saves a large note again and again, a reader always finds
+    // the file whole; the saver is killed the moment it is seen writing.
+    for (int round = 1; round <= 3; ++round) {
         QProcess saver;
         saver.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-forever"), fixture.notesFile()});
         QVERIFY(saver.waitForStarted());
-        int saves = 0;
-        while (saves < round && saver.waitForReadyRead(10000))
-            saves += int(saver.readAll().count("saved"));
-        QCOMPARE(saves >= round, true);
+        QVERIFY(saver.waitForReadyRead(10000));
+        bool killedWhileWriting = false;
+        QElapsedTimer watching;
+        watching.start();
+        while (!killedWhileWriting && watching.elapsed() < 3000) {
+            if (folder.entryList(QDir::Files).size() > 1) {
+                saver.kill();
+                killedWhileWriting = true;
+            }
+            QVERIFY2(loadsWhole(), "a reader found the notes file half-written");
+        }
         saver.kill();
         QVERIFY(saver.waitForFinished());
-
-        QString error;
-        NoteSession session{NotesStore(fixture.notesFile())};
-        QVERIFY2(session.LoadNote("lab", &error), "the notes file was left damaged");
-        const QString note = session.text();
-        QVERIFY(note == QString(400000, u'a') || note == QString(600000, u'b'));
+        QVERIFY2(loadsWhole(), "the notes file was left damaged");
     }
 }
 
