@@ -110,6 +110,7 @@ void TestMainForm::startShowsFirstTopicWithMarks()
         testers.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::QtTest));
     QVERIFY(window.answers.shown().isEmpty());
     QCOMPARE(window.form->windowTitle(), QStringLiteral("Vantrel Navigator"));
+    QCOMPARE(window.form->objectName(), QStringLiteral("MainForm"));
     QCOMPARE(window.subjects()->accessibleName(), QStringLiteral("Subject and Topics:"));
 
     QTreeWidgetItem *sites = window.subjects()->topLevelItem(0);

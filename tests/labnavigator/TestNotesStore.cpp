@@ -293,6 +293,7 @@ void TestNotesStore::notesDialogOkAndCancel()
     const QByteArray before = fixture.read(fixture.notesFile());
     TAnnotateDlg dialog(fixture.notesFile());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("My Notes"));
+    QCOMPARE(dialog.objectName(), QStringLiteral("AnnotateDlg"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OKBut"));
     auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("CancelBut"));

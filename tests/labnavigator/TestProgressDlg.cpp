@@ -8,6 +8,7 @@
 #include "platform/ScriptedAnswerer.h"
 #include "platform/SettingsStore.h"
 #include "report/TProgressDlg.h"
+#include "support/ModalSteps.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -38,12 +39,12 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
     form.show();
     TProgressDlg *dialog = form.progressDialog();
 
-    bool checked = false;
-    QTimer::singleShot(0, dialog, [&] {
-        // However the checks end, the modal window closes so that the test goes on.
-        const auto close = qScopeGuard([dialog] { dialog->reject(); });
+    vantrel::ModalSteps steps;
+    steps.then<TProgressDlg>([&](TProgressDlg *shown) {
+        QCOMPARE(shown, dialog);
         BrowserView *browser = dialog->browser();
-        QVERIFY(browser && dialog->isVisible());
+        QVERIFY(browser);
+        QCOMPARE(dialog->objectName(), QStringLiteral("ProgressDlg"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Progress Report"));
         QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(browser->widget()->objectName(), QStringLiteral("WB"));
@@ -64,12 +65,11 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
         QCOMPARE(dialog->ZoomLevel(), 0);
         QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(0));
         QTest::mouseClick(larger, Qt::LeftButton);
-        checked = true;
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ExitBut")), Qt::LeftButton);
-        QVERIFY(!dialog->isVisible());
     });
+    steps.start();
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("ProgressBut")), Qt::LeftButton);
-    QVERIFY(checked);
+    QVERIFY(steps.allDone());
     QVERIFY(!dialog->isVisible());
     QVERIFY(answers.shown().isEmpty());
     QCOMPARE(settings.readString("LabView", "ZoomLevel"), QStringLiteral("1"));
