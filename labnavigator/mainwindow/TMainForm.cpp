@@ -181,8 +181,9 @@ void TMainForm::ShowLabList()
         setStateMark(labNode, KindIndex(LabKindOf(resource)), int(LabMark::Unread));
         nodes.append(labNode);
     }
+    // Marked before they join the list: one change per node instead of one per value.
+    applyLabMarks(nodes);
     list->addTopLevelItems(nodes);
-    RefreshLabMarks();
 }
 
 void TMainForm::setStateMark(QTreeWidgetItem *item, int kindIndex, int mark)
@@ -194,20 +195,27 @@ void TMainForm::setStateMark(QTreeWidgetItem *item, int kindIndex, int mark)
 
 void TMainForm::RefreshLabMarks()
 {
-    QTreeWidget *list = m_ui->tvTreeView;
+    QList<QTreeWidgetItem *> nodes;
+    for (int row = 0; row < m_ui->tvTreeView->topLevelItemCount(); ++row)
+        nodes.append(m_ui->tvTreeView->topLevelItem(row));
+    applyLabMarks(nodes);
+}
+
+void TMainForm::applyLabMarks(const QList<QTreeWidgetItem *> &nodes)
+{
     QStringList ids;
-    ids.reserve(list->topLevelItemCount());
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        ids.append(RecordOf<TLab>(list->topLevelItem(row))->Id);
+    ids.reserve(nodes.size());
+    for (const QTreeWidgetItem *node : nodes)
+        ids.append(RecordOf<TLab>(node)->Id);
     QString error;
     const auto marks = NotesStore(notesFile()).marks(ids, &error);
     if (!marks) {
         vantrel::MessageService::error(this, error);
         return;
     }
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = list->topLevelItem(row);
-        setStateMark(item, item->data(0, NodeRoles::ImageIndex).toInt(), int((*marks)[size_t(row)]));
+    for (qsizetype index = 0; index < nodes.size(); ++index) {
+        QTreeWidgetItem *node = nodes[index];
+        setStateMark(node, node->data(0, NodeRoles::ImageIndex).toInt(), int((*marks)[size_t(index)]));
     }
 }
 

@@ -61,6 +61,7 @@ private:
     void showProgressReport();
     QString notesFile() const;
     void setStateMark(QTreeWidgetItem *item, int kindIndex, int mark);
+    void applyLabMarks(const QList<QTreeWidgetItem *> &nodes);
 
     std::unique_ptr<Ui::TMainForm> m_ui;
     QString m_appDir;
