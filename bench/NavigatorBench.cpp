@@ -1,0 +1,128 @@
+// The navigator's work inside the process, by catalogue size: loading the
+// catalogue and filling the window, and building and showing the progress
+// report (cold: the first showing, which starts the browser; warm: later ones).
+#include "GeneratedCourse.h"
+
+#include "browser/BrowserView.h"
+#include "mainwindow/TMainForm.h"
+#include "report/ProgressReport.h"
+#include "report/TProgressDlg.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+/** One generated program folder per shape, kept for the whole run. */
+QString Folder(int courses, int topics, int labs)
+{
+    static std::map<std::tuple<int, int, int>, std::unique_ptr<QTemporaryDir>> folders;
+    auto &folder = folders[{courses, topics, labs}];
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        if (!WriteGeneratedCourse(folder->path(), courses, topics, labs, QStringLiteral(APPDIR)))
+            qFatal("cannot write the generated course");
+    }
+    return folder->path() + u'/';
+}
+
+/** Start-up's work with every lab in the first topic: load, subject tree, lab list and its marks. */
+void WindowFilledWithLabs(benchmark::State &state)
+{
+    const QString appDir = Folder(1, 1, int(state.range(0)));
+    QTemporaryDir settings;
+    for (auto _ : state) {
+        labnavigator::TMainForm form(appDir, vantrel::SettingsStore(settings.filePath(QStringLiteral("s.ini"))));
+        benchmark::DoNotOptimize(form.SelectedLab());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+/** The report page written from catalogue, notes and template. */
+void ReportBuilt(benchmark::State &state)
+{
+    const int labs = int(state.range(0));
+    const QString appDir = Folder(labs >= 100 ? labs / 100 : 1, 1, labs >= 100 ? 100 : labs);
+    const labnavigator::ProgressReportFiles files{appDir + QStringLiteral("UserDATA/PROGRESSREPORTTEMPLATE.HTM"),
+                                                  appDir + QStringLiteral("vantrel.xml"),
+                                                  appDir + QStringLiteral("UserDATA/VantrelUserNotes.xml"),
+                                                  appDir + QStringLiteral("UserDATA/PROGRESSREPORT.HTM")};
+    for (auto _ : state) {
+        QString error;
+        if (!labnavigator::ProgressReport::build(files, &error))
+            state.SkipWithError(qPrintable(error));
+    }
+    state.SetComplexityN(labs);
+}
+
+/**
+ * Built and shown: until the browser has finished loading the page. The first
+ * showing, which starts the browser, is reported apart. 0 labs: the shipped course.
+ */
+void ReportShown(benchmark::State &state)
+{
+    const int labs = int(state.range(0));
+    const QString appDir = labs == 0 ? QStringLiteral(APPDIR "/") : Folder(labs / 100, 1, 100);
+    QTemporaryDir settings;
+    labnavigator::TProgressDlg dialog(appDir, vantrel::SettingsStore(settings.filePath(QStringLiteral("s.ini"))));
+    dialog.resize(700, 560);
+    dialog.show();
+    const auto showOnce = [&dialog] {
+        if (!dialog.BuildProgressReport())
+            return false;
+        QEventLoop loop;
+        bool loaded = false;
+        labnavigator::BrowserView *browser = dialog.browser();
+        const auto dialogsOwn = browser->onLoadFinished;
+        browser->onLoadFinished = [&](bool ok) {
+            dialogsOwn(ok);
+            loaded = ok;
+            loop.quit();
+        };
+        loop.exec();
+        browser->onLoadFinished = dialogsOwn;
+        return loaded;
+    };
+    QElapsedTimer cold;
+    cold.start();
+    const bool first = showOnce();
+    state.counters["first_showing_ms"] = double(cold.nsecsElapsed()) / 1e6;
+    if (!first) {
+        state.SkipWithError("the report did not load");
+        return;
+    }
+    for (auto _ : state) {
+        if (!showOnce())
+            state.SkipWithError("the report did not load");
+    }
+}
+
+} // namespace
+
+BENCHMARK(WindowFilledWithLabs)->Arg(1000)->Arg(5000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportBuilt)->Arg(5)->Arg(1000)->Arg(5000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportShown)->Arg(0)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The browser's helper process cannot start its sandbox as root.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    labnavigator::SetBrowserModuleFolder(QStringLiteral(APPDIR));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

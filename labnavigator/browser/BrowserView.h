@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+namespace labnavigator {
+
+/**
+ * The embedded web browser, as the windows use it. It lives in a module of
+ * its own that is loaded at the first showing of a page: the browser engine
+ * would otherwise slow every start of the program, though most starts never
+ * show a report.
+ */
+class BrowserView
+{
+public:
+    virtual ~BrowserView() = default;
+
+    /** The browser's widget; the caller puts it in a layout, and deleting the widget deletes the view. */
+    virtual QWidget *widget() = 0;
+    virtual void load(const QUrl &url) = 0;
+    virtual QUrl url() const = 0;
+    virtual QString title() const = 0;
+    virtual void setZoomFactor(double factor) = 0;
+    virtual double zoomFactor() const = 0;
+    /** Asks for a printer with the print dialog and starts printing; false when the learner cancels. */
+    virtual bool printWithDialog() = 0;
+
+    /** Called when a page has loaded (true) or failed to (false). */
+    std::function<void(bool)> onLoadFinished;
+    /** Called when a print that started has ended. */
+    std::function<void(bool)> onPrintFinished;
+};
+
+/**
+ * A new browser in parent, loading the browser module on first use from the
+ * module folder. Nullptr with *error when the module cannot be loaded.
+ */
+BrowserView *CreateBrowserView(QWidget *parent, QString *error);
+
+/** Where the browser module lies: the program's folder unless set (tests run from elsewhere). */
+void SetBrowserModuleFolder(const QString &folder);
+
+} // namespace labnavigator

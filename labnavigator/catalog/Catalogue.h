@@ -1,0 +1,61 @@
+#pragma once
+
+#include "catalog/IdIndex.h"
+#include "catalog/TCourse.h"
+
+#include <pugixml.hpp>
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace labnavigator {
+
+/**
+ * The parsed catalogue: the course tree as records, the document kept for
+ * resource look-ups by lab id, and the index that answers them.
+ */
+class Catalogue
+{
+public:
+    Catalogue() = default;
+    Catalogue(const Catalogue &) = delete;
+    Catalogue &operator=(const Catalogue &) = delete;
+
+    /**
+     * Loads and reads the catalogue file. On failure returns false, leaves no
+     * courses, and errorText() holds the text to show the learner.
+     */
+    bool LoadLabs(const QString &filePath);
+    QString errorText() const { return m_errorText; }
+
+    const std::vector<std::unique_ptr<TCourse>> &Courses() const { return m_courses; }
+    const pugi::xml_document &document() const { return m_document; }
+
+    /** The lab's resource, first in document order; a null node when there is none. */
+    pugi::xml_node FindLabResource(const QString &labId) const { return m_resources.find(labId); }
+
+private:
+    bool readCourses();
+
+    pugi::xml_document m_document;
+    IdIndex m_resources;
+    std::vector<std::unique_ptr<TCourse>> m_courses;
+    QString m_errorText;
+};
+
+/** The index of a catalogue's resources: "//resources/resource[@id=...]". */
+IdIndex IndexResources(const pugi::xml_node &document);
+
+/** appDir followed by the resource's href, unchanged. */
+QString ExercisePage(const QString &appDir, const pugi::xml_node &resource);
+
+/** The challenge page: the href's folder + "goals\G" + its file name, "\"-separated, under appDir. */
+QString GoalsPage(const QString &appDir, const QString &href);
+QString GoalsPage(const QString &appDir, const pugi::xml_node &resource);
+
+/** text with every "%APPDIR%", in any case, replaced by appDir. */
+QString ReplaceAppDir(QString text, const QString &appDir);
+
+} // namespace labnavigator

@@ -1,0 +1,79 @@
+#include "mainwindow/NavigatorIcons.h"
+
+#include <QHash>
+#include <QPainter>
+
+namespace labnavigator {
+
+namespace {
+
+constexpr int Side = 16;
+constexpr int Gap = 2;
+
+QPixmap Picture(const QString &name)
+{
+    return QIcon(QStringLiteral(":/labnavigator/pictures/") + name + QStringLiteral(".svg")).pixmap(Side, Side);
+}
+
+QString KindPicture(int kindIndex)
+{
+    switch (kindIndex) {
+    case 4:
+        return QStringLiteral("lab-director");
+    case 6:
+        return QStringLiteral("lab-simulation");
+    default:
+        return QStringLiteral("lab");
+    }
+}
+
+QString MarkPicture(LabMark mark)
+{
+    switch (mark) {
+    case LabMark::Completed:
+        return QStringLiteral("mark-completed");
+    case LabMark::PartlyDone:
+        return QStringLiteral("mark-partly");
+    case LabMark::Unread:
+        break;
+    }
+    return QStringLiteral("mark-unread");
+}
+
+} // namespace
+
+QIcon NavigatorIcons::subjectTreeIcon(int index)
+{
+    static const QIcon icons[]{QIcon(Picture(QStringLiteral("subject-closed"))),
+                               QIcon(Picture(QStringLiteral("subject-open"))), QIcon(Picture(QStringLiteral("topic")))};
+    return icons[qBound(0, index, 2)];
+}
+
+QIcon NavigatorIcons::labIcon(int kindIndex, LabMark mark)
+{
+    // Nine pictures at most; a list of thousands of labs shares them.
+    static QHash<int, QIcon> cache;
+    const int key = kindIndex * 10 + int(mark);
+    const auto found = cache.constFind(key);
+    if (found != cache.cend())
+        return *found;
+    QPixmap combined(labIconSize());
+    combined.fill(Qt::transparent);
+    QPainter painter(&combined);
+    painter.drawPixmap(0, 0, Picture(MarkPicture(mark)));
+    painter.drawPixmap(Side + Gap, 0, Picture(KindPicture(kindIndex)));
+    painter.end();
+    return *cache.insert(key, QIcon(combined));
+}
+
+QSize NavigatorIcons::labIconSize()
+{
+    return {2 * Side + Gap, Side};
+}
+
+QPixmap NavigatorIcons::logo()
+{
+    return QIcon(QStringLiteral(":/labnavigator/pictures/logo.svg")).pixmap(220, 48);
+}
+
+} // namespace labnavigator

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "notes/Annotation.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace labnavigator {
+
+/**
+ * The pictures of the subject tree and the lab list, by their index in the
+ * window's picture lists. A lab-list node shows its state mark and its kind
+ * icon side by side, as one picture.
+ */
+class NavigatorIcons
+{
+public:
+    /** Subject tree: 0 collapsed subject, 1 expanded subject, 2 topic. */
+    static QIcon subjectTreeIcon(int index);
+    /** Lab list: the state mark (1..3) beside the kind icon (0, 4 or 6). */
+    static QIcon labIcon(int kindIndex, LabMark mark);
+    static QSize labIconSize();
+    static QPixmap logo();
+};
+
+} // namespace labnavigator

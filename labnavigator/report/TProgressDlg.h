@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TProgressDlg;
+}
+
+namespace labnavigator {
+
+class BrowserView;
+
+/**
+ * The learner's progress over the whole catalogue as a generated page in an
+ * embedded browser, with five text sizes and printing. The page is rebuilt
+ * at every showing; the browser is made at the first showing, since it costs
+ * far more than the rest of the program's start.
+ */
+class TProgressDlg : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TProgressDlg)
+public:
+    TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWidget *parent = nullptr);
+    ~TProgressDlg() override;
+
+    /** Builds the report and shows it modally; when it cannot be built, reports why and does not open. */
+    int exec() override;
+    /** Stores the text size, then closes. */
+    void done(int result) override;
+
+    /**
+     * Writes the report page beside its template and lets the browser open
+     * it at the stored text size. False after an error box when the notes,
+     * the template or the report file fail.
+     */
+    bool BuildProgressReport();
+
+    int ZoomLevel() const { return m_zoomLevel; }
+    /** The browser's zoom factor for a text size 0..4. */
+    static double zoomFactorFor(int zoomLevel);
+    /** Sends the text size to the browser's document; nothing without one. */
+    void ApplyZoom();
+    /** Nullptr until the report was first shown. */
+    BrowserView *browser() const { return m_browser; }
+    QString reportFile() const;
+
+private:
+    void changeZoom(int step);
+    void printReport();
+    bool ensureBrowser();
+    bool documentUnusable();
+
+    std::unique_ptr<Ui::TProgressDlg> m_ui;
+    QString m_appDir;
+    vantrel::SettingsStore m_settings;
+    int m_zoomLevel = 2;
+    BrowserView *m_browser = nullptr;
+    bool m_documentRequested = false;
+    bool m_loadFailed = false;
+};
+
+} // namespace labnavigator

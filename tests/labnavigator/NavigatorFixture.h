@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+/**
+ * A program folder for one test: a catalogue, a notes store and a report
+ * template written from text, in the folder names the shipped course uses.
+ */
+class NavigatorFixture
+{
+public:
+    NavigatorFixture() { QDir(m_dir.path()).mkpath(QStringLiteral("UserDATA")); }
+
+    /** The folder with a trailing "/", as the program's AppDir. */
+    QString appDir() const { return m_dir.path() + u'/'; }
+    QString path(const QString &relative) const { return appDir() + relative; }
+    QString catalogueFile() const { return path(QStringLiteral("vantrel.xml")); }
+    QString notesFile() const { return path(QStringLiteral("UserDATA/VantrelUserNotes.xml")); }
+    QString templateFile() const { return path(QStringLiteral("UserDATA/PROGRESSREPORTTEMPLATE.HTM")); }
+    QString reportFile() const { return path(QStringLiteral("UserDATA/PROGRESSREPORT.HTM")); }
+
+    void write(const QString &relative, const QByteArray &bytes) const
+    {
+        QFile file(path(relative));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture file %s", qPrintable(relative));
+    }
+    void writeCatalogue(const QByteArray &xml) const { write(QStringLiteral("vantrel.xml"), xml); }
+    void writeNotes(const QByteArray &xml) const { write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), xml); }
+    void writeTemplate(const QByteArray &html) const { write(QStringLiteral("UserDATA/PROGRESSREPORTTEMPLATE.HTM"), html); }
+
+    QByteArray read(const QString &absolutePath) const
+    {
+        QFile file(absolutePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    /** Two subjects: the second disabled, with a disabled topic and labs of every kind. */
+    static QByteArray sampleCatalogue()
+    {
+        return R"(<?xml version="1.0" encoding="UTF-8"?>
+<vantrel>
+  <courses>
+    <course>
+      <title>Sites</title>
+      <information>About sites</information>
+      <topic>
+        <title>Creating Sites</title>
+        <lab id="site1"/>
+        <lab id="nores"/>
+        <lab id="movie1"/>
+        <lab id="odd1" enabled="false"/>
+      </topic>
+      <topic>
+        <title>Links</title>
+        <lab id="link1"/>
+      </topic>
+    </course>
+    <course enabled="FALSE">
+      <title>Later</title>
+      <information>Not yet</information>
+      <topic enabled="0">
+        <title>Hidden Topic</title>
+        <lab id="shell1"/>
+      </topic>
+    </course>
+  </courses>
+  <resources>
+    <resource id="site1"><title>Create a Site</title><href>labs/site1.htm</href><simref type="simulation"/></resource>
+    <resource id="movie1"><title>Watch a Site</title><href>labs/movie1.htm</href><simref type="director"/></resource>
+    <resource id="odd1"><title>Odd Kind</title><href>odd1.htm</href><simref type="other"/></resource>
+    <resource id="link1"><title>Create a Link</title><href>labs/link1.htm</href><simref type="simulation"/></resource>
+    <resource id="shell1"><title>Open a Tool</title><href>labs/shell1.htm</href><simref type="shell"/></resource>
+    <resource id="site1"><title>Second Site Resource</title><href>x.htm</href><simref type="director"/></resource>
+  </resources>
+</vantrel>
+)";
+    }
+
+    static QByteArray emptyNotes() { return "<?xml version=\"1.0\"?>\n<root />\n"; }
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,46 @@
+// Draws the navigator's main window over a program folder into a PNG, and, when
+// asked, the progress report window as well:
+// labnavigator_screenshot <program folder> <main.png> [<report.png>]
+#include "browser/BrowserView.h"
+#include "mainwindow/TMainForm.h"
+#include "platform/ClassicLook.h"
+#include "report/TProgressDlg.h"
+
+#include <QApplication>
+#include <QtTest>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    labnavigator::SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
+    if (argc != 3 && argc != 4)
+        return 2;
+    vantrel::ApplyClassicLook(application);
+    QTemporaryDir settings;
+    labnavigator::TMainForm form(QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/', vantrel::SettingsStore(settings.filePath("s.ini")));
+    form.resize(760, 520);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form) || !form.grab().save(QString::fromLocal8Bit(argv[2])))
+        return 1;
+    if (argc == 3)
+        return 0;
+    labnavigator::TProgressDlg *report = form.progressDialog();
+    if (!report->BuildProgressReport())
+        return 1;
+    report->show();
+    if (!QTest::qWaitForWindowExposed(report))
+        return 1;
+    // The page arrives from the browser's own process: wait until its pictures are painted.
+    const auto painted = [report] {
+        const QImage picture = report->browser()->widget()->grab().toImage();
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                if (picture.pixelColor(x, y) == QColor(46, 158, 62))
+                    return true;
+        return false;
+    };
+    if (!QTest::qWaitFor(painted, 20000))
+        return 1;
+    return report->grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+}

@@ -1,0 +1,139 @@
+// The progress report window with its embedded browser: showing, text sizes, the
+// stored size, and a document that cannot take commands. Browser tests are slow,
+// so they are few; the page itself is tested without a browser.
+#include "NavigatorFixture.h"
+
+#include "browser/BrowserView.h"
+#include "mainwindow/TMainForm.h"
+#include "platform/ScriptedAnswerer.h"
+#include "platform/SettingsStore.h"
+#include "report/TProgressDlg.h"
+#include "support/ModalSteps.h"
+
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace labnavigator;
+
+class TestProgressDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shownFromMainWindowWithStoredTextSize();
+    void unloadableNotesKeepWindowClosed();
+    void documentThatFailedToLoad();
+};
+
+void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
+{
+    NavigatorFixture fixture;
+    fixture.writeCatalogue(NavigatorFixture::sampleCatalogue());
+    fixture.writeNotes(NavigatorFixture::emptyNotes());
+    fixture.writeTemplate("<html><head><title>Report</title></head><body><progress></body></html>");
+    vantrel::SettingsStore settings(fixture.path("settings.ini"));
+    QVERIFY(settings.writeString("LabView", "ZoomLevel", "3"));
+    vantrel::ScriptedAnswerer answers;
+    TMainForm form(fixture.appDir(), settings);
+    form.show();
+    TProgressDlg *dialog = form.progressDialog();
+
+    vantrel::ModalSteps steps;
+    steps.then<TProgressDlg>([&](TProgressDlg *shown) {
+        QCOMPARE(shown, dialog);
+        BrowserView *browser = dialog->browser();
+        QVERIFY(browser);
+        QCOMPARE(dialog->objectName(), QStringLiteral("ProgressDlg"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Progress Report"));
+        QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(browser->widget()->objectName(), QStringLiteral("WB"));
+        QVERIFY(browser->widget()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("Report"), 20000);
+        QCOMPARE(browser->url(), QUrl::fromLocalFile(fixture.reportFile()));
+        QCOMPARE(dialog->ZoomLevel(), 3);
+        QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(3));
+
+        auto *larger = dialog->findChild<QToolButton *>(QStringLiteral("SpeedButton2"));
+        auto *smaller = dialog->findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(larger, Qt::LeftButton);
+        QCOMPARE(dialog->ZoomLevel(), 4);
+        QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(4));
+        for (int i = 0; i < 6; ++i)
+            QTest::mouseClick(smaller, Qt::LeftButton);
+        QCOMPARE(dialog->ZoomLevel(), 0);
+        QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(0));
+        QTest::mouseClick(larger, Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ExitBut")), Qt::LeftButton);
+    });
+    steps.start();
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("ProgressBut")), Qt::LeftButton);
+    QVERIFY(steps.allDone());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(answers.shown().isEmpty());
+    QCOMPARE(settings.readString("LabView", "ZoomLevel"), QStringLiteral("1"));
+    QVERIFY(QFileInfo(fixture.reportFile()).isFile());
+
+    // The five sizes grow.
+    for (int level = 1; level <= 4; ++level)
+        QVERIFY(TProgressDlg::zoomFactorFor(level) > TProgressDlg::zoomFactorFor(level - 1));
+}
+
+void TestProgressDlg::unloadableNotesKeepWindowClosed()
+{
+    NavigatorFixture fixture;
+    fixture.writeCatalogue(NavigatorFixture::sampleCatalogue());
+    fixture.writeNotes("not xml");
+    fixture.writeTemplate("<progress>");
+    vantrel::ScriptedAnswerer answers;
+    TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")));
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown().front().text, QStringLiteral("Cannot load UserData\\VantreluserNotes.xml.  Recheck Installation."));
+    QVERIFY(!dialog.browser());
+    QVERIFY(!QFile::exists(fixture.reportFile()));
+}
+
+void TestProgressDlg::documentThatFailedToLoad()
+{
+    NavigatorFixture fixture;
+    fixture.writeCatalogue(NavigatorFixture::sampleCatalogue());
+    fixture.writeNotes(NavigatorFixture::emptyNotes());
+    fixture.writeTemplate("<progress>");
+    vantrel::ScriptedAnswerer answers;
+    TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")));
+    QVERIFY(dialog.BuildProgressReport());
+    dialog.show();
+    // The report vanishes before the browser opens it.
+    QVERIFY(QFile::remove(fixture.reportFile()));
+    BrowserView *browser = dialog.browser();
+    bool failed = false;
+    browser->onLoadFinished = [&failed, dialogsOwn = browser->onLoadFinished](bool ok) {
+        dialogsOwn(ok);
+        failed = failed || !ok;
+    };
+    browser->load(QUrl::fromLocalFile(fixture.reportFile()));
+    QTRY_VERIFY_WITH_TIMEOUT(failed, 20000);
+
+    QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("PrintBut")), Qt::LeftButton);
+    QCOMPARE(answers.shown().size(), 2);
+    for (const auto &shown : answers.shown()) {
+        QCOMPARE(shown.kind, vantrel::MessageKind::Error);
+        QCOMPARE(shown.text, QStringLiteral("Cannot connect to document! (20)"));
+    }
+    dialog.reject();
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
+    QStandardPaths::setTestModeEnabled(true);
+    TestProgressDlg test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestProgressDlg.moc"
