@@ -4,7 +4,7 @@
 // The programs run as they would on a desktop: with a session bus (a private
 // one unless the benchmark runs on one) and with private settings and data
 // folders, so the console's registration writes nowhere else.
-#include "platform/FirstPaintProbe.h"
+#include "FirstPaintRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +19,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-using namespace vantrel;
 
 extern char **environ;
 
@@ -118,71 +116,17 @@ void stop(pid_t &process)
     }
 }
 
-struct Run
+FirstPaintRun runOnce(const char *program, bool onX)
 {
-    double seconds = 0;
-    long peakKb = 0;
-    bool ok = false;
-};
-
-/** Starts the program, waits for its first-paint line, and collects its peak memory when it has ended. */
-Run runOnce(const char *program, bool onX)
-{
-    std::vector<std::string> variables;
-    for (char **each = environ; *each; ++each) {
-        bool replaced = false;
-        for (const char *name : {"QT_QPA_PLATFORM=", "DISPLAY=", "VANTREL_FIRST_PAINT=", "DBUS_SESSION_BUS_ADDRESS=",
-                                 "XDG_CONFIG_HOME=", "XDG_DATA_HOME="})
-            replaced = replaced || std::strncmp(*each, name, std::strlen(name)) == 0;
-        if (!replaced)
-            variables.emplace_back(*each);
-    }
+    std::vector<std::string> added{"XDG_CONFIG_HOME=" + home + "/config", "XDG_DATA_HOME=" + home + "/data",
+                                   onX ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen", "VANTREL_FIRST_PAINT=quit"};
     if (!busAddress.empty())
-        variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress);
-    variables.push_back("XDG_CONFIG_HOME=" + home + "/config");
-    variables.push_back("XDG_DATA_HOME=" + home + "/data");
-    variables.emplace_back(onX ? "QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen");
+        added.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress);
     if (onX)
-        variables.push_back("DISPLAY=" + xDisplay);
-    variables.emplace_back("VANTREL_FIRST_PAINT=quit");
-    std::vector<char *> env;
-    for (std::string &variable : variables)
-        env.push_back(variable.data());
-    env.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char *argv[]{const_cast<char *>(program), nullptr};
-    pid_t child = 0;
-    const long long started = MonotonicNs();
-    const int failed = posix_spawn(&child, program, &actions, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (failed) {
-        close(out[0]);
-        return {};
-    }
-    char line[128]{};
-    std::size_t used = 0;
-    while (used < sizeof line - 1) {
-        const ssize_t got = read(out[0], line + used, sizeof line - 1 - used);
-        if (got <= 0 || std::memchr(line + used, '\n', std::size_t(got)))
-            break;
-        used += std::size_t(got);
-    }
-    close(out[0]);
-    long long painted = 0;
-    const bool stamped = std::sscanf(line, "first-paint %lld", &painted) == 1;
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    return {double(painted - started) / 1e9, usage.ru_maxrss, stamped && WIFEXITED(status) && WEXITSTATUS(status) == 0};
+        added.push_back("DISPLAY=" + xDisplay);
+    return RunToFirstPaint({program}, EnvironmentWith({"QT_QPA_PLATFORM=", "DISPLAY=", "VANTREL_FIRST_PAINT=",
+                                                       "DBUS_SESSION_BUS_ADDRESS=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME="},
+                                                      added));
 }
 
 void StartToFirstPaint(benchmark::State &state, const char *program, bool onX)
@@ -193,7 +137,7 @@ void StartToFirstPaint(benchmark::State &state, const char *program, bool onX)
     }
     long peakKb = 0;
     for (auto _ : state) {
-        const Run run = runOnce(program, onX);
+        const FirstPaintRun run = runOnce(program, onX);
         if (!run.ok) {
             state.SkipWithError("the program did not report its first paint");
             return;

@@ -11,15 +11,13 @@ fi
 appdir="$root/build/AppDir"
 for program in labnavigator sims/desktop sims/adsconsole; do
   if [ -x "$appdir/$program" ]; then
-    # The navigator registers the simulations itself; without it, register them
-    # here, so the desktop can start the console and the tools through the bus.
-    if [ "$program" != labnavigator ]; then
-      for sim in "$appdir"/sims/*; do
-        if [ -f "$sim" ] && [ -x "$sim" ]; then
-          "$sim" -regserver || echo "Could not register $(basename "$sim")." >&2
-        fi
-      done
-    fi
+    # Register the simulations, so the desktop can start the console and the
+    # tools through the bus (each renews its own registration when it starts).
+    for sim in "$appdir"/sims/*; do
+      if [ -f "$sim" ] && [ -x "$sim" ]; then
+        "$sim" -regserver || echo "Could not register $(basename "$sim")." >&2
+      fi
+    done
     # A session bus lets the programs find each other; start one when none is running.
     if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
       exec dbus-run-session -- "$appdir/$program"

@@ -61,7 +61,7 @@ constexpr E SASNTDSMenu[]{
 constexpr E SASCertmenu[]{
     cmd(C::Delete), cmd(C::Refresh), sep(), properties(), sep(), cmd(C::Help)};
 
-// "Replicate Now" runs Delegate Control, as the product does.
+// "Replicate Now" runs Delegate Control: kept as the learner meets it.
 constexpr E SASConnectionMenu[]{
     own(C::DelegateControl, "Replicate Now"), sep(),
     sub("All Tasks"), own(C::DelegateControl, "Replicate Now"), end(), sep(),
@@ -87,7 +87,7 @@ constexpr E SASSubNetsMenu[]{
     cmd(C::NewWindowFromHere), sep(),
     cmd(C::Refresh), cmd(C::ExportList), sep(), properties(), sep(), cmd(C::Help)};
 
-// The "Move..." of All Tasks runs Move like its twin above it (the product ran Delegate Control there).
+// The "Move..." of All Tasks runs Move, like its twin above it.
 constexpr E SASServerMenu[]{
     cmd(C::Move), sep(),
     sub("All Tasks"), own(C::Move, "Move..."), end(), sep(),

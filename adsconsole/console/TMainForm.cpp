@@ -222,6 +222,8 @@ void TMainForm::createViews()
     barLayout->setContentsMargins(4, 2, 4, 2);
     m_description = new QLabel(bar);
     m_description->setObjectName(QStringLiteral("Label1"));
+    // It shows object names, which the learner types.
+    m_description->setTextFormat(Qt::PlainText);
     barLayout->addWidget(m_description);
     m_list = new ConsoleListView(results);
     m_list->setObjectName(QStringLiteral("lvListView"));

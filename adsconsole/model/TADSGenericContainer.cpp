@@ -45,7 +45,7 @@ TComputersContainer::TComputersContainer()
 
 TForiegnSecurityPrincipalsContainer::TForiegnSecurityPrincipalsContainer()
 {
-    // The description's spelling is the product's own.
+    // The description's spelling is kept as the learner sees it.
     SetLook(QStringLiteral("ForeignSecurityPrincipals"), QStringLiteral("Container"),
             QStringLiteral("Dfault container for security identifiers (SIDS) associated with objects from external, trusted domains"), 2);
 }

@@ -90,6 +90,7 @@ TCloseSimDlg::TCloseSimDlg(Form form, QWidget *parent)
     setTabOrder(m_yes, m_no);
     setTabOrder(m_no, m_dontRemind);
     setFixedSize(380, 170);
+    CentreWhenShown(this);
 }
 
 TCloseSimDlg::Answer TCloseSimDlg::ask()
@@ -121,12 +122,6 @@ void TCloseSimDlg::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TCloseSimDlg::showEvent(QShowEvent *event)
-{
-    CentreOnScreen(this);
-    QDialog::showEvent(event);
 }
 
 } // namespace vantrel
