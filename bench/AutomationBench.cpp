@@ -18,6 +18,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QEvent>
+#include <QMainWindow>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -26,6 +27,8 @@
 #include <QWidget>
 
 #include "platform/FirstPaintProbe.h"
+
+#include "BaselineWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +41,7 @@ namespace {
 
 const QString minimalName = QStringLiteral("org.example.MinimalPaintedServer");
 
-// ---- The minimal server: paints its window, then takes its name and answers Ping.
+// ---- The minimal server: paints the baseline window, then takes its name and answers Ping.
 class MinimalServer : public QObject
 {
     Q_OBJECT
@@ -75,11 +78,11 @@ int runMinimalServer(int argc, char **argv)
 {
     QApplication app(argc, argv);
     MinimalServer server;
-    QWidget window;
-    window.resize(640, 480);
+    // The same tree and list the start-up benchmarks measure against: a window that shows text.
+    const auto window = MakeBaselineWindow();
     FirstPaint paint(&server);
-    window.installEventFilter(&paint);
-    window.show();
+    window->installEventFilter(&paint);
+    window->show();
     return app.exec();
 }
 
