@@ -5,6 +5,8 @@
 #include "model/TADSGroup.h"
 #include "model/TADSOrgUnit.h"
 #include "model/TADSSharedFolder.h"
+#include "model/TADSSite.h"
+#include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSUser.h"
 

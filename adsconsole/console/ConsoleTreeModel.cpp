@@ -1,6 +1,7 @@
 #include "console/ConsoleTreeModel.h"
 
 #include "model/TADSGenericContainer.h"
+#include "model/TADSSite.h"
 #include "widgets/ConsoleImages.h"
 
 namespace adsconsole {

@@ -9,6 +9,7 @@
 #include "model/DirectorySeeder.h"
 #include "model/TADSGenericContainer.h"
 #include "model/TADSOrgUnit.h"
+#include "model/TADSSite.h"
 #include "model/TADSUser.h"
 #include "platform/SettingsStore.h"
 #include "widgets/ConsoleImages.h"

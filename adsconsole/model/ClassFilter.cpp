@@ -6,8 +6,11 @@
 #include "model/TADSGroupPolicy.h"
 #include "model/TADSOrgUnit.h"
 #include "model/TADSPrinter.h"
+#include "model/TADSSite.h"
+#include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSUser.h"
+#include "model/TDomainContainer.h"
 
 namespace adsconsole {
 

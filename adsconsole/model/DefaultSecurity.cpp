@@ -5,6 +5,7 @@
 #include "model/TAClObject.h"
 #include "model/TADSGenericContainer.h"
 #include "model/TBaseADSObject.h"
+#include "model/TDomainContainer.h"
 
 namespace adsconsole {
 

@@ -1,6 +1,7 @@
 #include "model/DirectoryPaths.h"
 
 #include "model/TADSGenericContainer.h"
+#include "model/TDomainContainer.h"
 
 #include <QStringList>
 

@@ -7,8 +7,11 @@
 #include "model/TADSGroup.h"
 #include "model/TADSGroupPolicy.h"
 #include "model/TADSOrgUnit.h"
+#include "model/TADSSite.h"
+#include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSUser.h"
+#include "model/TDomainContainer.h"
 #include "platform/Settings.h"
 
 namespace adsconsole {

@@ -26,12 +26,6 @@ TAdsConsole::TAdsConsole()
     SetLook(QStringLiteral("Active Directory Sites and Services"), QStringLiteral("Container"), {}, 12);
 }
 
-TDomainContainer::TDomainContainer()
-    : NetbiosName(SeededNames::FirstDomainNetbiosName())
-{
-    SetLook(SeededNames::FirstDomainDnsName(), QStringLiteral("Domain"), {}, 1);
-}
-
 TBuiltInContainer::TBuiltInContainer()
 {
     SetLook(QStringLiteral("BuiltIn"), QStringLiteral("builtinDomain"), {}, 2);
@@ -65,11 +59,6 @@ TUsersContainer::TUsersContainer()
 {
     SetLook(QStringLiteral("Users"), QStringLiteral("Container"),
             QStringLiteral("Default container for upgraded user accounts"), 2);
-}
-
-TADSSite::TADSSite()
-{
-    SetLook(QStringLiteral("Default-First-Site-Name"), QStringLiteral("Site"), {}, 13);
 }
 
 TADSServer::TADSServer()

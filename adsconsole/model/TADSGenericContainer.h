@@ -4,8 +4,6 @@
 
 namespace adsconsole {
 
-class TADSSiteLink;
-
 /** A plain container, and the base of every container class of the directory. */
 class TADSGenericContainer : public TBaseADSObject
 {
@@ -31,28 +29,12 @@ public:
 class TADSDomainsAndTrusts : public TADSGenericContainer {};
 class TADSDomain : public TADSGenericContainer {};
 
-class TDomainContainer : public TADSGenericContainer
-{
-public:
-    TDomainContainer();
-    /** The pre-Windows 2000 domain name. */
-    QString NetbiosName;
-};
-
 class TBuiltInContainer : public TADSGenericContainer { public: TBuiltInContainer(); };
 class TComputersContainer : public TADSGenericContainer { public: TComputersContainer(); };
 class TForiegnSecurityPrincipalsContainer : public TADSGenericContainer { public: TForiegnSecurityPrincipalsContainer(); };
 class TLostAndFoundContainer : public TADSGenericContainer { public: TLostAndFoundContainer(); };
 class TSystemContainer : public TADSGenericContainer { public: TSystemContainer(); };
 class TUsersContainer : public TADSGenericContainer { public: TUsersContainer(); };
-
-class TADSSite : public TADSGenericContainer
-{
-public:
-    TADSSite();
-    /** The site links that contain this site; not owned. */
-    QList<TADSSiteLink *> SiteLinks;
-};
 
 class TADSServer : public TADSGenericContainer { public: TADSServer(); };
 

@@ -5,16 +5,6 @@
 
 namespace adsconsole {
 
-TADSSiteLink::TADSSiteLink()
-{
-    SetLook(QStringLiteral("DEFAULTIPSITELINK"), QStringLiteral("Site Link"), {}, 16);
-}
-
-TADSSiteLinkBridge::TADSSiteLinkBridge()
-{
-    SetLook(QStringLiteral("DEFAULTIPSITELINKBRIDGE"), QStringLiteral("Site Link Bridge"), {}, 16);
-}
-
 TADSSiteCert::TADSSiteCert()
 {
     SetLook(QStringLiteral("CA"), QStringLiteral("Certificate Template"), {}, 22);
@@ -28,11 +18,6 @@ void TADSSiteCert::BuildDefaultSecurity()
 TADSSiteLicense::TADSSiteLicense()
 {
     SetLook(QStringLiteral("Licensing Site Settings"), QStringLiteral("Licensing Site Settings"), {}, 21);
-}
-
-TADSSubnet::TADSSubnet()
-{
-    SetLook(QStringLiteral("100.1.1.0/24"), QStringLiteral("Subnet"), {}, 17);
 }
 
 TADSConnection::TADSConnection()

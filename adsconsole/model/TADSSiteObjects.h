@@ -4,22 +4,6 @@
 
 namespace adsconsole {
 
-class TADSSite;
-
-class TADSSiteLink : public TBaseADSObject
-{
-public:
-    TADSSiteLink();
-    /** A link's site names, or a bridge's site link names: names, not ids. */
-    QStringList LinkedNames;
-};
-
-class TADSSiteLinkBridge : public TADSSiteLink
-{
-public:
-    TADSSiteLinkBridge();
-};
-
 class TADSSiteCert : public TBaseADSObject
 {
 public:
@@ -31,16 +15,6 @@ class TADSSiteLicense : public TBaseADSObject
 {
 public:
     TADSSiteLicense();
-};
-
-class TADSSubnet : public TBaseADSObject
-{
-public:
-    TADSSubnet();
-    /** The site the subnet belongs to; not owned, nullptr until set. */
-    TADSSite *Site = nullptr;
-    QString Address = QStringLiteral("100.1.1.0");
-    QString Mask = QStringLiteral("255.255.255.0");
 };
 
 class TADSConnection : public TBaseADSObject

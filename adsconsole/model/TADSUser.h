@@ -1,19 +1,9 @@
 #pragma once
 
 #include "model/TBaseMemberOfClass.h"
+#include "model/TCertificateFile.h"
 
 namespace adsconsole {
-
-/** A published certificate of a user; Name is its friendly name. */
-class TCertificateFile : public TSimObject
-{
-public:
-    QString IssuedBy;
-    QString IssuedTo;
-    QString IntendedPurposes;
-    QString Location;
-    QString ExpirationDate;
-};
 
 class TADSUser : public TBaseMemberOfClass
 {

@@ -1,6 +1,7 @@
 #include "sites/LinkMembersDialog.h"
 
 #include "model/Directory.h"
+#include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
 #include "ui_LinkMembersDialog.h"
 

@@ -3,6 +3,7 @@
 #include "model/Directory.h"
 #include "model/DirectoryPaths.h"
 #include "model/TADSGenericContainer.h"
+#include "model/TDomainContainer.h"
 #include "ui_NameOnlyDialog.h"
 
 namespace adsconsole {

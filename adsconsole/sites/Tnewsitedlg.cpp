@@ -3,6 +3,8 @@
 #include "model/ClassFilter.h"
 #include "model/Directory.h"
 #include "model/TADSGenericContainer.h"
+#include "model/TADSSite.h"
+#include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
 #include "platform/MessageService.h"
 #include "ui_Tnewsitedlg.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TADSSite.h"
 #include "sites/CreationDialog.h"
 
 namespace Ui {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TADSSiteLink.h"
 #include "sites/LinkMembersDialog.h"
 
 namespace adsconsole {

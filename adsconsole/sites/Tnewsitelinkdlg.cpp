@@ -1,6 +1,7 @@
 #include "sites/Tnewsitelinkdlg.h"
 
 #include "model/ClassFilter.h"
+#include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
 
 namespace adsconsole {

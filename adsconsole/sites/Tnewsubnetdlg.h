@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TADSSubnet.h"
 #include "sites/CreationDialog.h"
 
 namespace Ui {

@@ -14,8 +14,12 @@
 #include "model/TADSOrgUnit.h"
 #include "model/TADSPrinter.h"
 #include "model/TADSSharedFolder.h"
+#include "model/TADSSite.h"
+#include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
+#include "model/TADSSubnet.h"
 #include "model/TADSUser.h"
+#include "model/TDomainContainer.h"
 #include "platform/ClassicLook.h"
 
 #include <QMenu>

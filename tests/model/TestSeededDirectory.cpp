@@ -7,8 +7,12 @@
 #include "model/TADSGenericContainer.h"
 #include "model/TADSGroup.h"
 #include "model/TADSPrinter.h"
+#include "model/TADSSite.h"
+#include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
+#include "model/TADSSubnet.h"
 #include "model/TADSUser.h"
+#include "model/TDomainContainer.h"
 #include "platform/SettingsStore.h"
 #include "support/DirectoryPath.h"
 

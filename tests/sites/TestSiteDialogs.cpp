@@ -1,6 +1,9 @@
 // The Sites and Services creation dialogs, driven as a learner would.
 #include "model/TADSGenericContainer.h"
+#include "model/TADSSite.h"
+#include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
+#include "model/TADSSubnet.h"
 #include "pickers/TLOMAfFind.h"
 #include "platform/ScriptedAnswerer.h"
 #include "sites/Tnewconnectiondlg.h"
