@@ -10,6 +10,8 @@
 #include "sites/Tnewsubnetdlg.h"
 #include "sites/Tuacopsmasterdlg.h"
 
+#include <QTimer>
+
 namespace adsconsole {
 
 namespace {
@@ -59,10 +61,12 @@ StartupWindows::StartupWindows(QWidget *owner, Directory &directory)
 {
 }
 
-void StartupWindows::createAll()
+void StartupWindows::createAll(std::size_t fromRow)
 {
-    for (std::size_t row = 0; row < std::size(rows); ++row)
-        create(row);
+    if (fromRow >= std::size(rows))
+        return;
+    create(fromRow);
+    QTimer::singleShot(0, m_owner, [this, fromRow] { createAll(fromRow + 1); });
 }
 
 QWidget *StartupWindows::window(const QMetaObject &type)

@@ -22,8 +22,13 @@ public:
     /** The windows will be children of owner and may use the directory. */
     StartupWindows(QWidget *owner, Directory &directory);
 
-    /** Makes every window of the table that is not made yet, hidden, in table order. */
-    void createAll();
+    /**
+     * Makes every window of the table that is not made yet, hidden, in table
+     * order, one per turn of the event loop from the given row on: a call
+     * that arrives meanwhile (a client's Connect) is answered between two of
+     * them instead of after all of them.
+     */
+    void createAll(std::size_t fromRow = 0);
 
     /**
      * The window of a class, made now when createAll has not made it yet;
