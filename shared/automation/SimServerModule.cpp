@@ -28,6 +28,12 @@ SimServerModule::SimServerModule(const SimClassInfo &classInfo, SimStartMode mod
     connect(m_firstObjectWait, &QTimer::timeout, this, &SimServerModule::noObjectCame);
 }
 
+SimServerModule::SimServerModule(const SimClassInfo &classInfo, SimStartMode mode, QObject *parent)
+    : SimServerModule(classInfo, mode, QDBusConnection(QString()), parent)
+{
+    m_connectOnPublish = true;
+}
+
 SimServerModule::~SimServerModule()
 {
     for (TSimServer *object : std::as_const(m_objects))
@@ -45,6 +51,11 @@ bool SimServerModule::publish(QString *error)
     // Armed once: a client whose Connect failed or was abandoned leaves the program to nobody.
     if (m_mode == SimStartMode::Automation && m_nextObjectNumber == 1 && !m_firstObjectWait->isActive())
         m_firstObjectWait->start();
+    if (m_connectOnPublish) {
+        m_connectOnPublish = false;
+        m_bus = QDBusConnection::sessionBus();
+        m_clientWatcher->setConnection(m_bus);
+    }
     if (!m_bus.isConnected()) {
         if (error)
             *error = QStringLiteral("There is no session bus.");

@@ -36,12 +36,18 @@ public:
     /** How long a program started for a client waits for its first object. */
     static constexpr int FirstObjectWaitMs = 5000;
 
-    SimServerModule(const SimClassInfo &classInfo, SimStartMode mode,
-                    const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    /**
+     * A module on the given bus. Without one it reaches the session bus only
+     * when it publishes, so a program's window paints before the connection
+     * is made.
+     */
+    SimServerModule(const SimClassInfo &classInfo, SimStartMode mode, const QDBusConnection &bus, QObject *parent = nullptr);
+    SimServerModule(const SimClassInfo &classInfo, SimStartMode mode, QObject *parent = nullptr);
     ~SimServerModule() override;
 
     const SimClassInfo &classInfo() const { return m_class; }
     SimStartMode startMode() const { return m_mode; }
+    /** The bus; not connected before publish() when the module was made without one. */
     QDBusConnection bus() const { return m_bus; }
 
     /** What `BringToFront` does in this program. */
@@ -90,6 +96,7 @@ private:
     QList<TSimServer *> m_objects;
     int m_nextObjectNumber = 1;
     bool m_published = false;
+    bool m_connectOnPublish = false;
     std::function<void()> m_bringToFront;
 
     int m_eventDepth = 0;
