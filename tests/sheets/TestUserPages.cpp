@@ -3,9 +3,11 @@
 
 #include "model/TADSUser.h"
 #include "sheets/TLOMAfAncestorProperties.h"
+#include "sheets/UserAddressPage.h"
 #include "sheets/UserGeneralPage.h"
 #include "support/AccessibleText.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -15,11 +17,16 @@ using namespace adsconsole;
 
 namespace {
 
-class GeneralSheet final : public TLOMAfAncestorProperties
+class UserSheet final : public TLOMAfAncestorProperties
 {
 public:
-    GeneralSheet() { addPage(general, QStringLiteral("General")); }
+    UserSheet()
+    {
+        addPage(general, QStringLiteral("General"));
+        addPage(address, QStringLiteral("Address"));
+    }
     UserGeneralPage *general = new UserGeneralPage;
+    UserAddressPage *address = new UserAddressPage;
 };
 
 struct Box
@@ -49,6 +56,15 @@ class TestUserPages : public QObject
 
 private slots:
     void generalPageShowsEditsAndSavesEveryBox();
+    void countryFollowsItsEntries_data();
+    void countryFollowsItsEntries();
+    void addressBoxesAreSaved();
+
+private:
+    TADSUser *administrator(const Directory &directory)
+    {
+        return dynamic_cast<TADSUser *>(DomainObject(directory, {"Users", "Administrator"}));
+    }
 };
 
 void TestUserPages::generalPageShowsEditsAndSavesEveryBox()
@@ -61,7 +77,7 @@ void TestUserPages::generalPageShowsEditsAndSavesEveryBox()
     for (const Box &box : boxes)
         user->*box.field = QStringLiteral("value %1").arg(++n);
 
-    GeneralSheet sheet;
+    UserSheet sheet;
     sheet.setup(user);
     sheet.show();
     auto *name = Control<QLabel>(sheet.general, "lblName");
@@ -85,6 +101,60 @@ void TestUserPages::generalPageShowsEditsAndSavesEveryBox()
     n = 0;
     for (const Box &box : boxes)
         QCOMPARE(user->*box.field, QStringLiteral("value %1!").arg(++n));
+}
+
+void TestUserPages::countryFollowsItsEntries_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("an entry") << "UNITED STATES" << "" << "UNITED STATES" << "UNITED STATES";
+    QTest::newRow("an entry in other letter case") << "united kingdom" << "" << "UNITED KINGDOM" << "UNITED KINGDOM";
+    QTest::newRow("not an entry") << "FRANCE" << "" << "" << "";
+    QTest::newRow("not an entry, typed anew") << "FRANCE" << "SPAIN" << "" << "SPAIN";
+}
+
+void TestUserPages::countryFollowsItsEntries()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    user->CountryRegion = stored;
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    auto *country = Control<QComboBox>(sheet.address, "cbCountry");
+    QCOMPARE(country->currentText(), shown);
+    QCOMPARE(country->count(), 2);
+    if (!typed.isEmpty()) {
+        QTest::keyClicks(country, typed);
+        QVERIFY(sheet.applyButton()->isEnabled());
+    }
+    Click(sheet.okButton());
+    QCOMPARE(user->CountryRegion, saved);
+}
+
+void TestUserPages::addressBoxesAreSaved()
+{
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    QVERIFY(!sheet.applyButton()->isEnabled());
+    QTest::keyClicks(Control<QPlainTextEdit>(sheet.address, "memStreet"), "1 Main St");
+    QVERIFY(sheet.applyButton()->isEnabled());
+    Control<QLineEdit>(sheet.address, "edPoBox")->setText("PO 7");
+    Control<QLineEdit>(sheet.address, "edCity")->setText("Springfield");
+    Control<QLineEdit>(sheet.address, "edState")->setText("State");
+    Control<QLineEdit>(sheet.address, "edPostalCode")->setText("12345");
+    Click(sheet.applyButton());
+    QCOMPARE(QStringList({user->Street, user->PoBox, user->City, user->StateProvince, user->PostalCode}),
+             QStringList({"1 Main St", "PO 7", "Springfield", "State", "12345"}));
 }
 
 QTEST_MAIN(TestUserPages)
