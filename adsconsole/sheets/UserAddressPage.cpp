@@ -11,9 +11,11 @@ UserAddressPage::UserAddressPage(QWidget *parent)
     , m_ui(std::make_unique<Ui::UserAddressPage>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->memStreet, &QPlainTextEdit::textChanged, this, &SheetPage::changed);
-    for (QLineEdit *box : {m_ui->edPoBox, m_ui->edCity, m_ui->edState, m_ui->edPostalCode})
-        connect(box, &QLineEdit::textChanged, this, &SheetPage::changed);
+    m_boxes.bind(this, m_ui->memStreet, &TADSUser::Street);
+    m_boxes.bind(this, m_ui->edPoBox, &TADSUser::PoBox);
+    m_boxes.bind(this, m_ui->edCity, &TADSUser::City);
+    m_boxes.bind(this, m_ui->edState, &TADSUser::StateProvince);
+    m_boxes.bind(this, m_ui->edPostalCode, &TADSUser::PostalCode);
     connect(m_ui->cbCountry, &QComboBox::currentTextChanged, this, &SheetPage::changed);
 }
 
@@ -24,11 +26,7 @@ void UserAddressPage::load(TBaseADSObject &object)
     const auto *user = dynamic_cast<const TADSUser *>(&object);
     if (!user)
         return;
-    m_ui->memStreet->setPlainText(user->Street);
-    m_ui->edPoBox->setText(user->PoBox);
-    m_ui->edCity->setText(user->City);
-    m_ui->edState->setText(user->StateProvince);
-    m_ui->edPostalCode->setText(user->PostalCode);
+    m_boxes.load(*user);
     const int entry = m_ui->cbCountry->findText(user->CountryRegion, Qt::MatchFixedString);
     m_ui->cbCountry->setCurrentIndex(entry);
     if (entry < 0)
@@ -40,11 +38,7 @@ void UserAddressPage::save(TBaseADSObject &object)
     auto *user = dynamic_cast<TADSUser *>(&object);
     if (!user)
         return;
-    user->Street = m_ui->memStreet->toPlainText();
-    user->PoBox = m_ui->edPoBox->text();
-    user->City = m_ui->edCity->text();
-    user->StateProvince = m_ui->edState->text();
-    user->PostalCode = m_ui->edPostalCode->text();
+    m_boxes.save(*user);
     user->CountryRegion = m_ui->cbCountry->currentText();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/SheetPage.h"
+#include "sheets/UserTextBinding.h"
 
 #include <memory>
 
@@ -27,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<Ui::UserAddressPage> m_ui;
+    UserTextBinding m_boxes;
 };
 
 } // namespace adsconsole

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/SheetPage.h"
+#include "sheets/UserTextBinding.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ namespace adsconsole {
  * The "General" page of the user and contact sheet: the object's picture and
  * Name, and the name, description, office, telephone, e-mail and web page
  * boxes, each bound to its field of the user. Typing in any box emits
- * changed(). An object that is not a user shows its name and saves nothing.
+ * changed(). An object that is not a user shows its picture and name only.
  */
 class UserGeneralPage final : public SheetPage
 {
@@ -27,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<Ui::UserGeneralPage> m_ui;
+    UserTextBinding m_boxes;
 };
 
 } // namespace adsconsole

@@ -5,6 +5,7 @@
 #include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/UserAddressPage.h"
 #include "sheets/UserGeneralPage.h"
+#include "sheets/UserTelephonesPage.h"
 #include "support/AccessibleText.h"
 
 #include <QComboBox>
@@ -24,9 +25,11 @@ public:
     {
         addPage(general, QStringLiteral("General"));
         addPage(address, QStringLiteral("Address"));
+        addPage(telephones, QStringLiteral("Telephones"));
     }
     UserGeneralPage *general = new UserGeneralPage;
     UserAddressPage *address = new UserAddressPage;
+    UserTelephonesPage *telephones = new UserTelephonesPage;
 };
 
 struct Box
@@ -59,6 +62,7 @@ private slots:
     void countryFollowsItsEntries_data();
     void countryFollowsItsEntries();
     void addressBoxesAreSaved();
+    void telephonesAreShownEditedAndSaved();
 
 private:
     TADSUser *administrator(const Directory &directory)
@@ -155,6 +159,42 @@ void TestUserPages::addressBoxesAreSaved()
     Click(sheet.applyButton());
     QCOMPARE(QStringList({user->Street, user->PoBox, user->City, user->StateProvince, user->PostalCode}),
              QStringList({"1 Main St", "PO 7", "Springfield", "State", "12345"}));
+}
+
+void TestUserPages::telephonesAreShownEditedAndSaved()
+{
+    const Box numbers[]{
+        {"edHomePhone", &TADSUser::HomePhone, "Home:"},
+        {"edPager", &TADSUser::Pager, "Pager:"},
+        {"edMobile", &TADSUser::Mobile, "Mobile"},
+        {"edFax", &TADSUser::Fax, "Fax"},
+        {"edIpPhone", &TADSUser::IpPhone, "IP phone:"},
+    };
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    for (const Box &box : numbers)
+        user->*box.field = QString::fromLatin1(box.name);
+    user->PhoneNotes = "call\nafter six";
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    for (const Box &box : numbers) {
+        auto *edit = Control<QLineEdit>(sheet.telephones, box.name);
+        QVERIFY2(edit, box.name);
+        QCOMPARE(edit->text(), QString::fromLatin1(box.name));
+        QCOMPARE(ReadAloud(edit), QString(box.caption));
+        sheet.applyButton()->setEnabled(false);
+        QTest::keyClicks(edit, "9");
+        QVERIFY2(sheet.applyButton()->isEnabled(), box.name);
+    }
+    auto *notes = Control<QPlainTextEdit>(sheet.telephones, "memNotes");
+    QCOMPARE(notes->toPlainText(), QString("call\nafter six"));
+    QTest::keyClicks(notes, "!");
+    Click(sheet.okButton());
+    for (const Box &box : numbers)
+        QCOMPARE(user->*box.field, QString::fromLatin1(box.name) + "9");
+    QVERIFY(user->PhoneNotes.contains("!"));
+    QVERIFY(user->PhoneNotes.contains("after six"));
 }
 
 QTEST_MAIN(TestUserPages)

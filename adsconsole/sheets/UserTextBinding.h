@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace adsconsole {
+
+class SheetPage;
+class TADSUser;
+
+/**
+ * Boxes of a user page each bound to one text field of the user: one table
+ * serves loading, saving and the changed() signal of the page, so a page
+ * lists each box once.
+ */
+class UserTextBinding
+{
+public:
+    using Field = QString TADSUser::*;
+
+    /** Binds a one-line or multi-line box; typing in it emits the page's changed(). */
+    void bind(SheetPage *page, QLineEdit *box, Field field);
+    void bind(SheetPage *page, QPlainTextEdit *box, Field field);
+
+    void load(const TADSUser &user) const;
+    void save(TADSUser &user) const;
+
+private:
+    std::vector<std::pair<QLineEdit *, Field>> m_lines;
+    std::vector<std::pair<QPlainTextEdit *, Field>> m_texts;
+};
+
+} // namespace adsconsole
