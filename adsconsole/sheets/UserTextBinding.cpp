@@ -8,16 +8,18 @@
 
 namespace adsconsole {
 
-void UserTextBinding::bind(SheetPage *page, QLineEdit *box, Field field)
+void UserTextBinding::bind(SheetPage *page, QLineEdit *box, Field field, Edits edits)
 {
     m_lines.emplace_back(box, field);
-    QObject::connect(box, &QLineEdit::textChanged, page, &SheetPage::changed);
+    if (edits == Edits::EnableApply)
+        QObject::connect(box, &QLineEdit::textChanged, page, &SheetPage::changed);
 }
 
-void UserTextBinding::bind(SheetPage *page, QPlainTextEdit *box, Field field)
+void UserTextBinding::bind(SheetPage *page, QPlainTextEdit *box, Field field, Edits edits)
 {
     m_texts.emplace_back(box, field);
-    QObject::connect(box, &QPlainTextEdit::textChanged, page, &SheetPage::changed);
+    if (edits == Edits::EnableApply)
+        QObject::connect(box, &QPlainTextEdit::textChanged, page, &SheetPage::changed);
 }
 
 void UserTextBinding::load(const TADSUser &user) const

@@ -23,10 +23,12 @@ class UserTextBinding
 {
 public:
     using Field = QString TADSUser::*;
+    /** Whether typing in a box emits the page's changed() (and so enables Apply). */
+    enum class Edits { EnableApply, Quiet };
 
-    /** Binds a one-line or multi-line box; typing in it emits the page's changed(). */
-    void bind(SheetPage *page, QLineEdit *box, Field field);
-    void bind(SheetPage *page, QPlainTextEdit *box, Field field);
+    /** Binds a one-line or multi-line box. */
+    void bind(SheetPage *page, QLineEdit *box, Field field, Edits edits = Edits::EnableApply);
+    void bind(SheetPage *page, QPlainTextEdit *box, Field field, Edits edits = Edits::EnableApply);
 
     void load(const TADSUser &user) const;
     void save(TADSUser &user) const;

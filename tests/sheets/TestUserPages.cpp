@@ -5,6 +5,7 @@
 #include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/UserAddressPage.h"
 #include "sheets/UserGeneralPage.h"
+#include "sheets/UserOrganizationPage.h"
 #include "sheets/UserTelephonesPage.h"
 #include "support/AccessibleText.h"
 
@@ -26,10 +27,12 @@ public:
         addPage(general, QStringLiteral("General"));
         addPage(address, QStringLiteral("Address"));
         addPage(telephones, QStringLiteral("Telephones"));
+        addPage(organization, QStringLiteral("Organization"));
     }
     UserGeneralPage *general = new UserGeneralPage;
     UserAddressPage *address = new UserAddressPage;
     UserTelephonesPage *telephones = new UserTelephonesPage;
+    UserOrganizationPage *organization = new UserOrganizationPage;
 };
 
 struct Box
@@ -63,6 +66,7 @@ private slots:
     void countryFollowsItsEntries();
     void addressBoxesAreSaved();
     void telephonesAreShownEditedAndSaved();
+    void organizationManagerAndDirectReports();
 
 private:
     TADSUser *administrator(const Directory &directory)
@@ -195,6 +199,45 @@ void TestUserPages::telephonesAreShownEditedAndSaved()
         QCOMPARE(user->*box.field, QString::fromLatin1(box.name) + "9");
     QVERIFY(user->PhoneNotes.contains("!"));
     QVERIFY(user->PhoneNotes.contains("after six"));
+}
+
+void TestUserPages::organizationManagerAndDirectReports()
+{
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    auto *guest = dynamic_cast<TADSUser *>(DomainObject(*directory, {"Users", "Guest"}));
+    QVERIFY(guest);
+    guest->Manager = user->Id;
+    QCOMPARE(user->Manager, QString("NA"));
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    auto *manager = Control<QLineEdit>(sheet.organization, "edManager");
+    QVERIFY(manager->text().isEmpty());
+    QCOMPARE(Control<QPlainTextEdit>(sheet.organization, "memReports")->toPlainText(), QString("Guest"));
+
+    // Title is saved, but typing in it does not enable Apply.
+    QTest::keyClicks(Control<QLineEdit>(sheet.organization, "edTitle"), "Chief");
+    QVERIFY(!sheet.applyButton()->isEnabled());
+
+    PickRow("Guest");
+    Click(Control<QPushButton>(sheet.organization, "btnChange"));
+    QCOMPARE(user->Manager, guest->Id);
+    QCOMPARE(manager->text(), QString("Guest"));
+    Click(Control<QPushButton>(&sheet, "btnCancel"));
+    QCOMPARE(user->Manager, guest->Id);
+    QVERIFY(user->Title != "Chief");
+
+    UserSheet again;
+    again.setup(user);
+    again.show();
+    QCOMPARE(Control<QLineEdit>(again.organization, "edManager")->text(), QString("Guest"));
+    Click(Control<QPushButton>(again.organization, "btnClear"));
+    QCOMPARE(user->Manager, QString("NA"));
+    QVERIFY(Control<QLineEdit>(again.organization, "edManager")->text().isEmpty());
+    QTest::keyClicks(Control<QLineEdit>(again.organization, "edTitle"), "Chief");
+    Click(again.okButton());
+    QVERIFY(user->Title.endsWith("Chief"));
 }
 
 QTEST_MAIN(TestUserPages)
