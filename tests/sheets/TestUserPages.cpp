@@ -5,6 +5,7 @@
 #include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/UserAddressPage.h"
 #include "sheets/UserGeneralPage.h"
+#include "sheets/UserProfilePage.h"
 #include "sheets/UserOrganizationPage.h"
 #include "sheets/UserTelephonesPage.h"
 #include "support/AccessibleText.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace vantrel;
@@ -28,11 +30,13 @@ public:
         addPage(address, QStringLiteral("Address"));
         addPage(telephones, QStringLiteral("Telephones"));
         addPage(organization, QStringLiteral("Organization"));
+        addPage(profile, QStringLiteral("Profile"));
     }
     UserGeneralPage *general = new UserGeneralPage;
     UserAddressPage *address = new UserAddressPage;
     UserTelephonesPage *telephones = new UserTelephonesPage;
     UserOrganizationPage *organization = new UserOrganizationPage;
+    UserProfilePage *profile = new UserProfilePage;
 };
 
 struct Box
@@ -67,6 +71,7 @@ private slots:
     void addressBoxesAreSaved();
     void telephonesAreShownEditedAndSaved();
     void organizationManagerAndDirectReports();
+    void profileHomeFolderIsSavedWithoutEnablingApply();
 
 private:
     TADSUser *administrator(const Directory &directory)
@@ -238,6 +243,34 @@ void TestUserPages::organizationManagerAndDirectReports()
     QTest::keyClicks(Control<QLineEdit>(again.organization, "edTitle"), "Chief");
     Click(again.okButton());
     QVERIFY(user->Title.endsWith("Chief"));
+}
+
+void TestUserPages::profileHomeFolderIsSavedWithoutEnablingApply()
+{
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    user->HomeIsLocal = true;
+    user->HomeDrive = -1;
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    auto *drive = Control<QComboBox>(sheet.profile, "cbHomeDrive");
+    QCOMPARE(drive->count(), 24);
+    QCOMPARE(drive->itemText(0), QString("C:"));
+    QCOMPARE(drive->itemText(23), QString("Z:"));
+    QCOMPARE(drive->currentIndex(), -1);
+    QVERIFY(Control<QRadioButton>(sheet.profile, "rbHomeLocal")->isChecked());
+
+    Click(Control<QRadioButton>(sheet.profile, "rbHomeConnect"));
+    drive->setCurrentIndex(2);
+    QTest::keyClicks(Control<QLineEdit>(sheet.profile, "edHomeNetworkPath"), "\\\\server\\home");
+    QTest::keyClicks(Control<QLineEdit>(sheet.profile, "edProfilePath"), "p");
+    QVERIFY(!sheet.applyButton()->isEnabled());
+    Click(sheet.okButton());
+    QVERIFY(!user->HomeIsLocal);
+    QCOMPARE(user->HomeDrive, 2);
+    QCOMPARE(user->HomeNetworkPath, QString("\\\\server\\home"));
+    QVERIFY(user->ProfilePath.endsWith("p"));
 }
 
 QTEST_MAIN(TestUserPages)
