@@ -4,12 +4,14 @@
 #include "model/TADSUser.h"
 #include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/UserAddressPage.h"
+#include "sheets/UserEnvironmentPage.h"
 #include "sheets/UserGeneralPage.h"
 #include "sheets/UserProfilePage.h"
 #include "sheets/UserOrganizationPage.h"
 #include "sheets/UserTelephonesPage.h"
 #include "support/AccessibleText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,12 +33,14 @@ public:
         addPage(telephones, QStringLiteral("Telephones"));
         addPage(organization, QStringLiteral("Organization"));
         addPage(profile, QStringLiteral("Profile"));
+        addPage(environment, QStringLiteral("Environment"));
     }
     UserGeneralPage *general = new UserGeneralPage;
     UserAddressPage *address = new UserAddressPage;
     UserTelephonesPage *telephones = new UserTelephonesPage;
     UserOrganizationPage *organization = new UserOrganizationPage;
     UserProfilePage *profile = new UserProfilePage;
+    UserEnvironmentPage *environment = new UserEnvironmentPage;
 };
 
 struct Box
@@ -72,6 +76,7 @@ private slots:
     void telephonesAreShownEditedAndSaved();
     void organizationManagerAndDirectReports();
     void profileHomeFolderIsSavedWithoutEnablingApply();
+    void environmentProgramBoxesFollowTheirCheck();
 
 private:
     TADSUser *administrator(const Directory &directory)
@@ -271,6 +276,35 @@ void TestUserPages::profileHomeFolderIsSavedWithoutEnablingApply()
     QCOMPARE(user->HomeDrive, 2);
     QCOMPARE(user->HomeNetworkPath, QString("\\\\server\\home"));
     QVERIFY(user->ProfilePath.endsWith("p"));
+}
+
+void TestUserPages::environmentProgramBoxesFollowTheirCheck()
+{
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    user->TsStartProgram = false;
+    user->TsProgramFile = "notepad.exe";
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    auto *program = Control<QLineEdit>(sheet.environment, "edProgramFile");
+    auto *startIn = Control<QLineEdit>(sheet.environment, "edStartIn");
+    QCOMPARE(program->text(), QString("notepad.exe"));
+    QVERIFY(!program->isEnabled() && !startIn->isEnabled());
+    QVERIFY(!sheet.applyButton()->isEnabled());
+    Click(Control<QCheckBox>(sheet.environment, "cbStartProgram"));
+    QVERIFY(program->isEnabled() && startIn->isEnabled());
+    QVERIFY(sheet.applyButton()->isEnabled());
+    QTest::keyClicks(startIn, "C:\\");
+    Click(Control<QCheckBox>(sheet.environment, "cbConnectPrinters"));
+    Click(sheet.applyButton());
+    QVERIFY(user->TsStartProgram);
+    QVERIFY(user->TsConnectPrinters);
+    QVERIFY(!user->TsConnectDrives);
+    QCOMPARE(user->TsStartIn, QString("C:\\"));
+    QVERIFY(!sheet.applyButton()->isEnabled());
+    Click(Control<QCheckBox>(sheet.environment, "cbConnectDrives"));
+    QVERIFY(sheet.applyButton()->isEnabled());
 }
 
 QTEST_MAIN(TestUserPages)
