@@ -7,6 +7,7 @@
 #include "sheets/UserEnvironmentPage.h"
 #include "sheets/UserGeneralPage.h"
 #include "sheets/UserProfilePage.h"
+#include "sheets/UserSessionsPage.h"
 #include "sheets/UserOrganizationPage.h"
 #include "sheets/UserTelephonesPage.h"
 #include "support/AccessibleText.h"
@@ -34,6 +35,7 @@ public:
         addPage(organization, QStringLiteral("Organization"));
         addPage(profile, QStringLiteral("Profile"));
         addPage(environment, QStringLiteral("Environment"));
+        addPage(sessions, QStringLiteral("Sessions"));
     }
     UserGeneralPage *general = new UserGeneralPage;
     UserAddressPage *address = new UserAddressPage;
@@ -41,6 +43,7 @@ public:
     UserOrganizationPage *organization = new UserOrganizationPage;
     UserProfilePage *profile = new UserProfilePage;
     UserEnvironmentPage *environment = new UserEnvironmentPage;
+    UserSessionsPage *sessions = new UserSessionsPage;
 };
 
 struct Box
@@ -77,6 +80,7 @@ private slots:
     void organizationManagerAndDirectReports();
     void profileHomeFolderIsSavedWithoutEnablingApply();
     void environmentProgramBoxesFollowTheirCheck();
+    void sessionLimitsAndChoices();
 
 private:
     TADSUser *administrator(const Directory &directory)
@@ -305,6 +309,32 @@ void TestUserPages::environmentProgramBoxesFollowTheirCheck()
     QVERIFY(!sheet.applyButton()->isEnabled());
     Click(Control<QCheckBox>(sheet.environment, "cbConnectDrives"));
     QVERIFY(sheet.applyButton()->isEnabled());
+}
+
+void TestUserPages::sessionLimitsAndChoices()
+{
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    user->TsIdleLimit = 9;
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    auto *idle = Control<QComboBox>(sheet.sessions, "cbIdleLimit");
+    QCOMPARE(idle->count(), 11);
+    QCOMPARE(idle->currentText(), QString("1 day"));
+    QCOMPARE(idle->itemText(10), QString("2 days"));
+    QVERIFY(Control<QRadioButton>(sheet.sessions, "rbDisconnect")->isChecked());
+    QVERIFY(Control<QRadioButton>(sheet.sessions, "rbAnyClient")->isChecked());
+    QVERIFY(!sheet.applyButton()->isEnabled());
+    Click(Control<QRadioButton>(sheet.sessions, "rbEndSession"));
+    QVERIFY(sheet.applyButton()->isEnabled());
+    Click(Control<QRadioButton>(sheet.sessions, "rbOriginatingClient"));
+    Control<QComboBox>(sheet.sessions, "cbActiveLimit")->setCurrentIndex(6);
+    Click(sheet.okButton());
+    QVERIFY(!user->TsDisconnectOnLimit);
+    QVERIFY(!user->TsReconnectAnyClient);
+    QCOMPARE(user->TsActiveLimit, 6);
+    QCOMPARE(user->TsIdleLimit, 9);
 }
 
 QTEST_MAIN(TestUserPages)
