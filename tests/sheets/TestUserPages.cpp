@@ -7,6 +7,7 @@
 #include "sheets/UserEnvironmentPage.h"
 #include "sheets/UserGeneralPage.h"
 #include "sheets/UserProfilePage.h"
+#include "sheets/UserRemoteControlPage.h"
 #include "sheets/UserSessionsPage.h"
 #include "sheets/UserOrganizationPage.h"
 #include "sheets/UserTelephonesPage.h"
@@ -36,6 +37,7 @@ public:
         addPage(profile, QStringLiteral("Profile"));
         addPage(environment, QStringLiteral("Environment"));
         addPage(sessions, QStringLiteral("Sessions"));
+        addPage(remoteControl, QStringLiteral("Remote control"));
     }
     UserGeneralPage *general = new UserGeneralPage;
     UserAddressPage *address = new UserAddressPage;
@@ -44,6 +46,7 @@ public:
     UserProfilePage *profile = new UserProfilePage;
     UserEnvironmentPage *environment = new UserEnvironmentPage;
     UserSessionsPage *sessions = new UserSessionsPage;
+    UserRemoteControlPage *remoteControl = new UserRemoteControlPage;
 };
 
 struct Box
@@ -81,6 +84,7 @@ private slots:
     void profileHomeFolderIsSavedWithoutEnablingApply();
     void environmentProgramBoxesFollowTheirCheck();
     void sessionLimitsAndChoices();
+    void remoteControlEnablesItsOptions();
 
 private:
     TADSUser *administrator(const Directory &directory)
@@ -335,6 +339,27 @@ void TestUserPages::sessionLimitsAndChoices()
     QVERIFY(!user->TsReconnectAnyClient);
     QCOMPARE(user->TsActiveLimit, 6);
     QCOMPARE(user->TsIdleLimit, 9);
+}
+
+void TestUserPages::remoteControlEnablesItsOptions()
+{
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    auto *permission = Control<QCheckBox>(sheet.remoteControl, "cbRequirePermission");
+    auto *viewOnly = Control<QRadioButton>(sheet.remoteControl, "rbViewOnly");
+    QVERIFY(permission->isEnabled() && viewOnly->isEnabled());
+    QVERIFY(Control<QRadioButton>(sheet.remoteControl, "rbInteract")->isChecked());
+    Click(viewOnly);
+    QVERIFY(sheet.applyButton()->isEnabled());
+    Click(Control<QCheckBox>(sheet.remoteControl, "cbRemoteControl"));
+    QVERIFY(!permission->isEnabled() && !viewOnly->isEnabled());
+    Click(sheet.okButton());
+    QVERIFY(!user->TsRemoteControl);
+    QVERIFY(user->TsViewOnly);
+    QVERIFY(user->TsRequirePermission);
 }
 
 QTEST_MAIN(TestUserPages)
