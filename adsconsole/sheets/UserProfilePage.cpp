@@ -3,6 +3,7 @@
 #include "ui_UserProfilePage.h"
 
 #include "model/TADSUser.h"
+#include "sheets/DriveList.h"
 
 namespace adsconsole {
 
@@ -11,8 +12,7 @@ UserProfilePage::UserProfilePage(QWidget *parent)
     , m_ui(std::make_unique<Ui::UserProfilePage>())
 {
     m_ui->setupUi(this);
-    for (char drive = 'C'; drive <= 'Z'; ++drive)
-        m_ui->cbHomeDrive->addItem(QString(QChar::fromLatin1(drive)) + u':');
+    FillDriveList(m_ui->cbHomeDrive);
     constexpr auto quiet = UserTextBinding::Edits::Quiet;
     m_boxes.bind(this, m_ui->edProfilePath, &TADSUser::ProfilePath, quiet);
     m_boxes.bind(this, m_ui->edLogonScript, &TADSUser::LogonScript, quiet);

@@ -11,6 +11,7 @@
 #include "sheets/UserSessionsPage.h"
 #include "sheets/UserOrganizationPage.h"
 #include "sheets/UserTelephonesPage.h"
+#include "sheets/UserTerminalProfilePage.h"
 #include "support/AccessibleText.h"
 
 #include <QCheckBox>
@@ -38,6 +39,7 @@ public:
         addPage(environment, QStringLiteral("Environment"));
         addPage(sessions, QStringLiteral("Sessions"));
         addPage(remoteControl, QStringLiteral("Remote control"));
+        addPage(terminalProfile, QStringLiteral("Terminal Services Profile"));
     }
     UserGeneralPage *general = new UserGeneralPage;
     UserAddressPage *address = new UserAddressPage;
@@ -47,6 +49,7 @@ public:
     UserEnvironmentPage *environment = new UserEnvironmentPage;
     UserSessionsPage *sessions = new UserSessionsPage;
     UserRemoteControlPage *remoteControl = new UserRemoteControlPage;
+    UserTerminalProfilePage *terminalProfile = new UserTerminalProfilePage;
 };
 
 struct Box
@@ -85,6 +88,7 @@ private slots:
     void environmentProgramBoxesFollowTheirCheck();
     void sessionLimitsAndChoices();
     void remoteControlEnablesItsOptions();
+    void terminalHomeChoiceSwapsItsBoxes();
 
 private:
     TADSUser *administrator(const Directory &directory)
@@ -360,6 +364,33 @@ void TestUserPages::remoteControlEnablesItsOptions()
     QVERIFY(!user->TsRemoteControl);
     QVERIFY(user->TsViewOnly);
     QVERIFY(user->TsRequirePermission);
+}
+
+void TestUserPages::terminalHomeChoiceSwapsItsBoxes()
+{
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    QWidget *page = sheet.terminalProfile;
+    auto *local = Control<QLineEdit>(page, "edHomeLocalPath");
+    auto *drive = Control<QComboBox>(page, "cbHomeDrive");
+    auto *network = Control<QLineEdit>(page, "edHomeNetworkPath");
+    QVERIFY(Control<QRadioButton>(page, "rbHomeLocal")->isChecked());
+    QVERIFY(local->isEnabled() && !drive->isEnabled() && !network->isEnabled());
+    QTest::keyClicks(Control<QLineEdit>(page, "edProfilePath"), "profile");
+    QVERIFY(!sheet.applyButton()->isEnabled());
+    Click(Control<QRadioButton>(page, "rbHomeConnect"));
+    QVERIFY(!local->isEnabled() && drive->isEnabled() && network->isEnabled());
+    QVERIFY(sheet.applyButton()->isEnabled());
+    drive->setCurrentIndex(23);
+    Click(Control<QCheckBox>(page, "cbAllowLogon"));
+    Click(sheet.okButton());
+    QVERIFY(!user->TsHomeIsLocal);
+    QCOMPARE(user->TsHomeDrive, 23);
+    QVERIFY(!user->TsAllowLogon);
+    QCOMPARE(user->TsProfilePath, QString("profile"));
 }
 
 QTEST_MAIN(TestUserPages)
