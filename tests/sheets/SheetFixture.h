@@ -43,13 +43,20 @@ inline void PickNamesChoosing(const QString &names, const QString &choice)
     });
 }
 
+/** Answers the next modal window by choosing the row named name in its list and pressing its OK. */
+inline void PickRowIn(const char *list, const QString &name)
+{
+    vantrel::onNextModal([list, name](QWidget *window) {
+        QVERIFY(SelectRow(Control<QTreeWidget>(window, list), name));
+        QPushButton *ok = Control<QPushButton>(window, "btnOk");
+        Click(ok ? ok : Control<QPushButton>(window, "btnOK"));
+    });
+}
+
 /** Answers the next single-object picker by choosing the row named name and pressing OK. */
 inline void PickRow(const QString &name)
 {
-    vantrel::onNextModal([name](QWidget *picker) {
-        QVERIFY(SelectRow(Control<QTreeWidget>(picker, "lvCandidates"), name));
-        Click(Control<QPushButton>(picker, "btnOk"));
-    });
+    PickRowIn("lvCandidates", name);
 }
 
 } // namespace adsconsole

@@ -4,6 +4,7 @@
 #include "model/TADSUser.h"
 #include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/UserAddressPage.h"
+#include "sheets/UserCertificatesPage.h"
 #include "sheets/UserEnvironmentPage.h"
 #include "sheets/UserGeneralPage.h"
 #include "sheets/UserProfilePage.h"
@@ -40,6 +41,7 @@ public:
         addPage(sessions, QStringLiteral("Sessions"));
         addPage(remoteControl, QStringLiteral("Remote control"));
         addPage(terminalProfile, QStringLiteral("Terminal Services Profile"));
+        addPage(certificates, QStringLiteral("Published Certificates"));
     }
     UserGeneralPage *general = new UserGeneralPage;
     UserAddressPage *address = new UserAddressPage;
@@ -50,6 +52,7 @@ public:
     UserSessionsPage *sessions = new UserSessionsPage;
     UserRemoteControlPage *remoteControl = new UserRemoteControlPage;
     UserTerminalProfilePage *terminalProfile = new UserTerminalProfilePage;
+    UserCertificatesPage *certificates = new UserCertificatesPage;
 };
 
 struct Box
@@ -89,6 +92,7 @@ private slots:
     void sessionLimitsAndChoices();
     void remoteControlEnablesItsOptions();
     void terminalHomeChoiceSwapsItsBoxes();
+    void certificateFromTheStoreIsCopied();
 
 private:
     TADSUser *administrator(const Directory &directory)
@@ -391,6 +395,37 @@ void TestUserPages::terminalHomeChoiceSwapsItsBoxes()
     QCOMPARE(user->TsHomeDrive, 23);
     QVERIFY(!user->TsAllowLogon);
     QCOMPARE(user->TsProfilePath, QString("profile"));
+}
+
+void TestUserPages::certificateFromTheStoreIsCopied()
+{
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    auto *list = Control<QTreeWidget>(sheet.certificates, "lvCertificates");
+    QCOMPARE(list->topLevelItemCount(), 0);
+    for (const char *choice : {"Administrator", "GTE CyberTrust Root"}) {
+        PickRowIn("lvCertificates", choice);
+        Click(Control<QPushButton>(sheet.certificates, "btnAddFromStore"));
+    }
+    QCOMPARE(list->topLevelItemCount(), 2);
+    const QTreeWidgetItem *first = list->topLevelItem(0);
+    QCOMPARE(QStringList({first->text(0), first->text(1), first->text(2), first->text(3)}),
+             QStringList({"Administrator", "Administrator", "File Recovery", "3/23/2003"}));
+    QVERIFY(sheet.applyButton()->isEnabled());
+    Click(sheet.applyButton());
+    QCOMPARE(user->Certificates.size(), std::size_t(2));
+    QCOMPARE(user->Certificates[1]->IssuedTo, QString("GTE CyberTrust Root"));
+    QCOMPARE(user->Certificates[0]->Location, QString("Not Available"));
+
+    QVERIFY(SelectRow(list, "Administrator"));
+    Click(Control<QPushButton>(sheet.certificates, "btnRemove"));
+    QVERIFY(sheet.applyButton()->isEnabled());
+    QCOMPARE(ColumnTexts(list), QStringList{"GTE CyberTrust Root"});
+    Click(Control<QPushButton>(&sheet, "btnCancel"));
+    QCOMPARE(user->Certificates.size(), std::size_t(2));
 }
 
 QTEST_MAIN(TestUserPages)
