@@ -5,6 +5,7 @@
 #include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/UserAddressPage.h"
 #include "sheets/UserCertificatesPage.h"
+#include "sheets/UserDialinPage.h"
 #include "sheets/UserEnvironmentPage.h"
 #include "sheets/UserGeneralPage.h"
 #include "sheets/UserProfilePage.h"
@@ -42,6 +43,7 @@ public:
         addPage(remoteControl, QStringLiteral("Remote control"));
         addPage(terminalProfile, QStringLiteral("Terminal Services Profile"));
         addPage(certificates, QStringLiteral("Published Certificates"));
+        addPage(dialin, QStringLiteral("Dial-in"));
     }
     UserGeneralPage *general = new UserGeneralPage;
     UserAddressPage *address = new UserAddressPage;
@@ -53,6 +55,7 @@ public:
     UserRemoteControlPage *remoteControl = new UserRemoteControlPage;
     UserTerminalProfilePage *terminalProfile = new UserTerminalProfilePage;
     UserCertificatesPage *certificates = new UserCertificatesPage;
+    UserDialinPage *dialin = new UserDialinPage;
 };
 
 struct Box
@@ -93,6 +96,7 @@ private slots:
     void remoteControlEnablesItsOptions();
     void terminalHomeChoiceSwapsItsBoxes();
     void certificateFromTheStoreIsCopied();
+    void dialinChoicesAndFixedControls();
 
 private:
     TADSUser *administrator(const Directory &directory)
@@ -426,6 +430,37 @@ void TestUserPages::certificateFromTheStoreIsCopied()
     QCOMPARE(ColumnTexts(list), QStringList{"GTE CyberTrust Root"});
     Click(Control<QPushButton>(&sheet, "btnCancel"));
     QCOMPARE(user->Certificates.size(), std::size_t(2));
+}
+
+void TestUserPages::dialinChoicesAndFixedControls()
+{
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    user->CallbackNumber = "555 0100";
+    user->StaticIpAssigned = true;
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    QWidget *page = sheet.dialin;
+    QVERIFY(Control<QRadioButton>(page, "rbByPolicy")->isChecked());
+    QVERIFY(Control<QRadioButton>(page, "rbNoCallback")->isChecked());
+    for (const char *fixed : {"cbVerifyCallerId", "cbStaticIp", "cbStaticRoutes"})
+        QVERIFY2(!Control<QCheckBox>(page, fixed)->isEnabled(), fixed);
+    QVERIFY(Control<QCheckBox>(page, "cbStaticIp")->isChecked());
+    auto *number = Control<QLineEdit>(page, "edCallbackNumber");
+    QVERIFY(!number->isEnabled());
+    QVERIFY(number->isReadOnly());
+    QVERIFY(!sheet.applyButton()->isEnabled());
+    Click(Control<QRadioButton>(page, "rbCallbackAlways"));
+    QVERIFY(number->isEnabled());
+    QVERIFY(number->isReadOnly());
+    QVERIFY(sheet.applyButton()->isEnabled());
+    Click(Control<QRadioButton>(page, "rbDeny"));
+    Click(sheet.okButton());
+    QVERIFY(user->DialinDeny && !user->DialinByPolicy && !user->DialinAllow);
+    QVERIFY(user->CallbackAlways && !user->NoCallback);
+    QVERIFY(user->StaticIpAssigned);
+    QCOMPARE(user->CallbackNumber, QString("555 0100"));
 }
 
 QTEST_MAIN(TestUserPages)
