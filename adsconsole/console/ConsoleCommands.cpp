@@ -16,6 +16,8 @@
 #include "model/TDomainContainer.h"
 #include "pickers/TLOMAfFind.h"
 #include "platform/MessageService.h"
+#include "sheets/TfMove.h"
+#include "sheets/TfRenameGroup.h"
 #include "sites/Tnewconnectiondlg.h"
 #include "sites/Tnewserverdlg.h"
 #include "sites/Tnewsitedlg.h"
@@ -118,9 +120,17 @@ struct RenameRow
     RenameWindow open;
 };
 
+void renameGroup(TBaseADSObject *object, const QString &text, ConsoleContext &context)
+{
+    TfRenameGroup dialog(context.dialogParent());
+    dialog.setup(text, dynamic_cast<TADSGroup *>(object));
+    if (dialog.exec() == QDialog::Accepted)
+        context.refill();
+}
+
 const RenameRow renameWindows[]{
     {is<TADSUser>, "TLOMAfRenameUser", nullptr},
-    {is<TADSGroup>, "TfRenameGroup", nullptr},
+    {is<TADSGroup>, "TfRenameGroup", renameGroup},
 };
 
 } // namespace
@@ -206,6 +216,17 @@ void ConsoleCommands::deleteObject(ConsoleCommand)
 void ConsoleCommands::rename(ConsoleCommand)
 {
     m_form.startRename();
+}
+
+void ConsoleCommands::move(ConsoleCommand)
+{
+    TBaseADSObject *object = m_context.currentObject();
+    if (!object)
+        return;
+    TfMove dialog(m_context.dialogParent());
+    dialog.setup(object);
+    if (dialog.exec() == QDialog::Accepted)
+        m_context.refill();
 }
 
 void ConsoleCommands::refresh(ConsoleCommand)

@@ -63,6 +63,7 @@ public:
     void properties(ConsoleCommand);
     void deleteObject(ConsoleCommand);
     void rename(ConsoleCommand);
+    void move(ConsoleCommand);
     void refresh(ConsoleCommand);
     void operationsMasters(ConsoleCommand);
     void resetPassword(ConsoleCommand);

@@ -35,10 +35,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -424,17 +426,44 @@ void TestMainForm::listRenameRules()
     m_form->listView()->selectObject(sitesObject(directory(), {"Sites", "Subnets"}));
     QVERIFY(!m_form->listView()->editSelected());
 
-    // A group goes through its rename window, which decides the name; without it the name stays.
+    // A group goes through its rename window, which decides the name: Cancel keeps it, OK takes both boxes.
     auto *group = directory().AddChild(sitesObject(directory(), {"Sites"}), std::make_unique<TADSGroup>());
     group->CanModify = true;
     m_form->fillTree(true);
-    m_form->listView()->selectObject(group);
-    QVERIFY(m_form->listView()->editSelected());
-    editor = openEditor(m_form->listView()->currentView());
-    QVERIFY(editor);
-    typeAndConfirm(editor, QStringLiteral("Renamed"));
-    deliverQueuedEvents();
+    const auto renameInList = [&](const QString &text, const char *button) {
+        m_form->listView()->selectObject(group);
+        QVERIFY(m_form->listView()->editSelected());
+        QLineEdit *inPlace = openEditor(m_form->listView()->currentView());
+        QVERIFY(inPlace);
+        // The list hands the text over from its own event loop, so the answer polls instead of waiting in a nested loop.
+        bool answered = false;
+        QString title;
+        QString offered;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&, button] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            answer.stop();
+            answered = true;
+            title = dialog->windowTitle();
+            offered = dialog->findChild<QLineEdit *>("edName")->text();
+            dialog->findChild<QLineEdit *>("edPreWin2000Name")->setText(QStringLiteral("RENAMED"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+        });
+        answer.start(10);
+        typeAndConfirm(inPlace, text);
+        QTRY_VERIFY(answered);
+        QCOMPARE(title, QStringLiteral("Rename Group"));
+        QCOMPARE(offered, text);
+    };
+    renameInList(QStringLiteral("Renamed"), "btnCancel");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(group->Name, QStringLiteral("Default Group"));
+    QVERIFY(listRows(m_form->listView()).join(u'\n').contains(QStringLiteral("Default Group | Group")));
+    renameInList(QStringLiteral("Renamed"), "btnOK");
+    QTRY_COMPARE(group->Name, QStringLiteral("Renamed"));
+    QCOMPARE(group->PreWin2000Name, QStringLiteral("RENAMED"));
 }
 
 void TestMainForm::deleteSeededSite()

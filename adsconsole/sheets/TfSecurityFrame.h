@@ -1,0 +1,58 @@
+#pragma once
+
+#include "sheets/SheetPage.h"
+
+#include <memory>
+
+namespace Ui { class TfSecurityFrame; }
+
+class QTreeWidgetItem;
+
+namespace adsconsole {
+
+class TAClObject;
+class TPermission;
+
+/**
+ * The "Security" page of every sheet: the principals that have access
+ * entries on the object (sorted by caption), the selected principal's
+ * permission lines with Allow and Deny pictures, and the inheritance box.
+ *
+ * Clicking a line's Allow or Deny cell, "A&dd..." and "&Remove" change the
+ * object's AccessEntries at once, so Cancel does not undo them; save()
+ * writes only InheritPermissions. A principal is refused when its caption
+ * equals the caption of a listed principal.
+ */
+class TfSecurityFrame final : public SheetPage
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfSecurityFrame)
+public:
+    explicit TfSecurityFrame(QWidget *parent = nullptr);
+    ~TfSecurityFrame() override;
+
+    void load(TBaseADSObject &object) override;
+    void save(TBaseADSObject &object) override;
+
+    /** The inheritable-permissions box; the domain sheet hides it. */
+    void setInheritBoxShown(bool shown);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Cell { Allow, Deny };
+
+    QTreeWidgetItem *addRow(const TBaseADSObject &principal, TAClObject *entry);
+    TAClObject *selectedEntry() const;
+    void showPermissions();
+    void permissionClicked(const QPoint &position);
+    void setCell(TPermission &line, Cell cell);
+    void addPressed();
+    void removePressed();
+
+    std::unique_ptr<Ui::TfSecurityFrame> m_ui;
+    TBaseADSObject *m_object = nullptr;
+};
+
+} // namespace adsconsole

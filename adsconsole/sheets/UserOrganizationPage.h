@@ -1,0 +1,42 @@
+#pragma once
+
+#include "sheets/SheetPage.h"
+#include "sheets/UserTextBinding.h"
+
+#include <memory>
+
+namespace Ui { class UserOrganizationPage; }
+
+namespace adsconsole {
+
+/**
+ * The "Organization" page of the user and contact sheet: title, department
+ * and company (saved on OK and Apply, but typing in them does not enable
+ * Apply), the manager and the direct reports. "C&hange..." and "C&lear"
+ * write the user's Manager at once, so Cancel does not undo them. The
+ * direct reports are every user or contact of the directory, in pre-order,
+ * whose Manager is this user; they are not saved. "&View" stays disabled:
+ * the user sheet it opens is not built yet.
+ */
+class UserOrganizationPage final : public SheetPage
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(UserOrganizationPage)
+public:
+    explicit UserOrganizationPage(QWidget *parent = nullptr);
+    ~UserOrganizationPage() override;
+
+    void load(TBaseADSObject &object) override;
+    void save(TBaseADSObject &object) override;
+
+private:
+    void showManager();
+    void changePressed();
+    void clearPressed();
+
+    std::unique_ptr<Ui::UserOrganizationPage> m_ui;
+    UserTextBinding m_boxes;
+    TADSUser *m_user = nullptr;
+};
+
+} // namespace adsconsole

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sheets/SheetPage.h"
+
+#include <memory>
+
+namespace Ui { class UserSessionsPage; }
+
+namespace adsconsole {
+
+/**
+ * The "Sessions" page of the user sheet: three session limits, each the
+ * index of its entry from "Never" to "2 days", and what happens at a limit
+ * and on reconnection. Every choice emits changed().
+ */
+class UserSessionsPage final : public SheetPage
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(UserSessionsPage)
+public:
+    explicit UserSessionsPage(QWidget *parent = nullptr);
+    ~UserSessionsPage() override;
+
+    void load(TBaseADSObject &object) override;
+    void save(TBaseADSObject &object) override;
+
+private:
+    std::unique_ptr<Ui::UserSessionsPage> m_ui;
+};
+
+} // namespace adsconsole

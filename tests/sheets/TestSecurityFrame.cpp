@@ -1,0 +1,215 @@
+// The Security page: captions, the Allow/Deny click rule, adding and removing principals.
+#include "SheetFixture.h"
+
+#include "model/DefaultSecurity.h"
+#include "model/TAClObject.h"
+#include "model/TADSUser.h"
+#include "platform/ScriptedAnswerer.h"
+#include "sheets/TLOMAfAncestorProperties.h"
+#include "sheets/TfSecurityFrame.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QtTest>
+
+using namespace vantrel;
+using namespace adsconsole;
+
+namespace {
+
+class SecuritySheet final : public TLOMAfAncestorProperties
+{
+public:
+    SecuritySheet() { addPage(security, QStringLiteral("Security")); }
+    TfSecurityFrame *security = new TfSecurityFrame;
+};
+
+struct Line
+{
+    bool allow;
+    bool deny;
+    bool operator==(const Line &) const = default;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Line)
+
+class TestSecurityFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void captionsAreSortedAndQualified();
+    void clickRuleFollowsTheColumn_data();
+    void clickRuleFollowsTheColumn();
+    void fullControlCarriesEveryLine();
+    void addRefusesOnlyAListedCaption();
+    void entryChangesSurviveCancelInheritanceDoesNot();
+
+private:
+    TADSUser *user() { return dynamic_cast<TADSUser *>(DomainObject(*m_directory, {"Users", "Administrator"})); }
+    QTreeWidget *principals() { return Control<QTreeWidget>(m_sheet->security, "lvPrincipals"); }
+    QTreeWidget *permissions() { return Control<QTreeWidget>(m_sheet->security, "lvPermissions"); }
+    /** Clicks a permission line at a distance from the list's left edge. */
+    void clickLine(int line, int x)
+    {
+        const QRect row = permissions()->visualItemRect(permissions()->topLevelItem(line));
+        QTest::mouseClick(permissions()->viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
+    }
+    /** The lines of the selected principal's entry as stored. */
+    QList<Line> stored(const QString &caption)
+    {
+        QList<Line> lines;
+        for (const auto &entry : user()->AccessEntries) {
+            if (PrincipalDisplayName(m_directory->FindById(entry->PrincipalId)) == caption) {
+                for (const auto &permission : entry->Permissions)
+                    lines.append({permission->Allow, permission->Deny});
+            }
+        }
+        return lines;
+    }
+
+    std::unique_ptr<Directory> m_directory;
+    std::unique_ptr<SecuritySheet> m_sheet;
+};
+
+const QString domainAdmins = QStringLiteral("Domain Admins  (QUENDAL\\Domain Admins)");
+constexpr int permissionX = 100;
+constexpr int allowX = 260 + 20;
+constexpr int denyX = 260 + 49 + 20;
+
+void TestSecurityFrame::init()
+{
+    m_directory = SeededDirectory();
+    m_sheet = std::make_unique<SecuritySheet>();
+    m_sheet->resize(600, 600);
+    m_sheet->setup(user());
+    m_sheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
+}
+
+void TestSecurityFrame::captionsAreSortedAndQualified()
+{
+    // An entry whose principal is gone stays stored but is not listed.
+    user()->AccessEntries.push_back(std::make_unique<TAClObject>(TSimObject::NewId()));
+    m_sheet->security->load(*user());
+    QCOMPARE(std::size_t(principals()->topLevelItemCount()), user()->AccessEntries.size() - 1);
+
+    const QStringList captions = ColumnTexts(principals());
+    QStringList sorted = captions;
+    sorted.sort();
+    QCOMPARE(captions, sorted);
+    QVERIFY(captions.contains(domainAdmins));
+    QVERIFY(captions.contains("Everyone"));
+    QCOMPARE(principals()->currentItem(), principals()->topLevelItem(0));
+
+    QVERIFY(permissions()->isHeaderHidden());
+    QCOMPARE(permissions()->columnWidth(0), 260);
+    QCOMPARE(permissions()->columnWidth(1), 49);
+    QCOMPARE(permissions()->columnWidth(2), 40);
+    QCOMPARE(ColumnTexts(permissions()), DefaultSecurity::Lines(PermissionSet::User));
+}
+
+void TestSecurityFrame::clickRuleFollowsTheColumn_data()
+{
+    QTest::addColumn<Line>("before");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<Line>("after");
+    QTest::newRow("on the name: nothing") << Line{true, false} << permissionX << Line{true, false};
+    QTest::newRow("Allow sets Allow") << Line{false, false} << allowX << Line{true, false};
+    QTest::newRow("Allow clears Allow") << Line{true, false} << allowX << Line{false, false};
+    QTest::newRow("Allow clears Deny") << Line{false, true} << allowX << Line{true, false};
+    QTest::newRow("Deny clears Allow") << Line{true, false} << denyX << Line{false, true};
+    QTest::newRow("Deny clears Deny") << Line{false, true} << denyX << Line{false, false};
+}
+
+void TestSecurityFrame::clickRuleFollowsTheColumn()
+{
+    QFETCH(Line, before);
+    QFETCH(int, x);
+    QFETCH(Line, after);
+    QVERIFY(SelectRow(principals(), domainAdmins));
+    const int read = 1;
+    for (const auto &entry : user()->AccessEntries) {
+        if (PrincipalDisplayName(m_directory->FindById(entry->PrincipalId)) == domainAdmins) {
+            entry->Permissions[read]->Allow = before.allow;
+            entry->Permissions[read]->Deny = before.deny;
+        }
+    }
+    QVERIFY(SelectRow(principals(), "Everyone"));
+    QVERIFY(SelectRow(principals(), domainAdmins));
+    const QList<Line> others = stored(domainAdmins);
+    clickLine(read, x);
+    QList<Line> expected = others;
+    expected[read] = after;
+    QCOMPARE(stored(domainAdmins), expected);
+    const QString allowText = permissions()->topLevelItem(read)->data(1, Qt::AccessibleTextRole).toString();
+    QCOMPARE(allowText, after.allow ? QString("Allow: checked") : QString("Allow: not checked"));
+}
+
+void TestSecurityFrame::fullControlCarriesEveryLine()
+{
+    QVERIFY(SelectRow(principals(), domainAdmins));
+    clickLine(2, denyX);
+    clickLine(0, allowX);
+    const int count = int(DefaultSecurity::Lines(PermissionSet::User).size());
+    QCOMPARE(stored(domainAdmins), QList<Line>(count, Line{true, false}));
+    clickLine(0, allowX);
+    QCOMPARE(stored(domainAdmins), QList<Line>(count, Line{false, false}));
+    clickLine(0, denyX);
+    QCOMPARE(stored(domainAdmins), QList<Line>(count, Line{false, true}));
+    QCOMPARE(permissions()->topLevelItem(count - 1)->data(2, Qt::AccessibleTextRole).toString(), QString("Deny: checked"));
+}
+
+void TestSecurityFrame::addRefusesOnlyAListedCaption()
+{
+    ScriptedAnswerer answers;
+    const std::size_t before = user()->AccessEntries.size();
+    PickNames("Domain Admins");
+    Click(Control<QPushButton>(m_sheet->security, "btnAdd"));
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown().at(0).text,
+             QString("The object Domain Admins is already in the list and cannot be added a second time."));
+    QCOMPARE(user()->AccessEntries.size(), before);
+
+    // "Administrator" lies inside the caption of "Administrators", yet it is another principal.
+    QVERIFY(ColumnTexts(principals()).contains("Administrators  (QUENDAL\\Administrators)"));
+    PickNamesChoosing("Administrator", "Administrator");
+    Click(Control<QPushButton>(m_sheet->security, "btnAdd"));
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(user()->AccessEntries.size(), before + 1);
+    QCOMPARE(user()->AccessEntries.back()->PrincipalId, user()->Id);
+    QCOMPARE(principals()->currentItem()->text(0), QString("Administrator  (QUENDAL\\Administrator)"));
+    QCOMPARE(ColumnTexts(permissions()), DefaultSecurity::Lines(PermissionSet::User));
+}
+
+void TestSecurityFrame::entryChangesSurviveCancelInheritanceDoesNot()
+{
+    QVERIFY(user()->InheritPermissions);
+    const std::size_t before = user()->AccessEntries.size();
+    QVERIFY(SelectRow(principals(), domainAdmins));
+    clickLine(1, allowX);
+    Click(Control<QPushButton>(m_sheet->security, "btnRemove"));
+    QVERIFY(!ColumnTexts(principals()).contains(domainAdmins));
+    QCOMPARE(principals()->currentItem(), principals()->topLevelItem(0));
+    QCOMPARE(user()->AccessEntries.size(), before - 1);
+    auto *inherit = Control<QCheckBox>(m_sheet->security, "cbInherit");
+    inherit->setChecked(false);
+    Click(Control<QPushButton>(m_sheet.get(), "btnCancel"));
+    QCOMPARE(user()->AccessEntries.size(), before - 1);
+    QVERIFY(user()->InheritPermissions);
+
+    m_sheet = std::make_unique<SecuritySheet>();
+    m_sheet->setup(user());
+    m_sheet->show();
+    QVERIFY(!ColumnTexts(principals()).contains(domainAdmins));
+    Control<QCheckBox>(m_sheet->security, "cbInherit")->setChecked(false);
+    Click(m_sheet->okButton());
+    QVERIFY(!user()->InheritPermissions);
+}
+
+QTEST_MAIN(TestSecurityFrame)
+#include "TestSecurityFrame.moc"
