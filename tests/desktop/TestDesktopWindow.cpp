@@ -125,9 +125,13 @@ void TestDesktopWindow::windowShowsTheDesktop()
         QVERIFY(button->autoRaise() && !button->icon().isNull() && button->text().isEmpty());
     QCOMPARE(taskbar->vantrelButton()->text(), QStringLiteral("Vantrel Manager >>"));
     QVERIFY(taskbar->vantrelButton()->autoRaise());
-    const QString now = Taskbar::clockText(QTime::currentTime());
-    const QString before = Taskbar::clockText(QTime::currentTime().addSecs(-2));
-    QVERIFY(taskbar->clock()->text() == now || taskbar->clock()->text() == before);
+    // The clock moves on while the event loop runs; a busy machine may hold this test past a tick.
+    const auto showsTheTime = [taskbar] {
+        const QTime now = QTime::currentTime();
+        const QString text = taskbar->clock()->text();
+        return text == Taskbar::clockText(now) || text == Taskbar::clockText(now.addSecs(-2));
+    };
+    QTRY_VERIFY(showsTheTime());
     // Along the bottom edge.
     QCOMPARE(taskbar->mapTo(m_form.get(), QPoint(0, taskbar->height())).y(), m_form->height());
 }
