@@ -62,4 +62,11 @@ void TSelectUserB::okPressed()
         accept();
 }
 
+TBaseADSObject *TSelectUserB::Pick(const Directory &directory, quint16 classFilter, QWidget *parent)
+{
+    TSelectUserB picker(parent);
+    picker.setup(directory, classFilter);
+    return picker.exec() == QDialog::Accepted ? picker.selectedObject() : nullptr;
+}
+
 } // namespace adsconsole

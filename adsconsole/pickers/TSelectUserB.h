@@ -38,6 +38,8 @@ public:
      * May be called again to reuse the window.
      */
     void setup(const Directory &directory, quint16 classFilter);
+    /** Shows a picker over the directory's objects of the filter; the chosen object, or nullptr when cancelled. */
+    static TBaseADSObject *Pick(const Directory &directory, quint16 classFilter, QWidget *parent);
 
     /** The object of the selected row; nullptr while no row is selected. */
     TBaseADSObject *selectedObject() const { return m_selected; }

@@ -49,12 +49,11 @@ void TfManagedByFrame::changePressed()
     const Directory *directory = m_object ? m_object->OwningDirectory() : nullptr;
     if (!directory)
         return;
-    TSelectUserB picker(this);
-    picker.setup(*directory, ClassFilter::UsersAndContacts);
-    if (picker.exec() != QDialog::Accepted || !picker.selectedObject())
+    TBaseADSObject *chosen = TSelectUserB::Pick(*directory, ClassFilter::UsersAndContacts, this);
+    if (!chosen)
         return;
-    m_object->ManagedBy = picker.selectedObject()->Id;
-    show(picker.selectedObject());
+    m_object->ManagedBy = chosen->Id;
+    show(chosen);
 }
 
 } // namespace adsconsole

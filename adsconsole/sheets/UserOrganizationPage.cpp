@@ -65,11 +65,10 @@ void UserOrganizationPage::changePressed()
     const Directory *directory = m_user ? m_user->OwningDirectory() : nullptr;
     if (!directory)
         return;
-    TSelectUserB picker(this);
-    picker.setup(*directory, ClassFilter::UsersAndContacts);
-    if (picker.exec() != QDialog::Accepted || !picker.selectedObject())
+    TBaseADSObject *chosen = TSelectUserB::Pick(*directory, ClassFilter::UsersAndContacts, this);
+    if (!chosen)
         return;
-    m_user->Manager = picker.selectedObject()->Id;
+    m_user->Manager = chosen->Id;
     showManager();
 }
 
