@@ -32,6 +32,9 @@ SimServerModule::SimServerModule(const SimClassInfo &classInfo, SimStartMode mod
     : SimServerModule(classInfo, mode, QDBusConnection(QString()), parent)
 {
     m_connectOnPublish = true;
+    // The connection is made on another thread while the program builds and paints its window;
+    // publish() then finds it ready instead of waiting for the bus after the paint.
+    m_pendingConnection = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 }
 
 SimServerModule::~SimServerModule()
@@ -53,6 +56,7 @@ bool SimServerModule::publish(QString *error)
         m_firstObjectWait->start();
     if (m_connectOnPublish) {
         m_connectOnPublish = false;
+        m_pendingConnection.wait();
         m_bus = QDBusConnection::sessionBus();
         m_clientWatcher->setConnection(m_bus);
     }

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <future>
 
 class QDBusServiceWatcher;
 class QTimer;
@@ -37,9 +38,9 @@ public:
     static constexpr int FirstObjectWaitMs = 5000;
 
     /**
-     * A module on the given bus. Without one it reaches the session bus only
-     * when it publishes, so a program's window paints before the connection
-     * is made.
+     * A module on the given bus. Without one it connects to the session bus
+     * on another thread at once and uses the connection from publish() on, so
+     * the connection never delays the program's first paint.
      */
     SimServerModule(const SimClassInfo &classInfo, SimStartMode mode, const QDBusConnection &bus, QObject *parent = nullptr);
     SimServerModule(const SimClassInfo &classInfo, SimStartMode mode, QObject *parent = nullptr);
@@ -97,6 +98,7 @@ private:
     int m_nextObjectNumber = 1;
     bool m_published = false;
     bool m_connectOnPublish = false;
+    std::future<void> m_pendingConnection;
     std::function<void()> m_bringToFront;
 
     int m_eventDepth = 0;
