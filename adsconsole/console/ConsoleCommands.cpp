@@ -32,6 +32,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 namespace adsconsole {
 
@@ -128,6 +129,16 @@ void renameGroup(TBaseADSObject *object, const QString &text, ConsoleContext &co
         context.refill();
 }
 
+/** The Properties row of the object's class: the first that matches, or none. */
+std::optional<std::size_t> propertySheetRow(const TBaseADSObject *object)
+{
+    for (std::size_t row = 0; row < std::size(propertySheets); ++row) {
+        if (propertySheets[row].matches(object))
+            return row;
+    }
+    return std::nullopt;
+}
+
 const RenameRow renameWindows[]{
     {is<TADSUser>, "TLOMAfRenameUser", nullptr},
     {is<TADSGroup>, "TfRenameGroup", renameGroup},
@@ -139,9 +150,8 @@ ConsoleCommands::ConsoleCommands(TMainForm &form)
     : QObject(&form)
     , m_form(form)
     , m_context(form)
+    , m_sheetFactories(std::size(propertySheets))
 {
-    for (const PropertySheetClass &row : propertySheets)
-        m_propertySheets.push_back({row.matches, QString::fromLatin1(row.window), {}});
 }
 
 void ConsoleCommands::run(ConsoleCommand command)
@@ -156,31 +166,19 @@ void ConsoleCommands::run(ConsoleCommand command)
 
 bool ConsoleCommands::plugPropertySheet(const QString &window, SheetFactory create)
 {
-    for (PropertySheetRow &row : m_propertySheets) {
-        if (row.window == window) {
-            row.create = std::move(create);
+    for (std::size_t row = 0; row < std::size(propertySheets); ++row) {
+        if (window == QLatin1String(propertySheets[row].window)) {
+            m_sheetFactories[row] = std::move(create);
             return true;
         }
     }
     return false;
 }
 
-const ConsoleCommands::PropertySheetRow *ConsoleCommands::propertySheetRow(const TBaseADSObject *object) const
-{
-    for (const PropertySheetRow &row : m_propertySheets) {
-        if (row.matches(object))
-            return &row;
-    }
-    return nullptr;
-}
-
 ConsoleCommands::PropertySheet ConsoleCommands::propertySheetFor(const TBaseADSObject *object)
 {
-    for (const PropertySheetClass &row : propertySheets) {
-        if (row.matches(object))
-            return {QString::fromLatin1(row.window), false};
-    }
-    return {{}, false};
+    const std::optional<std::size_t> row = propertySheetRow(object);
+    return row ? PropertySheet{QString::fromLatin1(propertySheets[*row].window), false} : PropertySheet{{}, false};
 }
 
 void ConsoleCommands::properties(ConsoleCommand)
@@ -188,18 +186,19 @@ void ConsoleCommands::properties(ConsoleCommand)
     TBaseADSObject *object = m_context.currentObject();
     if (!object)
         return;
-    const PropertySheetRow *row = propertySheetRow(object);
+    const std::optional<std::size_t> row = propertySheetRow(object);
     if (!row) {
         // No property window for this class.
         QApplication::beep();
         m_context.refill();
         return;
     }
-    if (!row->create) {
+    const SheetFactory &create = m_sheetFactories[*row];
+    if (!create) {
         QApplication::beep();
         return;
     }
-    std::unique_ptr<QDialog> sheet(row->create(object, m_context));
+    std::unique_ptr<QDialog> sheet(create(object, m_context));
     if (sheet->exec() != QDialog::Rejected)
         m_context.refill();
 }

@@ -74,18 +74,10 @@ public:
     void viewStyle(ConsoleCommand command);
 
 private:
-    struct PropertySheetRow
-    {
-        bool (*matches)(const TBaseADSObject *);
-        QString window;
-        /** Empty: the window does not exist yet. */
-        SheetFactory create;
-    };
-    const PropertySheetRow *propertySheetRow(const TBaseADSObject *object) const;
-
     TMainForm &m_form;
     ConsoleContext &m_context;
-    std::vector<PropertySheetRow> m_propertySheets;
+    /** The window of each Properties row, in the table's order; empty where it does not exist yet. */
+    std::vector<SheetFactory> m_sheetFactories;
 };
 
 } // namespace adsconsole
