@@ -1,0 +1,378 @@
+#include "labsteps/LabStepRunner.h"
+
+#include "console/ConsoleListModel.h"
+#include "console/ConsoleListView.h"
+#include "console/ConsoleTreeModel.h"
+#include "console/TMainForm.h"
+#include "model/Directory.h"
+#include "model/TBaseADSObject.h"
+#include "widgets/IpAddressEdit.h"
+#include "widgets/MenuButton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <utility>
+
+namespace adsconsole {
+
+namespace {
+
+/** A caption as read: without its mnemonic marks. */
+QString plain(QString caption)
+{
+    caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    return caption;
+}
+
+QPoint centreOf(const QWidget *widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+QPoint centreOf(const QAbstractItemView *view, const QModelIndex &index)
+{
+    return view->viewport()->mapToGlobal(view->visualRect(index).center());
+}
+
+/** The entry at a path of captions ("New|Site"), visible and enabled, or nullptr. */
+QAction *entryAt(QMenu *menu, const QStringList &path)
+{
+    QAction *found = nullptr;
+    for (const QString &caption : path) {
+        if (!menu)
+            return nullptr;
+        found = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->isVisible() && !action->isSeparator() && plain(action->text()) == caption) {
+                found = action;
+                break;
+            }
+        }
+        if (!found)
+            return nullptr;
+        menu = found->menu();
+    }
+    return found && found->isEnabled() ? found : nullptr;
+}
+
+/**
+ * The first row of a tree read by a path of captions ("Lyon|Servers"): its
+ * own text is the last one, its nearest ancestors' texts those before it.
+ */
+QTreeWidgetItem *itemAt(const QTreeWidget *tree, const QString &path)
+{
+    const QStringList names = path.split(u'|');
+    for (QTreeWidgetItem *item : tree->findItems(names.last(), Qt::MatchExactly | Qt::MatchRecursive)) {
+        const QTreeWidgetItem *up = item->parent();
+        qsizetype matched = names.size() - 1;
+        while (matched > 0 && up && up->text(0) == names[matched - 1]) {
+            --matched;
+            up = up->parent();
+        }
+        if (matched == 0)
+            return item;
+    }
+    return nullptr;
+}
+
+/** Runs an act once the current step has returned, so that a modal window it opens does not block the runner. */
+void later(QObject *context, std::function<void()> act)
+{
+    QTimer::singleShot(0, context, std::move(act));
+}
+
+/** Types text into the focused part of a control, key by key, as a keyboard would. */
+void typeInto(QWidget *control, const QString &text)
+{
+    if (auto *address = qobject_cast<IpAddressEdit *>(control))
+        address->clear();
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->selectAll();
+    control->setFocus(Qt::ShortcutFocusReason);
+    for (const QChar character : text) {
+        // Fields that move the focus on (an address's parts) receive the next key where the focus went.
+        QWidget *receiver = control->window()->focusWidget();
+        if (!receiver || (receiver != control && !control->isAncestorOf(receiver)))
+            receiver = control->focusProxy() ? control->focusProxy() : control;
+        const int key = character == u'.' ? Qt::Key_Period : character.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(receiver, &press);
+        QApplication::sendEvent(receiver, &release);
+    }
+}
+
+} // namespace
+
+LabStepRunner::LabStepRunner(TMainForm &form, QObject *parent)
+    : QObject(parent)
+    , m_form(form)
+{
+}
+
+void LabStepRunner::start(const LabStepScript &script)
+{
+    m_steps = script.steps();
+    m_next = 0;
+    m_running = true;
+    m_waited.start();
+    QTimer::singleShot(0, this, &LabStepRunner::attemptCurrent);
+}
+
+LabStepRunner::Finder LabStepRunner::finderFor(const QString &verb)
+{
+    static const std::pair<const char *, Finder> finders[]{
+        {"say", &LabStepRunner::say},       {"select", &LabStepRunner::select}, {"pick", &LabStepRunner::pick},
+        {"action", &LabStepRunner::action}, {"menu", &LabStepRunner::menu},     {"window", &LabStepRunner::window},
+        {"type", &LabStepRunner::type},     {"row", &LabStepRunner::row},       {"check", &LabStepRunner::check},
+        {"tab", &LabStepRunner::tab},       {"click", &LabStepRunner::click},   {"answer", &LabStepRunner::answer},
+    };
+    for (const auto &[name, finder] : finders)
+        if (verb == QLatin1String(name))
+            return finder;
+    return nullptr;
+}
+
+void LabStepRunner::attemptCurrent()
+{
+    if (!m_running)
+        return;
+    if (m_next >= m_steps.size()) {
+        finish({});
+        return;
+    }
+    const LabStep &step = m_steps[m_next];
+    const Finder finder = finderFor(step.verb);
+    Found found = finder ? (this->*finder)(step) : Found{Outcome::Failed, QStringLiteral("unknown step"), {}, {}};
+    if (found.outcome == Outcome::NotYet && m_waited.elapsed() < m_patienceMs) {
+        QTimer::singleShot(10, this, &LabStepRunner::attemptCurrent);
+        return;
+    }
+    if (found.outcome != Outcome::Ready) {
+        finish(step.describe() + QStringLiteral(": ") + found.why);
+        return;
+    }
+    emit stepStarting(step, found.point);
+    if (found.act)
+        found.act();
+    ++m_next;
+    m_waited.start();
+    QTimer::singleShot(m_pauseMs, this, &LabStepRunner::attemptCurrent);
+}
+
+void LabStepRunner::finish(const QString &failure)
+{
+    m_running = false;
+    emit finished(failure);
+}
+
+QWidget *LabStepRunner::scope() const
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal ? modal : &m_form;
+}
+
+QWidget *LabStepRunner::control(const LabStep &step) const
+{
+    QWidget *window = scope();
+    if (window->objectName() == step.control)
+        return window;
+    for (QWidget *candidate : window->findChildren<QWidget *>(step.control))
+        if (candidate->isVisible())
+            return candidate;
+    // A button may be named by its caption as well.
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisible() && plain(button->text()) == step.control)
+            return button;
+    return nullptr;
+}
+
+LabStepRunner::Found LabStepRunner::say(const LabStep &)
+{
+    return {Outcome::Ready, {}, centreOf(scope()), {}};
+}
+
+LabStepRunner::Found LabStepRunner::select(const LabStep &step)
+{
+    if (QApplication::activeModalWidget())
+        return {Outcome::NotYet, QStringLiteral("a dialog is still open"), {}, {}};
+    TBaseADSObject *object = m_form.directory().Root();
+    for (const QString &name : step.text.split(u'/')) {
+        TBaseADSObject *next = nullptr;
+        for (TBaseADSObject *child : std::as_const(object->Children))
+            if (child->Name == name)
+                next = child;
+        if (!next)
+            return {Outcome::NotYet, QStringLiteral("no object \"%1\"").arg(name), {}, {}};
+        object = next;
+    }
+    QTreeView *tree = m_form.treeView();
+    const QModelIndex index = m_form.treeModel()->indexOf(object);
+    const QPoint point = index.isValid() ? centreOf(tree, index) : centreOf(tree);
+    return {Outcome::Ready, {}, point, [this, object] { m_form.selectNode(object); }};
+}
+
+LabStepRunner::Found LabStepRunner::pick(const LabStep &step)
+{
+    if (QApplication::activeModalWidget())
+        return {Outcome::NotYet, QStringLiteral("a dialog is still open"), {}, {}};
+    ConsoleListView *list = m_form.listView();
+    ConsoleListModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        TBaseADSObject *object = model->objectAt(index);
+        if (object && object->Name == step.text)
+            return {Outcome::Ready, {}, centreOf(list->currentView(), index), [list, object] { list->selectObject(object); }};
+    }
+    return {Outcome::NotYet, QStringLiteral("the list shows no \"%1\"").arg(step.text), {}, {}};
+}
+
+LabStepRunner::Found LabStepRunner::action(const LabStep &step)
+{
+    if (QApplication::activeModalWidget())
+        return {Outcome::NotYet, QStringLiteral("a dialog is still open"), {}, {}};
+    QAction *entry = entryAt(m_form.currentMenu(), step.text.split(u'|'));
+    if (!entry)
+        return {Outcome::NotYet, QStringLiteral("the Action menu has no enabled entry there"), {}, {}};
+    return {Outcome::Ready, {}, centreOf(&m_form), [this, entry] { later(&m_form, [entry] { entry->trigger(); }); }};
+}
+
+LabStepRunner::Found LabStepRunner::menu(const LabStep &step)
+{
+    if (QApplication::activeModalWidget())
+        return {Outcome::NotYet, QStringLiteral("a dialog is still open"), {}, {}};
+    QStringList path = step.text.split(u'|');
+    const QString top = path.takeFirst();
+    for (MenuButton *button : m_form.findChildren<MenuButton *>()) {
+        if (!button->isVisible() || plain(button->text()) != top)
+            continue;
+        QAction *entry = entryAt(button->menu(), path);
+        if (!entry)
+            return {Outcome::NotYet, QStringLiteral("the menu has no enabled entry there"), {}, {}};
+        return {Outcome::Ready, {}, centreOf(button), [this, entry] { later(&m_form, [entry] { entry->trigger(); }); }};
+    }
+    return {Outcome::Failed, QStringLiteral("no menu \"%1\"").arg(top), {}, {}};
+}
+
+LabStepRunner::Found LabStepRunner::window(const LabStep &step)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal->objectName() != step.text)
+        return {Outcome::NotYet, QStringLiteral("the window did not come"), {}, {}};
+    return {Outcome::Ready, {}, centreOf(modal), {}};
+}
+
+LabStepRunner::Found LabStepRunner::type(const LabStep &step)
+{
+    QWidget *target = control(step);
+    if (!target || !target->isEnabled())
+        return {Outcome::NotYet, QStringLiteral("no enabled control to type into"), {}, {}};
+    return {Outcome::Ready, {}, centreOf(target), [target, text = step.text] { typeInto(target, text); }};
+}
+
+LabStepRunner::Found LabStepRunner::row(const LabStep &step)
+{
+    QWidget *target = control(step);
+    if (auto *tree = qobject_cast<QTreeWidget *>(target)) {
+        QTreeWidgetItem *item = itemAt(tree, step.text);
+        if (!item)
+            return {Outcome::NotYet, QStringLiteral("no such row"), {}, {}};
+        for (QTreeWidgetItem *up = item->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(item);
+        return {Outcome::Ready, {}, centreOf(tree, tree->indexFromItem(item)), [tree, item] {
+                    tree->setCurrentItem(item);
+                    item->setSelected(true);
+                }};
+    }
+    if (auto *list = qobject_cast<QListWidget *>(target)) {
+        const QList<QListWidgetItem *> items = list->findItems(step.text, Qt::MatchExactly);
+        if (items.isEmpty())
+            return {Outcome::NotYet, QStringLiteral("no such row"), {}, {}};
+        QListWidgetItem *item = items.first();
+        return {Outcome::Ready, {}, centreOf(list, list->indexFromItem(item)), [list, item] { list->setCurrentItem(item); }};
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(target)) {
+        const int index = combo->findText(step.text);
+        if (index < 0)
+            return {Outcome::NotYet, QStringLiteral("no such entry"), {}, {}};
+        return {Outcome::Ready, {}, centreOf(combo), [combo, index] {
+                    combo->setCurrentIndex(index);
+                    emit combo->activated(index);
+                }};
+    }
+    return {Outcome::NotYet, QStringLiteral("no list, tree or combo box of that name"), {}, {}};
+}
+
+LabStepRunner::Found LabStepRunner::check(const LabStep &step)
+{
+    QWidget *target = control(step);
+    if (auto *box = qobject_cast<QAbstractButton *>(target); box && step.text.isEmpty()) {
+        if (!box->isEnabled())
+            return {Outcome::NotYet, QStringLiteral("the box is disabled"), {}, {}};
+        return {Outcome::Ready, {}, centreOf(box), [box] {
+                    if (!box->isChecked())
+                        box->click();
+                }};
+    }
+    if (auto *list = qobject_cast<QListWidget *>(target)) {
+        const QList<QListWidgetItem *> items = list->findItems(step.text, Qt::MatchExactly);
+        if (items.isEmpty())
+            return {Outcome::NotYet, QStringLiteral("no such row"), {}, {}};
+        QListWidgetItem *item = items.first();
+        return {Outcome::Ready, {}, centreOf(list, list->indexFromItem(item)), [item] { item->setCheckState(Qt::Checked); }};
+    }
+    if (auto *tree = qobject_cast<QTreeWidget *>(target)) {
+        QTreeWidgetItem *item = itemAt(tree, step.text);
+        if (!item)
+            return {Outcome::NotYet, QStringLiteral("no such row"), {}, {}};
+        return {Outcome::Ready, {}, centreOf(tree, tree->indexFromItem(item)), [item] { item->setCheckState(0, Qt::Checked); }};
+    }
+    return {Outcome::NotYet, QStringLiteral("nothing of that name to check"), {}, {}};
+}
+
+LabStepRunner::Found LabStepRunner::tab(const LabStep &step)
+{
+    auto *pages = qobject_cast<QTabWidget *>(control(step));
+    if (!pages)
+        return {Outcome::NotYet, QStringLiteral("no page control of that name"), {}, {}};
+    for (int index = 0; index < pages->count(); ++index)
+        if (plain(pages->tabText(index)) == step.text)
+            return {Outcome::Ready, {}, pages->tabBar()->mapToGlobal(pages->tabBar()->tabRect(index).center()),
+                    [pages, index] { pages->setCurrentIndex(index); }};
+    return {Outcome::Failed, QStringLiteral("no such page"), {}, {}};
+}
+
+LabStepRunner::Found LabStepRunner::click(const LabStep &step)
+{
+    auto *button = qobject_cast<QAbstractButton *>(control(step));
+    if (!button || !button->isEnabled())
+        return {Outcome::NotYet, QStringLiteral("no enabled button of that name"), {}, {}};
+    return {Outcome::Ready, {}, centreOf(button), [button] { later(button, [button] { button->click(); }); }};
+}
+
+LabStepRunner::Found LabStepRunner::answer(const LabStep &step)
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box)
+        return {Outcome::NotYet, QStringLiteral("no message came"), {}, {}};
+    for (QAbstractButton *button : box->buttons())
+        if (plain(button->text()) == step.text)
+            return {Outcome::Ready, {}, centreOf(button), [button] { later(button, [button] { button->click(); }); }};
+    return {Outcome::Failed, QStringLiteral("the message has no such button"), {}, {}};
+}
+
+} // namespace adsconsole

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace adsconsole {
+
+/** One line of a lab's step script: what a learner does next. */
+struct LabStep
+{
+    int line = 0;
+    QString verb;
+    /** The control a step acts on; empty for steps that name none. */
+    QString control;
+    /** The rest of the line: a path, a caption or the text to type. */
+    QString text;
+
+    QString describe() const;
+};
+
+/**
+ * A lab's exercise as steps on the real console, read from a text file
+ * (format in docs/lab-steps.md). The course tests run it and the recorder
+ * films it, so the page, the test and the demonstration follow one script.
+ */
+class LabStepScript
+{
+public:
+    /** Reads a script; on a fault returns nothing and says where in error. */
+    static std::optional<LabStepScript> load(const QString &path, QString *error);
+    static std::optional<LabStepScript> parse(const QString &text, QString *error);
+
+    const QList<LabStep> &steps() const { return m_steps; }
+
+    /** Verbs whose second word names a control and whose text follows it. */
+    static const QStringList &verbsWithControl();
+    static const QStringList &verbsWithText();
+
+private:
+    QList<LabStep> m_steps;
+};
+
+} // namespace adsconsole

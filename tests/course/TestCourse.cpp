@@ -1,0 +1,269 @@
+// The shipped course as a learner meets it: each lab's pages are there, and
+// its step script does the exercise on the real console and leaves the
+// directory as the lab asks.
+#include "catalog/Catalogue.h"
+#include "console/ConsoleListView.h"
+#include "console/ConsoleProgram.h"
+#include "console/TMainForm.h"
+#include "labsteps/LabStepRunner.h"
+#include "labsteps/LabStepScript.h"
+#include "model/Directory.h"
+#include "model/TADSSite.h"
+#include "model/TADSSiteLink.h"
+#include "model/TADSSiteObjects.h"
+#include "model/TADSSubnet.h"
+#include "platform/AppDir.h"
+#include "platform/ClassicLook.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+using namespace vantrel;
+using namespace adsconsole;
+using labnavigator::Catalogue;
+using labnavigator::GoalsPage;
+
+namespace {
+
+const QString appDir = QStringLiteral(COURSE_APPDIR);
+
+/** The object at a path of names below Sites. */
+TBaseADSObject *sitesAt(const Directory &directory, const QStringList &path)
+{
+    TBaseADSObject *object = directory.Root();
+    for (const QString &name : QStringList{"Active Directory Sites and Services", "Sites"} + path) {
+        TBaseADSObject *next = nullptr;
+        for (TBaseADSObject *child : std::as_const(object->Children))
+            if (child->Name == name)
+                next = child;
+        if (!next)
+            return nullptr;
+        object = next;
+    }
+    return object;
+}
+
+int objectCount(const Directory &directory)
+{
+    int count = 0;
+    VisitPreOrder(directory.Root(), [&](const TBaseADSObject *) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+/**
+ * A script that fails inside a dialog leaves it open, and the wait for the
+ * outcome runs below that dialog's own loop: close every dialog as soon as
+ * the script ends, so the waiting returns and the next case starts clean.
+ */
+void closeDialogsWhenDone(LabStepRunner &runner)
+{
+    QObject::connect(&runner, &LabStepRunner::finished, &runner, [] {
+        while (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+}
+
+using EndCheck = std::function<void(TMainForm &form, int objectsBefore)>;
+
+// What each lab leaves behind when its exercise is done. A lab without a row fails: every lab is checked.
+const std::map<QString, EndCheck> endChecks{
+    {"newsite", [](TMainForm &form, int) {
+         QVERIFY(dynamic_cast<TADSSite *>(sitesAt(form.directory(), {"Lyon"})));
+         auto *link = dynamic_cast<TADSSiteLink *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"}));
+         QVERIFY(link);
+         QVERIFY(link->LinkedNames.contains("Lyon"));
+     }},
+    {"newsubnet", [](TMainForm &form, int) {
+         auto *subnet = dynamic_cast<TADSSubnet *>(sitesAt(form.directory(), {"Subnets", "10.1.0.0/16"}));
+         QVERIFY(subnet);
+         QCOMPARE(subnet->Site, sitesAt(form.directory(), {"Default-First-Site-Name"}));
+     }},
+    {"newserver", [](TMainForm &form, int) {
+         QVERIFY(dynamic_cast<TADSServer *>(sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "HQDC2"})));
+     }},
+    {"moveserver", [](TMainForm &form, int) {
+         QVERIFY(dynamic_cast<TADSServer *>(sitesAt(form.directory(), {"Lyon", "Servers", "LYONDC"})));
+         QVERIFY(!sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "LYONDC"}));
+     }},
+    {"newsitelink", [](TMainForm &form, int) {
+         auto *link = dynamic_cast<TADSSiteLink *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "HQ-LYON"}));
+         QVERIFY(link);
+         QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name", "Lyon"}));
+     }},
+    {"newbridge", [](TMainForm &form, int) {
+         QVERIFY(dynamic_cast<TADSSiteLinkBridge *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "HQ-BRIDGE"})));
+         QVERIFY(dynamic_cast<TADSSiteLink *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "HQ-LYON"})));
+     }},
+    {"newconnection", [](TMainForm &form, int) {
+         QVERIFY(dynamic_cast<TADSConnection *>(sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings", "FROM-QUENDAL"})));
+     }},
+    {"opsmasters", [](TMainForm &form, int objectsBefore) {
+         // Looking and trying to transfer changes nothing.
+         QCOMPARE(objectCount(form.directory()), objectsBefore);
+     }},
+    {"consoleviews", [](TMainForm &form, int) {
+         QCOMPARE(form.listView()->viewStyle(), ConsoleListView::ViewStyle::Report);
+         QCOMPARE(form.currentObject()->Name, QString("Sites"));
+     }},
+};
+
+} // namespace
+
+class TestCourse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyLabHasItsPagesAndAScript_data();
+    void everyLabHasItsPagesAndAScript();
+    void theWelcomeTourPagesExist();
+    void eachLabIsDoneByItsScript_data();
+    void eachLabIsDoneByItsScript();
+    void aStepTheConsoleCannotDoFailsWithItsLine();
+
+private:
+    void addLabRows();
+    /** Runs a script on a fresh console; returns the runner's failure text (empty when every step was done). */
+    QString perform(ConsoleProgram &program, const LabStepScript &script);
+
+    QTemporaryDir m_home;
+    Catalogue m_catalogue;
+};
+
+void TestCourse::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
+    QLocale::setDefault(QLocale::c());
+    ApplyClassicLook(*qApp);
+    QVERIFY2(m_catalogue.LoadLabs(appDir + "vantrel.xml"), qPrintable(m_catalogue.errorText()));
+}
+
+void TestCourse::addLabRows()
+{
+    QTest::addColumn<QString>("id");
+    int labs = 0;
+    for (const auto &course : m_catalogue.Courses())
+        for (const auto &topic : course->Topics)
+            for (const auto &lab : topic->Labs) {
+                QTest::newRow(qPrintable(lab->Id)) << lab->Id;
+                ++labs;
+            }
+    QVERIFY(labs > 0);
+}
+
+void TestCourse::everyLabHasItsPagesAndAScript_data()
+{
+    addLabRows();
+}
+
+void TestCourse::everyLabHasItsPagesAndAScript()
+{
+    QFETCH(QString, id);
+    const pugi::xml_node resource = m_catalogue.FindLabResource(id);
+    QVERIFY(resource);
+    QVERIFY(!QString::fromUtf8(resource.child("title").text().get()).isEmpty());
+    const QString href = QString::fromUtf8(resource.child("href").text().get());
+    QVERIFY2(QFileInfo::exists(AppDir::resolve(href, appDir)), qPrintable(href));
+    const QString goals = GoalsPage(appDir, resource).mid(appDir.size());
+    QVERIFY2(QFileInfo::exists(AppDir::resolve(goals, appDir)), qPrintable(goals));
+    QCOMPARE(QString::fromUtf8(resource.child("simref").attribute("type").value()), QString("simulation"));
+    QCOMPARE(QString::fromUtf8(resource.child("simref").child("start").text().get()), QString("sims/desktop.exe"));
+
+    QString error;
+    const std::optional<LabStepScript> script = LabStepScript::load(COURSE_STEPS_DIR + id + ".steps", &error);
+    QVERIFY2(script, qPrintable(error));
+    QVERIFY(!script->steps().isEmpty());
+    QVERIFY2(endChecks.count(id), "the lab needs an end-state check in this test");
+}
+
+void TestCourse::theWelcomeTourPagesExist()
+{
+    const pugi::xml_node message = m_catalogue.document().select_node("//message").node();
+    QVERIFY(message);
+    QCOMPARE(QString::fromUtf8(message.attribute("visible").value()), QString("true"));
+    int pages = 0;
+    for (const pugi::xml_node page : message.children("page")) {
+        ++pages;
+        QVERIFY(!QString::fromUtf8(page.attribute("title").value()).isEmpty());
+        QString url = QString::fromUtf8(page.attribute("url").value());
+        QVERIFY2(url.startsWith("%APPDIR%", Qt::CaseInsensitive), qPrintable(url));
+        url = url.mid(8);
+        QVERIFY2(QFileInfo::exists(AppDir::resolve(url, appDir)), qPrintable(url));
+    }
+    QVERIFY(pages >= 2);
+}
+
+QString TestCourse::perform(ConsoleProgram &program, const LabStepScript &script)
+{
+    LabStepRunner runner(program.mainForm());
+    QSignalSpy finished(&runner, &LabStepRunner::finished);
+    closeDialogsWhenDone(runner);
+    runner.start(script);
+    if (!finished.wait(60000))
+        return QStringLiteral("the script did not end");
+    return finished.first().first().toString();
+}
+
+void TestCourse::eachLabIsDoneByItsScript_data()
+{
+    addLabRows();
+}
+
+void TestCourse::eachLabIsDoneByItsScript()
+{
+    QFETCH(QString, id);
+    QString error;
+    const std::optional<LabStepScript> script = LabStepScript::load(COURSE_STEPS_DIR + id + ".steps", &error);
+    QVERIFY2(script, qPrintable(error));
+    const auto check = endChecks.find(id);
+    QVERIFY(check != endChecks.end());
+
+    ConsoleProgram program;
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.mainForm()));
+    const int objectsBefore = objectCount(program.mainForm().directory());
+    const QString failure = perform(program, *script);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    check->second(program.mainForm(), objectsBefore);
+}
+
+void TestCourse::aStepTheConsoleCannotDoFailsWithItsLine()
+{
+    QString error;
+    const std::optional<LabStepScript> script = LabStepScript::parse(
+        "select Active Directory Sites and Services/Sites\n"
+        "action New Site\n"
+        "window newsitedlg\n"
+        "click No Such Button\n",
+        &error);
+    QVERIFY2(script, qPrintable(error));
+    ConsoleProgram program;
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.mainForm()));
+    LabStepRunner runner(program.mainForm());
+    runner.setPatience(200);
+    QSignalSpy finished(&runner, &LabStepRunner::finished);
+    closeDialogsWhenDone(runner);
+    runner.start(*script);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toString(),
+             QString("line 4 (click No Such Button): no enabled button of that name"));
+
+    QVERIFY(!LabStepScript::parse("jump somewhere\n", &error));
+    QCOMPARE(error, QString("line 1: unknown step \"jump\""));
+    QVERIFY(!LabStepScript::parse("# type needs its text\ntype edName\n", &error));
+    QCOMPARE(error, QString("line 2: \"type\" needs a text"));
+}
+
+QTEST_MAIN(TestCourse)
+#include "TestCourse.moc"
