@@ -1,6 +1,7 @@
 // The navigator's work inside the process, by catalogue size: loading the
 // catalogue and filling the window, and building and showing the progress
-// report (cold: the first showing, which starts the browser; warm: later ones).
+// report (cold: the first showing, which starts the browser; warm: later ones;
+// shown: the first screen; complete: every lab in view).
 #include "GeneratedCourse.h"
 
 #include "browser/BrowserView.h"
@@ -14,6 +15,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+#include <QFile>
 
 #include <map>
 #include <memory>
@@ -62,9 +66,32 @@ void ReportBuilt(benchmark::State &state)
     state.SetComplexityN(labs);
 }
 
+/** How many list entries (courses, topics and labs) the written report holds. */
+int ReportEntries(const QString &appDir)
+{
+    QFile report(appDir + QStringLiteral("UserDATA/PROGRESSREPORT.HTM"));
+    return report.open(QIODevice::ReadOnly) ? int(report.readAll().count("<li>")) : -1;
+}
+
+/** How many entries the page has in view, asked of the page itself. */
+int EntriesInView(QWebEngineView *view)
+{
+    QEventLoop loop;
+    int count = -1;
+    view->page()->runJavaScript(QStringLiteral("document.querySelectorAll('li').length"), [&](const QVariant &result) {
+        count = result.toInt();
+        loop.quit();
+    });
+    loop.exec();
+    return count;
+}
+
 /**
- * Built and shown: until the browser has finished loading the page. The first
- * showing, which starts the browser, is reported apart. 0 labs: the shipped course.
+ * Built and shown: until the browser has finished loading the page, which
+ * then shows its first screen. The page takes in the rest of a long report
+ * while the learner reads; "complete_ms" is the time until every entry is in
+ * view. The first showing, which starts the browser, is reported apart.
+ * 0 labs: the shipped course.
  */
 void ReportShown(benchmark::State &state)
 {
@@ -74,7 +101,9 @@ void ReportShown(benchmark::State &state)
     labnavigator::TProgressDlg dialog(appDir, vantrel::SettingsStore(settings.filePath(QStringLiteral("s.ini"))));
     dialog.resize(700, 560);
     dialog.show();
-    const auto showOnce = [&dialog] {
+    QElapsedTimer sinceShowing;
+    const auto showOnce = [&] {
+        sinceShowing.start();
         if (!dialog.BuildProgressReport())
             return false;
         QEventLoop loop;
@@ -90,18 +119,31 @@ void ReportShown(benchmark::State &state)
         browser->onLoadFinished = dialogsOwn;
         return loaded;
     };
-    QElapsedTimer cold;
-    cold.start();
+    // Waits, untimed, until the page holds every entry, so that a showing never overlaps the last one's work.
+    double completeMs = 0;
+    const auto waitUntilComplete = [&] {
+        auto *view = qobject_cast<QWebEngineView *>(dialog.browser()->widget());
+        const int entries = ReportEntries(appDir);
+        while (view && EntriesInView(view) < entries)
+            QTest::qWait(5);
+        completeMs += double(sinceShowing.nsecsElapsed()) / 1e6;
+    };
     const bool first = showOnce();
-    state.counters["first_showing_ms"] = double(cold.nsecsElapsed()) / 1e6;
+    state.counters["first_showing_ms"] = double(sinceShowing.nsecsElapsed()) / 1e6;
     if (!first) {
         state.SkipWithError("the report did not load");
         return;
     }
+    waitUntilComplete();
+    completeMs = 0;
     for (auto _ : state) {
         if (!showOnce())
             state.SkipWithError("the report did not load");
+        state.PauseTiming();
+        waitUntilComplete();
+        state.ResumeTiming();
     }
+    state.counters["complete_ms"] = completeMs / double(state.iterations());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QToolButton>
+#include <QWebEngineView>
 #include <QtTest>
 
 using namespace labnavigator;
@@ -24,7 +25,42 @@ private slots:
     void shownFromMainWindowWithStoredTextSize();
     void unloadableNotesKeepWindowClosed();
     void documentThatFailedToLoad();
+    void shippedTemplateBringsEveryLabIntoView();
 };
+
+namespace {
+
+/** A catalogue of courses with one topic of numbered labs each, and the titles in report order. */
+QByteArray longCatalogue(int courses, int labsPerCourse, QStringList *titles)
+{
+    QByteArray tree, resources;
+    for (int c = 0; c < courses; ++c) {
+        tree += "<course><title>Course " + QByteArray::number(c) + "</title><information/><topic><title>Topic</title>";
+        for (int l = 0; l < labsPerCourse; ++l) {
+            const QByteArray id = QByteArray::number(c) + '-' + QByteArray::number(l);
+            tree += "<lab id=\"" + id + "\"/>";
+            resources += "<resource id=\"" + id + "\"><title>Lab " + id + "</title><href>l.htm</href><simref type=\"simulation\"/></resource>";
+            titles->append("Lab " + QString::fromLatin1(id));
+        }
+        tree += "</topic></course>";
+    }
+    return "<vantrel><courses>" + tree + "</courses><resources>" + resources + "</resources></vantrel>";
+}
+
+QVariant evaluate(QWebEngineView *view, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 20000))
+        return {};
+    return result;
+}
+
+} // namespace
 
 void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
 {
@@ -124,6 +160,53 @@ void TestProgressDlg::documentThatFailedToLoad()
         QCOMPARE(shown.text, QStringLiteral("Cannot connect to document! (20)"));
     }
     dialog.reject();
+}
+
+void TestProgressDlg::shippedTemplateBringsEveryLabIntoView()
+{
+    // The shipped page moves a long report into view a portion at a time; every lab must arrive, in order,
+    // and a print must find the whole report at once.
+    NavigatorFixture fixture;
+    QStringList titles;
+    fixture.writeCatalogue(longCatalogue(6, 1000, &titles));
+    fixture.writeNotes(NavigatorFixture::emptyNotes());
+    for (const char *name : {"PROGRESSREPORTTEMPLATE.HTM", "read.bmp", "notread.bmp"})
+        QVERIFY(QFile::copy(QStringLiteral(LABNAVIGATOR_APPDIR "/UserDATA/") + name, fixture.path("UserDATA/") + name));
+    TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")));
+    dialog.show();
+    const auto showAndWait = [&] {
+        bool loaded = false;
+        QVERIFY(dialog.BuildProgressReport());
+        BrowserView *browser = dialog.browser();
+        const auto dialogsOwn = browser->onLoadFinished;
+        browser->onLoadFinished = [&](bool ok) {
+            dialogsOwn(ok);
+            loaded = ok;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 20000);
+        browser->onLoadFinished = dialogsOwn;
+    };
+    showAndWait();
+    auto *view = qobject_cast<QWebEngineView *>(dialog.browser()->widget());
+    QVERIFY(view);
+    const int entries = int(fixture.read(fixture.reportFile()).count("<li>"));
+    QCOMPARE(entries, 6 * 1000 + 6 + 6);
+
+    const QString inView = QStringLiteral("document.querySelectorAll('#view li').length");
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, inView).toInt(), entries, 20000);
+    const QStringList shown = evaluate(view, "Array.from(document.querySelectorAll('#view font[size=\"1\"]'))"
+                                             ".map(function (e) { return e.textContent; }).join('\\n')")
+                                  .toString()
+                                  .split(u'\n');
+    QCOMPARE(shown, titles);
+
+    showAndWait();
+    const QVariantList beforeAndAfter =
+        evaluate(view, QStringLiteral("var before = %1; window.dispatchEvent(new Event('beforeprint')); [before, %1]").arg(inView))
+            .toList();
+    QCOMPARE(beforeAndAfter.size(), 2);
+    QVERIFY2(beforeAndAfter[0].toInt() < entries, "the report was in view before the print asked for it");
+    QCOMPARE(beforeAndAfter[1].toInt(), entries);
 }
 
 int main(int argc, char *argv[])
