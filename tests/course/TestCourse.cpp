@@ -14,6 +14,7 @@
 #include "model/TADSSubnet.h"
 #include "platform/AppDir.h"
 #include "platform/ClassicLook.h"
+#include "support/PickerFixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,17 +36,7 @@ const QString appDir = QStringLiteral(COURSE_APPDIR);
 /** The object at a path of names below Sites. */
 TBaseADSObject *sitesAt(const Directory &directory, const QStringList &path)
 {
-    TBaseADSObject *object = directory.Root();
-    for (const QString &name : QStringList{"Active Directory Sites and Services", "Sites"} + path) {
-        TBaseADSObject *next = nullptr;
-        for (TBaseADSObject *child : std::as_const(object->Children))
-            if (child->Name == name)
-                next = child;
-        if (!next)
-            return nullptr;
-        object = next;
-    }
-    return object;
+    return ObjectAt(directory, QStringList{"Active Directory Sites and Services", "Sites"} + path);
 }
 
 int objectCount(const Directory &directory)
