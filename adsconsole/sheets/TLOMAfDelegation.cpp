@@ -2,14 +2,17 @@
 
 #include "ui_TLOMAfDelegation.h"
 
-#include "model/ClassFilter.h"
-#include "model/Directory.h"
 #include "model/DirectoryPaths.h"
-#include "pickers/TfSelect.h"
+#include "model/TBaseADSObject.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
-#include "platform/MessageService.h"
+#include "platform/DialogControls.h"
+#include "sheets/DelegationFinishPage.h"
 #include "sheets/DelegationLists.h"
+#include "sheets/DelegationObjectTypesPage.h"
+#include "sheets/DelegationPermissionsPage.h"
+#include "sheets/DelegationTasksPage.h"
+#include "sheets/DelegationUsersPage.h"
 
 #include <QPushButton>
 
@@ -55,24 +58,7 @@ TLOMAfDelegation::TLOMAfDelegation(QWidget *parent)
     m_next->setDefault(true);
     connect(m_next, &QPushButton::clicked, this, &TLOMAfDelegation::nextPressed);
     connect(m_back, &QPushButton::clicked, this, &TLOMAfDelegation::backPressed);
-
-    connect(m_ui->btnAdd, &QPushButton::clicked, this, &TLOMAfDelegation::addUsers);
-    connect(m_ui->btnRemove, &QPushButton::clicked, this, &TLOMAfDelegation::removeUser);
-    connect(m_ui->lvUsers, &QTreeWidget::itemSelectionChanged, this, &TLOMAfDelegation::usersChanged);
-
-    connect(m_ui->rbCommonTasks, &QRadioButton::toggled, this, &TLOMAfDelegation::showTaskChoice);
-    connect(m_ui->clbTasks, &CheckListBox::checksChanged, this, &TLOMAfDelegation::showTaskChoice);
-    connect(m_ui->rbThisFolder, &QRadioButton::toggled, this, &TLOMAfDelegation::showScopeChoice);
-    connect(m_ui->clbObjectTypes, &CheckListBox::checksChanged, this, &TLOMAfDelegation::showScopeChoice);
-    connect(m_ui->cbGeneral, &QCheckBox::clicked, this, &TLOMAfDelegation::rebuildPermissions);
-    connect(m_ui->cbPropertySpecific, &QCheckBox::clicked, this, &TLOMAfDelegation::rebuildPermissions);
-    // Checking a line enables Next; unchecking one does not disable it.
-    connect(m_ui->clbPermissions, &CheckListBox::checksChanged, this, [this] {
-        if (m_ui->clbPermissions->anyChecked())
-            m_next->setEnabled(true);
-    });
-
-    m_ui->clbObjectTypes->setLines(DelegationLists::ObjectTypes());
+    m_pages[Welcome] = m_ui->tsWelcome;
     vantrel::CentreWhenShown(this);
     enterPage(Welcome);
 }
@@ -82,47 +68,51 @@ TLOMAfDelegation::~TLOMAfDelegation() = default;
 void TLOMAfDelegation::setup(TBaseADSObject *container)
 {
     m_container = container;
-    m_ui->clbTasks->setLines(DelegationLists::TasksFor(container));
 }
 
-TLOMAfDelegation::Page TLOMAfDelegation::currentPage() const
+bool TLOMAfDelegation::commonTasks() const
 {
-    return Page(m_ui->pcWizard->currentIndex());
+    return !m_tasks || m_tasks->commonTasks();
 }
 
 DelegationChoices TLOMAfDelegation::choices() const
 {
     DelegationChoices chosen;
     chosen.folder = m_container ? CanonicalName(m_container) : QString();
-    for (int row = 0; row < m_ui->lvUsers->topLevelItemCount(); ++row)
-        chosen.principals.append(m_ui->lvUsers->topLevelItem(row)->text(0));
-    chosen.commonTasks = m_ui->rbCommonTasks->isChecked();
-    chosen.checkedTasks = m_ui->clbTasks->checkedLines();
-    chosen.checkedPermissions = m_ui->clbPermissions->checkedLines();
-    chosen.onlyListedTypes = m_ui->rbOnlyObjects->isChecked();
-    chosen.checkedTypes = m_ui->clbObjectTypes->checkedLines();
+    if (m_users)
+        chosen.principals = m_users->principals();
+    chosen.commonTasks = commonTasks();
+    if (m_tasks)
+        chosen.checkedTasks = m_tasks->checkedTasks();
+    if (m_permissions)
+        chosen.checkedPermissions = m_permissions->checkedPermissions();
+    if (m_types) {
+        chosen.onlyListedTypes = m_types->onlyListedTypes();
+        chosen.checkedTypes = m_types->checkedTypes();
+    }
     return chosen;
 }
 
 void TLOMAfDelegation::nextPressed()
 {
-    if (currentPage() == Finish) {
+    if (m_page == Finish) {
         accept();
         return;
     }
-    const Route &route = routes[currentPage()];
-    enterPage(m_ui->rbCommonTasks->isChecked() ? route.nextCommon : route.nextCustom);
+    const Route &route = routes[m_page];
+    enterPage(commonTasks() ? route.nextCommon : route.nextCustom);
 }
 
 void TLOMAfDelegation::backPressed()
 {
-    const Route &route = routes[currentPage()];
-    enterPage(m_ui->rbCommonTasks->isChecked() ? route.backCommon : route.backCustom);
+    const Route &route = routes[m_page];
+    enterPage(commonTasks() ? route.backCommon : route.backCustom);
 }
 
 void TLOMAfDelegation::enterPage(Page page)
 {
-    m_ui->pcWizard->setCurrentIndex(page);
+    m_ui->pcWizard->setCurrentWidget(pageWidget(page));
+    m_page = page;
     m_back->setEnabled(page != Welcome);
     switch (page) {
     case Welcome:
@@ -133,94 +123,71 @@ void TLOMAfDelegation::enterPage(Page page)
         m_next->setEnabled(false);
         break;
     case Tasks:
-        m_next->setText(NextCaption);
-        showTaskChoice();
+        setNextCaption(NextCaption);
+        m_next->setEnabled(m_tasks->complete());
         break;
     case Finish:
         m_next->setEnabled(true);
-        m_next->setText(QStringLiteral("Finish"));
-        m_ui->memSummary->setPlainText(choices().summary());
+        setNextCaption(QStringLiteral("Finish"));
+        m_finish->showSummary(choices().summary());
         break;
     case Directory:
         m_next->setEnabled(true);
         break;
     case Permissions:
-        enterPermissions();
+        setNextCaption(NextCaption);
+        m_next->setEnabled(m_permissions->anyChecked());
+        m_permissions->rebuildUnlessChecked();
         break;
     }
 }
 
-void TLOMAfDelegation::enterPermissions()
+QWidget *TLOMAfDelegation::pageWidget(Page page)
 {
-    m_next->setText(NextCaption);
-    // Checked lines are kept; an unchecked list is built afresh from the boxes.
-    m_next->setEnabled(m_ui->clbPermissions->anyChecked());
-    if (!m_ui->clbPermissions->anyChecked())
-        rebuildPermissions();
-}
-
-void TLOMAfDelegation::showTaskChoice()
-{
-    const bool common = m_ui->rbCommonTasks->isChecked();
-    m_ui->clbTasks->setEnabled(common);
-    m_next->setEnabled(!common || m_ui->clbTasks->anyChecked());
-}
-
-void TLOMAfDelegation::showScopeChoice()
-{
-    const bool onlyListed = m_ui->rbOnlyObjects->isChecked();
-    m_ui->clbObjectTypes->setEnabled(onlyListed);
-    m_next->setEnabled(!onlyListed || m_ui->clbObjectTypes->anyChecked());
-}
-
-void TLOMAfDelegation::rebuildPermissions()
-{
-    QStringList lines;
-    if (m_ui->cbGeneral->isChecked())
-        lines += DelegationLists::GeneralPermissions();
-    if (m_ui->cbPropertySpecific->isChecked())
-        lines += DelegationLists::PropertySpecificPermissions();
-    m_ui->clbPermissions->setLines(lines);
-}
-
-void TLOMAfDelegation::addUsers()
-{
-    // Qualified: inside the wizard, Directory names its page.
-    const adsconsole::Directory *directory = m_container ? m_container->OwningDirectory() : nullptr;
-    if (!directory)
-        return;
-    TfSelect picker(this);
-    picker.setup(*directory, ClassFilter::UsersComputersAndGroups);
-    if (picker.exec() != QDialog::Accepted)
-        return;
-    for (const QString &id : picker.resultIds()) {
-        const TBaseADSObject *picked = directory->FindById(id);
-        if (!picked)
-            continue;
-        if (!m_ui->lvUsers->findItems(picked->Name, Qt::MatchFixedString, 0).isEmpty()) {
-            vantrel::MessageService::warning(this, QStringLiteral("The object ") + picked->Name
-                                                       + QStringLiteral(" is already in the list and cannot be added a second time."));
-            continue;
-        }
-        m_ui->lvUsers->addTopLevelItem(new QTreeWidgetItem({picked->Name}));
+    if (!m_pages[page]) {
+        m_pages[page] = makePage(page);
+        m_ui->pcWizard->addWidget(m_pages[page]);
     }
-    usersChanged();
+    return m_pages[page];
 }
 
-void TLOMAfDelegation::removeUser()
+QWidget *TLOMAfDelegation::makePage(Page page)
 {
-    const QList<QTreeWidgetItem *> selected = m_ui->lvUsers->selectedItems();
-    if (selected.isEmpty())
-        return;
-    delete selected.first();
-    usersChanged();
+    switch (page) {
+    case UsersOrGroups:
+        m_users = new DelegationUsersPage(*m_container->OwningDirectory());
+        // Nothing disables Next again on this page, not even emptying the list.
+        connect(m_users, &DelegationUsersPage::listChanged, this, [this] {
+            if (!m_users->principals().isEmpty())
+                m_next->setEnabled(true);
+        });
+        return m_users;
+    case Tasks:
+        m_tasks = new DelegationTasksPage(DelegationLists::TasksFor(m_container));
+        connect(m_tasks, &DelegationTasksPage::choiceChanged, this, [this] { m_next->setEnabled(m_tasks->complete()); });
+        return m_tasks;
+    case Finish:
+        m_finish = new DelegationFinishPage;
+        return m_finish;
+    case Directory:
+        m_types = new DelegationObjectTypesPage;
+        connect(m_types, &DelegationObjectTypesPage::choiceChanged, this, [this] { m_next->setEnabled(m_types->complete()); });
+        return m_types;
+    case Permissions:
+        m_permissions = new DelegationPermissionsPage;
+        // Checking a line enables Next; unchecking one does not disable it.
+        connect(m_permissions, &DelegationPermissionsPage::lineChecked, this, [this] { m_next->setEnabled(true); });
+        return m_permissions;
+    case Welcome:
+        break;
+    }
+    return m_ui->tsWelcome;
 }
 
-void TLOMAfDelegation::usersChanged()
+void TLOMAfDelegation::setNextCaption(const QString &caption)
 {
-    // Nothing disables Next again on this page, not even emptying the list.
-    if (m_ui->lvUsers->topLevelItemCount() > 0)
-        m_next->setEnabled(true);
+    m_next->setText(caption);
+    m_next->setAccessibleName(vantrel::SpokenText(caption));
 }
 
 } // namespace adsconsole

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class QPushButton;
@@ -12,6 +13,11 @@ namespace Ui { class TLOMAfDelegation; }
 
 namespace adsconsole {
 
+class DelegationFinishPage;
+class DelegationObjectTypesPage;
+class DelegationPermissionsPage;
+class DelegationTasksPage;
+class DelegationUsersPage;
 class TBaseADSObject;
 
 /**
@@ -22,7 +28,8 @@ class TBaseADSObject;
  *
  * Use: construct, setup() with the container, exec(). The wizard reads the
  * directory (the picker, the container's CanonicalName) and writes nothing:
- * Finish and Cancel both just close it.
+ * Finish and Cancel both just close it. Each page after the welcome page is
+ * made the first time the learner reaches it, so the wizard opens quickly.
  */
 class TLOMAfDelegation final : public QDialog
 {
@@ -35,29 +42,35 @@ public:
     explicit TLOMAfDelegation(QWidget *parent = nullptr);
     ~TLOMAfDelegation() override;
 
-    /** Keeps the container and fills the task list for its kind; the container must outlive the wizard. */
+    /** Keeps the container, whose kind decides the task list; it must outlive the wizard. */
     void setup(TBaseADSObject *container);
 
-    Page currentPage() const;
-    /** The choices as the controls hold them now. */
+    Page currentPage() const { return m_page; }
+    /** The choices as the pages hold them now; a page not reached yet holds its start state. */
     DelegationChoices choices() const;
 
 private:
     void nextPressed();
     void backPressed();
     void enterPage(Page page);
-    void enterPermissions();
-    void showTaskChoice();
-    void showScopeChoice();
-    void rebuildPermissions();
-    void addUsers();
-    void removeUser();
-    void usersChanged();
+    /** The page's widget, made when first asked for. */
+    QWidget *pageWidget(Page page);
+    QWidget *makePage(Page page);
+    /** Next's caption, read aloud as shown. */
+    void setNextCaption(const QString &caption);
+    bool commonTasks() const;
 
     std::unique_ptr<Ui::TLOMAfDelegation> m_ui;
     QPushButton *m_back = nullptr;
     QPushButton *m_next = nullptr;
     TBaseADSObject *m_container = nullptr;
+    Page m_page = Welcome;
+    std::array<QWidget *, 6> m_pages{};
+    DelegationUsersPage *m_users = nullptr;
+    DelegationTasksPage *m_tasks = nullptr;
+    DelegationFinishPage *m_finish = nullptr;
+    DelegationObjectTypesPage *m_types = nullptr;
+    DelegationPermissionsPage *m_permissions = nullptr;
 };
 
 } // namespace adsconsole

@@ -1,5 +1,7 @@
 #include "widgets/CheckListBox.h"
 
+#include <QAbstractButton>
+
 namespace adsconsole {
 
 CheckListBox::CheckListBox(QWidget *parent)
@@ -7,6 +9,7 @@ CheckListBox::CheckListBox(QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemChanged, this, &CheckListBox::checksChanged);
+    connect(this, &CheckListBox::checksChanged, this, &CheckListBox::answerChanged);
 }
 
 void CheckListBox::setLines(const QStringList &lines)
@@ -44,13 +47,19 @@ bool CheckListBox::anyChecked() const
     return !checkedLines().isEmpty();
 }
 
-bool CheckListBox::setLineChecked(const QString &line, bool checked)
+void CheckListBox::answerChoice(QAbstractButton *choice)
 {
-    const QList<QListWidgetItem *> found = findItems(line, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (found.isEmpty())
-        return false;
-    found.first()->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    return true;
+    m_choice = choice;
+    setEnabled(choice->isChecked());
+    connect(choice, &QAbstractButton::toggled, this, [this](bool taken) {
+        setEnabled(taken);
+        emit answerChanged();
+    });
+}
+
+bool CheckListBox::answered() const
+{
+    return !m_choice || !m_choice->isChecked() || anyChecked();
 }
 
 } // namespace adsconsole

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QListWidget>
+#include <QPointer>
 #include <QStringList>
+
+class QAbstractButton;
 
 namespace adsconsole {
 
@@ -24,12 +27,22 @@ public:
     /** The texts of the checked lines, in list order. */
     QStringList checkedLines() const;
     bool anyChecked() const;
-    /** Checks or unchecks the line with the text; false when there is none. */
-    bool setLineChecked(const QString &line, bool checked);
+    /**
+     * Makes the list the answer to a choice: from now on it is enabled
+     * exactly while choice is checked.
+     */
+    void answerChoice(QAbstractButton *choice);
+    /** True when the choice it answers is not taken, or when a line is checked. */
+    bool answered() const;
 
 signals:
-    /** A line was checked or unchecked, by the learner or by setLineChecked(). */
+    /** A line was checked or unchecked. */
     void checksChanged();
+    /** answered() may have changed: the choice was taken or left, or a line was checked or unchecked. */
+    void answerChanged();
+
+private:
+    QPointer<QAbstractButton> m_choice;
 };
 
 } // namespace adsconsole

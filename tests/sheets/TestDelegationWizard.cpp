@@ -2,6 +2,7 @@
 // the summary, the users page, and that it leaves the directory as it was.
 #include "SheetFixture.h"
 #include "support/ConsoleTestSupport.h"
+#include "support/AccessibleText.h"
 #include "support/MenuPath.h"
 
 #include "console/ConsoleListView.h"
@@ -164,6 +165,7 @@ void TestDelegationWizard::commonTasksReachTheSummary()
     Click(button("btnNext"));
     QCOMPARE(m_wizard->currentPage(), Page::Finish);
     QCOMPARE(button("btnNext")->text(), QString("Finish"));
+    QCOMPARE(ReadAloud(button("btnNext")), QString("Finish"));
     QVERIFY(button("btnBack")->isEnabled());
     QCOMPARE(summary(), summaryHead
                             + "You chose to delegate the following tasks:\n\n"
@@ -266,6 +268,10 @@ void TestDelegationWizard::taskListFollowsTheContainer()
     TBaseADSObject *container = ObjectAt(*m_directory, path);
     QVERIFY(container);
     open(container);
+    Click(button("btnNext"));
+    addUsers("Domain Admins");
+    Click(button("btnNext"));
+    QCOMPARE(m_wizard->currentPage(), Page::Tasks);
     QCOMPARE(list("clbTasks")->lines(), tasks);
     QVERIFY(!list("clbTasks")->anyChecked());
 }
@@ -367,10 +373,8 @@ void TestDelegationWizard::openedFromTheConsoleMenus()
     QString shownFolder;
     onNextModal([&](QWidget *modal) {
         auto *wizard = qobject_cast<TLOMAfDelegation *>(modal);
-        if (wizard) {
+        if (wizard)
             shownFolder = wizard->choices().folder;
-            QCOMPARE(Control<CheckListBox>(wizard, "clbTasks")->count(), 8);
-        }
         modal->close();
     });
     action->trigger();
