@@ -36,6 +36,7 @@ void DelegationUsersPage::addPressed()
     picker.setup(m_directory, ClassFilter::UsersComputersAndGroups);
     if (picker.exec() != QDialog::Accepted)
         return;
+    bool added = false;
     for (const QString &id : picker.resultIds()) {
         const TBaseADSObject *picked = m_directory.FindById(id);
         if (!picked)
@@ -46,8 +47,10 @@ void DelegationUsersPage::addPressed()
             continue;
         }
         m_ui->lvUsers->addTopLevelItem(new QTreeWidgetItem({picked->Name}));
+        added = true;
     }
-    emit listChanged();
+    if (added)
+        emit listChanged();
 }
 
 void DelegationUsersPage::removePressed()

@@ -142,13 +142,15 @@ bool TfSecurityFrame::eventFilter(QObject *watched, QEvent *event)
         const auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() == Qt::LeftButton)
             permissionClicked(press->position().toPoint());
-    } else if (watched == list && event->type() == QEvent::KeyPress
-               && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
-        // The arrow keys move between a line's cells; Space acts on the current one as a click there would.
-        const QModelIndex current = list->currentIndex();
-        if (current.isValid() && current.column() != 0)
-            toggleLine(current.row(), current.column() == AllowColumn ? Cell::Allow : Cell::Deny);
-        return true;
+    } else if (watched == list && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            // The arrow keys move between a line's cells; Space acts on the current one as a click there would.
+            const QModelIndex current = list->currentIndex();
+            if (current.isValid() && current.column() != 0)
+                toggleLine(current.row(), current.column() == AllowColumn ? Cell::Allow : Cell::Deny);
+            return true;
+        }
     }
     return SheetPage::eventFilter(watched, event);
 }
