@@ -53,6 +53,8 @@ TfSecurityFrame::TfSecurityFrame(QWidget *parent)
     m_ui->lvPermissions->setColumnWidth(0, 260);
     m_ui->lvPermissions->setColumnWidth(AllowColumn, 49);
     m_ui->lvPermissions->setColumnWidth(DenyColumn, 40);
+    // The captions "Allow" and "Deny" stand above their columns, which start after the list's frame and first column.
+    m_ui->lblPermissions->setFixedWidth(m_ui->lvPermissions->frameWidth() + m_ui->lvPermissions->columnWidth(0));
     m_ui->lvPermissions->viewport()->installEventFilter(this);
     m_ui->lvPermissions->installEventFilter(this);
     connect(m_ui->lvPrincipals, &QTreeWidget::currentItemChanged, this, &TfSecurityFrame::showPermissions);

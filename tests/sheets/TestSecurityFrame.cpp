@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QtTest>
 
 using namespace vantrel;
@@ -113,6 +114,11 @@ void TestSecurityFrame::captionsAreSortedAndQualified()
     QCOMPARE(permissions()->columnWidth(1), 49);
     QCOMPARE(permissions()->columnWidth(2), 40);
     QCOMPARE(ColumnTexts(permissions()), DefaultSecurity::Lines(PermissionSet::User));
+    // The captions "Allow" and "Deny" stand above their columns.
+    for (const auto &[caption, column] : {std::pair{"lblAllow", 1}, std::pair{"lblDeny", 2}}) {
+        const QPoint columnStart = permissions()->viewport()->mapTo(m_sheet.get(), QPoint(permissions()->columnViewportPosition(column), 0));
+        QCOMPARE(Control<QLabel>(m_sheet->security, caption)->mapTo(m_sheet.get(), QPoint(0, 0)).x(), columnStart.x());
+    }
 }
 
 void TestSecurityFrame::clickRuleFollowsTheColumn_data()
