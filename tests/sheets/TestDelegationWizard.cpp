@@ -287,6 +287,15 @@ void TestDelegationWizard::usersPageRefusesANameTwiceAndKeepsNext()
     auto *users = Control<QTreeWidget>(m_wizard.get(), "lvUsers");
     QCOMPARE(ColumnTexts(users), QStringList({"Domain Admins"}));
 
+    // Tab runs through the page, then the buttons.
+    m_wizard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_wizard.get()));
+    users->setFocus();
+    for (const char *next : {"btnAdd", "btnRemove", "btnBack", "btnNext", "btnCancel"}) {
+        QTest::keyClick(m_wizard.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(next));
+    }
+
     // Emptying the list leaves Next enabled once it was enabled.
     QVERIFY(SelectRow(users, "Domain Admins"));
     Click(button("btnRemove"));
