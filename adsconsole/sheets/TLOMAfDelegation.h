@@ -42,7 +42,7 @@ public:
     explicit TLOMAfDelegation(QWidget *parent = nullptr);
     ~TLOMAfDelegation() override;
 
-    /** Keeps the container, whose kind decides the task list; it must outlive the wizard. */
+    /** Keeps the container (an object of a directory), whose kind decides the task list; it must outlive the wizard. */
     void setup(TBaseADSObject *container);
 
     Page currentPage() const { return m_page; }
