@@ -18,7 +18,7 @@ constexpr std::array<ConsoleCommandInfo, std::size_t(C::None) + 1> commands{{
     {C::Rename, "Rename", nullptr, false, &ConsoleCommands::rename},
     {C::Refresh, "Refresh", nullptr, false, &ConsoleCommands::refresh},
     {C::Move, "Move...", nullptr, false, &ConsoleCommands::move},
-    {C::DelegateControl, "Delegate Control...", nullptr, false, nullptr},
+    {C::DelegateControl, "Delegate Control...", nullptr, false, &ConsoleCommands::delegateControl},
     {C::OperationsMasters, "Operations Masters...", nullptr, false, &ConsoleCommands::operationsMasters},
     {C::ResetPassword, "Reset Password...", nullptr, false, &ConsoleCommands::resetPassword},
     {C::SendMail, "Send mail", nullptr, false, &ConsoleCommands::sendMail},

@@ -16,6 +16,7 @@
 #include "model/TDomainContainer.h"
 #include "pickers/TLOMAfFind.h"
 #include "platform/MessageService.h"
+#include "sheets/TLOMAfDelegation.h"
 #include "sheets/TfMove.h"
 #include "sheets/TfRenameGroup.h"
 #include "sites/Tnewconnectiondlg.h"
@@ -226,6 +227,17 @@ void ConsoleCommands::move(ConsoleCommand)
     dialog.setup(object);
     if (dialog.exec() == QDialog::Accepted)
         m_context.refill();
+}
+
+void ConsoleCommands::delegateControl(ConsoleCommand)
+{
+    TBaseADSObject *object = m_context.currentObject();
+    if (!object)
+        return;
+    // The wizard writes nothing, so the views need no refill.
+    TLOMAfDelegation wizard(m_context.dialogParent());
+    wizard.setup(object);
+    wizard.exec();
 }
 
 void ConsoleCommands::refresh(ConsoleCommand)

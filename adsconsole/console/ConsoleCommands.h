@@ -64,6 +64,7 @@ public:
     void deleteObject(ConsoleCommand);
     void rename(ConsoleCommand);
     void move(ConsoleCommand);
+    void delegateControl(ConsoleCommand);
     void refresh(ConsoleCommand);
     void operationsMasters(ConsoleCommand);
     void resetPassword(ConsoleCommand);

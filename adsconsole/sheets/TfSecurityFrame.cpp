@@ -10,6 +10,7 @@
 #include "widgets/ConsoleImages.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -52,7 +53,10 @@ TfSecurityFrame::TfSecurityFrame(QWidget *parent)
     m_ui->lvPermissions->setColumnWidth(0, 260);
     m_ui->lvPermissions->setColumnWidth(AllowColumn, 49);
     m_ui->lvPermissions->setColumnWidth(DenyColumn, 40);
+    // The captions "Allow" and "Deny" stand above their columns, which start after the list's frame and first column.
+    m_ui->lblPermissions->setFixedWidth(m_ui->lvPermissions->frameWidth() + m_ui->lvPermissions->columnWidth(0));
     m_ui->lvPermissions->viewport()->installEventFilter(this);
+    m_ui->lvPermissions->installEventFilter(this);
     connect(m_ui->lvPrincipals, &QTreeWidget::currentItemChanged, this, &TfSecurityFrame::showPermissions);
     connect(m_ui->btnAdd, &QPushButton::clicked, this, &TfSecurityFrame::addPressed);
     connect(m_ui->btnRemove, &QPushButton::clicked, this, &TfSecurityFrame::removePressed);
@@ -107,36 +111,56 @@ void TfSecurityFrame::showPermissions()
     const TAClObject *entry = selectedEntry();
     if (!entry)
         return;
+    for (const auto &line : entry->Permissions)
+        new QTreeWidgetItem(m_ui->lvPermissions, {line->Name});
+    showLineStates();
+}
+
+void TfSecurityFrame::showLineStates()
+{
+    const TAClObject *entry = selectedEntry();
+    if (!entry)
+        return;
     const QIcon checked = checkPicture(m_ui->lvPermissions, true);
     const QIcon unchecked = checkPicture(m_ui->lvPermissions, false);
-    for (const auto &line : entry->Permissions) {
-        auto *row = new QTreeWidgetItem(m_ui->lvPermissions, {line->Name});
-        row->setIcon(AllowColumn, line->Allow ? checked : unchecked);
-        row->setIcon(DenyColumn, line->Deny ? checked : unchecked);
-        // The pictures carry the state; assistive technology reads it as text.
-        row->setData(AllowColumn, Qt::AccessibleTextRole, line->Allow ? QStringLiteral("Allow: checked") : QStringLiteral("Allow: not checked"));
-        row->setData(DenyColumn, Qt::AccessibleTextRole, line->Deny ? QStringLiteral("Deny: checked") : QStringLiteral("Deny: not checked"));
+    const int rows = std::min(m_ui->lvPermissions->topLevelItemCount(), int(entry->Permissions.size()));
+    for (int index = 0; index < rows; ++index) {
+        const TPermission &line = *entry->Permissions[std::size_t(index)];
+        QTreeWidgetItem *row = m_ui->lvPermissions->topLevelItem(index);
+        row->setIcon(AllowColumn, line.Allow ? checked : unchecked);
+        row->setIcon(DenyColumn, line.Deny ? checked : unchecked);
+        // The pictures carry the state; assistive technology reads it as text, with the line's name beside it.
+        row->setData(AllowColumn, Qt::AccessibleTextRole, line.Allow ? QStringLiteral("Allow: checked") : QStringLiteral("Allow: not checked"));
+        row->setData(DenyColumn, Qt::AccessibleTextRole, line.Deny ? QStringLiteral("Deny: checked") : QStringLiteral("Deny: not checked"));
+        row->setData(AllowColumn, Qt::AccessibleDescriptionRole, line.Name);
+        row->setData(DenyColumn, Qt::AccessibleDescriptionRole, line.Name);
     }
 }
 
 bool TfSecurityFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->lvPermissions->viewport() && event->type() == QEvent::MouseButtonPress) {
+    QTreeWidget *list = m_ui->lvPermissions;
+    if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() == Qt::LeftButton)
             permissionClicked(press->position().toPoint());
+    } else if (watched == list && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            // The arrow keys move between a line's cells; Space acts on the current one as a click there would.
+            const QModelIndex current = list->currentIndex();
+            if (current.isValid() && current.column() != 0)
+                toggleLine(current.row(), current.column() == AllowColumn ? Cell::Allow : Cell::Deny);
+            return true;
+        }
     }
     return SheetPage::eventFilter(watched, event);
 }
 
 void TfSecurityFrame::permissionClicked(const QPoint &position)
 {
-    TAClObject *entry = selectedEntry();
     QTreeWidgetItem *row = m_ui->lvPermissions->itemAt(position);
-    if (!entry || !row)
-        return;
-    const int index = m_ui->lvPermissions->indexOfTopLevelItem(row);
-    if (index < 0 || std::size_t(index) >= entry->Permissions.size())
+    if (!row)
         return;
     // The column follows from the position alone: a wide Deny cell still counts as Deny.
     const int x = position.x() + m_ui->lvPermissions->horizontalScrollBar()->value();
@@ -144,7 +168,14 @@ void TfSecurityFrame::permissionClicked(const QPoint &position)
     const int allowEnd = permissionEnd + m_ui->lvPermissions->columnWidth(AllowColumn);
     if (x < permissionEnd)
         return;
-    const Cell cell = x < allowEnd ? Cell::Allow : Cell::Deny;
+    toggleLine(m_ui->lvPermissions->indexOfTopLevelItem(row), x < allowEnd ? Cell::Allow : Cell::Deny);
+}
+
+void TfSecurityFrame::toggleLine(int index, Cell cell)
+{
+    TAClObject *entry = selectedEntry();
+    if (!entry || index < 0 || std::size_t(index) >= entry->Permissions.size())
+        return;
     TPermission &clicked = *entry->Permissions[std::size_t(index)];
     setCell(clicked, cell);
     if (clicked.FullControl) {
@@ -158,8 +189,7 @@ void TfSecurityFrame::permissionClicked(const QPoint &position)
             }
         }
     }
-    showPermissions();
-    m_ui->lvPermissions->setCurrentItem(m_ui->lvPermissions->topLevelItem(index));
+    showLineStates();
 }
 
 void TfSecurityFrame::setCell(TPermission &line, Cell cell)

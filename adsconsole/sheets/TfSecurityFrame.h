@@ -18,7 +18,8 @@ class TPermission;
  * entries on the object (sorted by caption), the selected principal's
  * permission lines with Allow and Deny pictures, and the inheritance box.
  *
- * Clicking a line's Allow or Deny cell, "A&dd..." and "&Remove" change the
+ * Clicking a line's Allow or Deny cell (or moving to it with the arrow keys
+ * and pressing Space), "A&dd..." and "&Remove" change the
  * object's AccessEntries at once, so Cancel does not undo them; save()
  * writes only InheritPermissions. A principal is refused when its caption
  * equals the caption of a listed principal.
@@ -46,7 +47,10 @@ private:
     QTreeWidgetItem *addRow(const TBaseADSObject &principal, TAClObject *entry);
     TAClObject *selectedEntry() const;
     void showPermissions();
+    void showLineStates();
     void permissionClicked(const QPoint &position);
+    /** The click rule on one line's Allow or Deny, carried to every line by Full Control. */
+    void toggleLine(int index, Cell cell);
     void setCell(TPermission &line, Cell cell);
     void addPressed();
     void removePressed();

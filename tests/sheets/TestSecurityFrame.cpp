@@ -8,8 +8,10 @@
 #include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/TfSecurityFrame.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QtTest>
 
 using namespace vantrel;
@@ -46,6 +48,7 @@ private slots:
     void clickRuleFollowsTheColumn_data();
     void clickRuleFollowsTheColumn();
     void fullControlCarriesEveryLine();
+    void keyboardTogglesTheCurrentCell();
     void addRefusesOnlyAListedCaption();
     void entryChangesSurviveCancelInheritanceDoesNot();
 
@@ -111,6 +114,11 @@ void TestSecurityFrame::captionsAreSortedAndQualified()
     QCOMPARE(permissions()->columnWidth(1), 49);
     QCOMPARE(permissions()->columnWidth(2), 40);
     QCOMPARE(ColumnTexts(permissions()), DefaultSecurity::Lines(PermissionSet::User));
+    // The captions "Allow" and "Deny" stand above their columns.
+    for (const auto &[caption, column] : {std::pair{"lblAllow", 1}, std::pair{"lblDeny", 2}}) {
+        const QPoint columnStart = permissions()->viewport()->mapTo(m_sheet.get(), QPoint(permissions()->columnViewportPosition(column), 0));
+        QCOMPARE(Control<QLabel>(m_sheet->security, caption)->mapTo(m_sheet.get(), QPoint(0, 0)).x(), columnStart.x());
+    }
 }
 
 void TestSecurityFrame::clickRuleFollowsTheColumn_data()
@@ -162,6 +170,42 @@ void TestSecurityFrame::fullControlCarriesEveryLine()
     clickLine(0, denyX);
     QCOMPARE(stored(domainAdmins), QList<Line>(count, Line{false, true}));
     QCOMPARE(permissions()->topLevelItem(count - 1)->data(2, Qt::AccessibleTextRole).toString(), QString("Deny: checked"));
+}
+
+void TestSecurityFrame::keyboardTogglesTheCurrentCell()
+{
+    QVERIFY(SelectRow(principals(), domainAdmins));
+    QTreeWidget *list = permissions();
+    list->setFocus();
+    const int read = 1;
+    list->setCurrentItem(list->topLevelItem(read), 0);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(stored(domainAdmins).at(read), (Line{false, false}));
+    QTest::keyClick(list, Qt::Key_Right);
+    QCOMPARE(list->currentColumn(), 1);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(stored(domainAdmins).at(read), (Line{true, false}));
+    QTest::keyClick(list, Qt::Key_Right);
+    QCOMPARE(list->currentColumn(), 2);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(stored(domainAdmins).at(read), (Line{false, true}));
+
+    // Assistive technology reads each cell: the line's name, and each state with the name beside it.
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(list)->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(read, 0)->text(QAccessible::Name), QString("Read"));
+    QCOMPARE(table->cellAt(read, 1)->text(QAccessible::Name), QString("Allow: not checked"));
+    QCOMPARE(table->cellAt(read, 2)->text(QAccessible::Name), QString("Deny: checked"));
+    QCOMPARE(table->cellAt(read, 2)->text(QAccessible::Description), QString("Read"));
+
+    // Full Control's Allow, reached with the arrows, carries every line.
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Left);
+    QCOMPARE(list->currentIndex(), list->model()->index(0, 1));
+    QTest::keyClick(list, Qt::Key_Space);
+    const int count = int(DefaultSecurity::Lines(PermissionSet::User).size());
+    QCOMPARE(stored(domainAdmins), QList<Line>(count, Line{true, false}));
+    QCOMPARE(table->cellAt(count - 1, 1)->text(QAccessible::Name), QString("Allow: checked"));
 }
 
 void TestSecurityFrame::addRefusesOnlyAListedCaption()
