@@ -1,11 +1,13 @@
 // From the lab window's "&Start Simulation..." to the simulated desktop painted,
-// against the least activated Qt Widgets window that paints text: each the
-// time until the call that starts it returns, on a private bus, offscreen.
+// against the least activated Qt Widgets window that paints text, on a private
+// bus, offscreen.
 //
-// The desktop takes its bus name only after its window has painted, so the
-// lab window's start (Connect, then BringToFront) returns to a painted desktop.
-// The yardstick is automation_bench's minimal server: the baseline window,
-// activated by the bus, answering a call once painted.
+// The desktop's paint is its first-paint stamp (VANTREL_FIRST_PAINT), on the
+// output it shares with the bus; the press itself returns later, once the
+// desktop has also come forward and the lab's mark is stored (a durable write),
+// which is reported as press_returned_ms. The yardstick is automation_bench's
+// minimal server: the baseline window, activated by the bus, answering a call
+// once painted.
 #include "automation/SimClasses.h"
 #include "automation/TDesktopSimServer.h"
 #include "catalog/TCourse.h"
@@ -42,18 +44,22 @@ struct Lab
     bool make()
     {
         QDir(folder.path()).mkpath(QStringLiteral("UserDATA"));
-        QFile catalogue(folder.filePath(QStringLiteral("vantrel.xml")));
-        QFile notes(folder.filePath(QStringLiteral("UserDATA/VantrelUserNotes.xml")));
-        if (!catalogue.open(QIODevice::WriteOnly) || !notes.open(QIODevice::WriteOnly))
+        if (!write(QStringLiteral("vantrel.xml"),
+                   R"(<vantrel><courses><course><title>S</title><information>i</information><topic><title>T</title><lab id="lab"/></topic></course></courses>
+<resources><resource id="lab"><title>Lab</title><href>lab.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref></resource></resources></vantrel>)")
+            || !write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), "<root/>"))
             return false;
-        catalogue.write(R"(<vantrel><courses><course><title>S</title><information>i</information><topic><title>T</title><lab id="lab"/></topic></course></courses>
-<resources><resource id="lab"><title>Lab</title><href>lab.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref></resource></resources></vantrel>)");
-        notes.write("<root/>");
         lab.Id = QStringLiteral("lab");
         form = std::make_unique<labnavigator::TLabNavForm>(
             labnavigator::LabWindowContext{folder.path() + u'/', SettingsStore(folder.filePath(QStringLiteral("s.ini"))), nullptr, {}});
         form->LoadLab(&course, &topic, &lab);
         return true;
+    }
+
+    bool write(const QString &relative, const QByteArray &bytes) const
+    {
+        QFile file(folder.filePath(relative));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 };
 
@@ -62,17 +68,27 @@ Lab *lab = nullptr;
 void StartSimulationToPaintedDesktop(benchmark::State &state)
 {
     auto *simBut = lab->form->findChild<QPushButton *>(QStringLiteral("SimBut"));
+    double returnedMs = 0;
     for (auto _ : state) {
         const long long start = MonotonicNs();
         simBut->click();
-        state.SetIterationTime(double(MonotonicNs() - start) / 1e9);
-        if (!lab->form->desktopClient()->Connected())
+        returnedMs += double(MonotonicNs() - start) / 1e6;
+        const long long painted = PrivateBus::instance()->waitForProgramLine(QStringLiteral("first-paint ")).mid(12).toLongLong();
+        if (painted == 0) {
+            state.SkipWithError("The desktop did not report its paint");
+            return;
+        }
+        state.SetIterationTime(double(painted - start) / 1e9);
+        if (!lab->form->desktopClient() || !lab->form->desktopClient()->Connected()) {
             state.SkipWithError("The desktop did not start");
+            return;
+        }
         // Without the reminder the end lets the desktop go at once; it ends before the next start.
         simBut->click();
         if (!PrivateBus::instance()->waitForNoOwner(SimClasses::desktop().busName()))
             state.SkipWithError("The desktop did not end");
     }
+    state.counters["press_returned_ms"] = returnedMs / double(state.iterations());
 }
 
 void MinimalActivatedWindowToPainted(benchmark::State &state)
@@ -97,6 +113,8 @@ BENCHMARK(MinimalActivatedWindowToPainted)->UseManualTime()->Iterations(30)->Uni
 
 int main(int argc, char **argv)
 {
+    // The desktops the bus starts stamp their first paint on the output they share with it.
+    qputenv("VANTREL_FIRST_PAINT", "1");
     PrivateBus bus;
     if (!bus.start())
         return 1;
