@@ -110,8 +110,6 @@ int TLabNavForm::ZoomLevel() const
 void TLabNavForm::LoadLab(TCourse *course, TTopic *topic, TLab *lab)
 {
     m_pane->setZoomLevel(ReadZoomLevel(m_context.settings));
-    m_labCourse = course;
-    m_labTopic = topic;
     m_currentLab = lab;
     if (!course || !topic || !lab)
         return;

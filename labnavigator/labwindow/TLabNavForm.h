@@ -96,8 +96,6 @@ private:
     vantrel::TCloseSimDlg *m_closeSimDlg;
     vantrel::TDesktopSimServer *m_desktop = nullptr;
 
-    TCourse *m_labCourse = nullptr;
-    TTopic *m_labTopic = nullptr;
     TLab *m_currentLab = nullptr;
     LabKind m_labKind = LabKind::Other;
     QString m_startTarget;

@@ -20,6 +20,11 @@ TMessageForm::TMessageForm(QString appDir, QWidget *parent)
 {
     m_ui->setupUi(this);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
+    m_pane->onLoadFinished = [this](bool) {
+        if (!m_firstPageLoaded && onFirstPageLoaded)
+            onFirstPageLoaded();
+        m_firstPageLoaded = true;
+    };
     m_pane->onLoadProgress = [this](int progress, int maximum) {
         m_ui->PB->setMaximum(maximum);
         m_ui->PB->setValue(progress);
@@ -67,11 +72,6 @@ bool TMessageForm::ShowFirstPage()
     m_ui->NextBut->setVisible(paged);
     m_ui->PrevBut->setEnabled(false);
     m_ui->NextBut->setEnabled(true);
-    m_pane->onLoadFinished = [this](bool) {
-        m_pane->onLoadFinished = nullptr;
-        if (onFirstPageLoaded)
-            onFirstPageLoaded();
-    };
     showPage();
     show();
     return true;

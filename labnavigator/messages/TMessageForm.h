@@ -63,6 +63,7 @@ private:
     QStringList m_pageUrls;
     int m_pageIndex = 0;
     bool m_showAtStart = false;
+    bool m_firstPageLoaded = false;
 };
 
 } // namespace labnavigator

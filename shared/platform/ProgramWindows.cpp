@@ -6,15 +6,31 @@
 
 namespace vantrel::ProgramWindows {
 
+namespace {
+
+/** The window the program's front is: its modal window, its active one, else the first shown window. */
+QWidget *FrontWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && (type == Qt::Window || type == Qt::Dialog))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void BringToFront()
 {
-    QWidget *front = QApplication::activeModalWidget();
-    if (!front)
-        front = QApplication::activeWindow();
-    if (!front)
-        return;
-    front->raise();
-    front->activateWindow();
+    if (QWidget *front = FrontWindow()) {
+        front->raise();
+        front->activateWindow();
+    }
 }
 
 void RestoreTopMosts()
