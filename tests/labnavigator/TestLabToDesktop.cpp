@@ -1,7 +1,7 @@
 // From the lab window to the desktop and the console and back, with the real
 // programs on a private bus: a simulation lab starts the desktop, the desktop's
-// Start menu opens Sites and Services, and "&End Simulation" with its reminder
-// ends both. A desktop that dies while the lab holds it lets the lab start anew.
+// Start menu opens Sites and Services, its "Vantrel Manager >>" brings the lab
+// back, and "&End Simulation" with its reminder ends both. A desktop that dies while the lab holds it lets the lab start anew.
 #include "NavigatorFixture.h"
 
 #include "automation/SimClasses.h"
@@ -125,6 +125,14 @@ void TestLabToDesktop::labStartsDesktopAndEndsItThroughTheReminder()
     QVERIFY(PrivateBus::instance()->waitForOwner(consoleName, 30000));
     const qint64 console = PrivateBus::instance()->ownerPid(consoleName);
     QVERIFY(console > 0);
+
+    // "Vantrel Manager >>" brings the lab window back, out of the stay-on-top band, where it was.
+    const QRect placed = m_form->geometry();
+    QVERIFY(m_form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    driver.PressVantrelManager().waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(!(m_form->windowHandle()->flags() & Qt::WindowStaysOnTopHint), 10000);
+    QCOMPARE(m_form->geometry(), placed);
+    QVERIFY(m_form->isVisible());
 
     // "&End Simulation", "Close Desktop?" answered Yes: the lab window closes, both programs end.
     onNextModal([](QWidget *reminder) {

@@ -1,7 +1,8 @@
 // The desktop for the end-to-end test: the real desktop program, started as
 // the shipped one starts, and besides it a test-only object on the bus
 // ("org.vantrel.test.DesktopDriver") through which the test opens Start-menu
-// entries, the click a learner would make in this other process.
+// entries and presses "Vantrel Manager >>", the clicks a learner would make in
+// this other process.
 #include "automation/SimProgramStart.h"
 #include "shell/DesktopServer.h"
 #include "shell/TMainForm.h"
@@ -9,6 +10,7 @@
 
 #include <QDBusConnection>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -30,6 +32,12 @@ public slots:
         if (entry)
             QTimer::singleShot(0, entry, &QAction::trigger);
         return entry != nullptr;
+    }
+
+    Q_SCRIPTABLE void PressVantrelManager()
+    {
+        auto *button = m_form.findChild<QToolButton *>(QStringLiteral("VantrelManagerButton"));
+        QTimer::singleShot(0, button, &QToolButton::click);
     }
 
 private:
