@@ -44,7 +44,8 @@ QString TSplashDlg::simsFolder() const
 void TSplashDlg::registerIfAsked()
 {
     if (!vantrel::Settings::readBool(vantrel::Settings::RegisterSimulations, m_settings)) {
-        QTimer::singleShot(CloseDelayMs, this, &QWidget::close);
+        // Precise: a coarse timer of this length may fire up to a twentieth early.
+        QTimer::singleShot(CloseDelayMs, Qt::PreciseTimer, this, &QWidget::close);
         return;
     }
     auto *registration = new SimsRegistration(simsFolder(), this);
