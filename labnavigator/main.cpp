@@ -1,9 +1,7 @@
-#include "mainwindow/TMainForm.h"
 #include "platform/AppDir.h"
-#include "platform/CentreOnScreen.h"
 #include "platform/ClassicLook.h"
-#include "platform/FirstPaintProbe.h"
 #include "platform/GuardedApplication.h"
+#include "startup/NavigatorStartup.h"
 
 int main(int argc, char *argv[])
 {
@@ -15,9 +13,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel Navigator"));
     vantrel::ApplyClassicLook(application);
 
-    labnavigator::TMainForm mainForm(vantrel::AppDir::path());
-    vantrel::CentreOnScreen(&mainForm);
-    vantrel::ReportFirstPaintIfAsked(&mainForm);
-    mainForm.show();
+    labnavigator::NavigatorStartup startup(vantrel::AppDir::path());
+    if (!startup.run())
+        return 1;
     return application.exec();
 }

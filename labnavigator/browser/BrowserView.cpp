@@ -15,6 +15,12 @@ QString &ModuleFolder()
 
 using Factory = BrowserView *(*)(QWidget *);
 
+Factory &ModuleFactory()
+{
+    static Factory create = nullptr;
+    return create;
+}
+
 } // namespace
 
 void SetBrowserModuleFolder(const QString &folder)
@@ -22,22 +28,24 @@ void SetBrowserModuleFolder(const QString &folder)
     ModuleFolder() = folder;
 }
 
-BrowserView *CreateBrowserView(QWidget *parent, QString *error)
+bool LoadBrowserModule(QString *error)
 {
     // Loaded once and kept for the program's life.
     static QLibrary module;
-    static Factory create = nullptr;
+    Factory &create = ModuleFactory();
     if (!create) {
         const QString folder = ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
         module.setFileName(folder + QStringLiteral("/labnavigator_browser"));
         create = module.load() ? reinterpret_cast<Factory>(module.resolve("labnavigator_CreateBrowserView")) : nullptr;
-        if (!create) {
-            if (error)
-                *error = module.errorString();
-            return nullptr;
-        }
+        if (!create && error)
+            *error = module.errorString();
     }
-    return create(parent);
+    return create != nullptr;
+}
+
+BrowserView *CreateBrowserView(QWidget *parent, QString *error)
+{
+    return LoadBrowserModule(error) ? ModuleFactory()(parent) : nullptr;
 }
 
 } // namespace labnavigator

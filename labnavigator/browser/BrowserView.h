@@ -32,6 +32,8 @@ public:
 
     /** Called when a page has loaded (true) or failed to (false). */
     std::function<void(bool)> onLoadFinished;
+    /** Called as a page loads, with its progress in percent. */
+    std::function<void(int)> onLoadProgress;
     /** Called when a print that started has ended. */
     std::function<void(bool)> onPrintFinished;
 };
@@ -41,6 +43,13 @@ public:
  * module folder. Nullptr with *error when the module cannot be loaded.
  */
 BrowserView *CreateBrowserView(QWidget *parent, QString *error);
+
+/**
+ * Loads the browser module and finds its entry, without making a browser
+ * (the engine's first view costs far more than the load). False with *error
+ * when no browser can be made.
+ */
+bool LoadBrowserModule(QString *error);
 
 /** Where the browser module lies: the program's folder unless set (tests run from elsewhere). */
 void SetBrowserModuleFolder(const QString &folder);

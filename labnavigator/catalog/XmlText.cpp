@@ -12,10 +12,10 @@ QString AttributeText(const pugi::xml_node &element, const char *name)
     return QString::fromUtf8(element.attribute(name).value());
 }
 
-bool ReadBoolean(const pugi::xml_attribute &attribute, bool defaultValue)
+std::optional<bool> BooleanValue(const pugi::xml_attribute &attribute)
 {
     if (!attribute)
-        return defaultValue;
+        return std::nullopt;
     const QString text = QString::fromUtf8(attribute.value()).trimmed();
     if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         return true;
@@ -23,7 +23,12 @@ bool ReadBoolean(const pugi::xml_attribute &attribute, bool defaultValue)
         return false;
     bool isNumber = false;
     const double number = text.toDouble(&isNumber);
-    return isNumber ? number != 0.0 : defaultValue;
+    return isNumber ? std::optional<bool>(number != 0.0) : std::nullopt;
+}
+
+bool ReadBoolean(const pugi::xml_attribute &attribute, bool defaultValue)
+{
+    return BooleanValue(attribute).value_or(defaultValue);
 }
 
 } // namespace labnavigator

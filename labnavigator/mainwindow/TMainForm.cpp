@@ -4,9 +4,11 @@
 
 #include "catalog/LabKind.h"
 #include "catalog/XmlText.h"
+#include "labwindow/TLabNavForm.h"
 #include "mainwindow/GreyedItemDelegate.h"
 #include "mainwindow/NavigatorIcons.h"
 #include "mainwindow/NodeRoles.h"
+#include "messages/TMessageForm.h"
 #include "notes/NotesStore.h"
 #include "platform/AppDir.h"
 #include "platform/MessageService.h"
@@ -91,13 +93,16 @@ TMainForm::TMainForm(QString appDir, vantrel::SettingsStore settings, QWidget *p
     connect(m_ui->ExitBut, &QPushButton::clicked, this, &TMainForm::confirmExit);
     connect(m_ui->ProgressBut, &QPushButton::clicked, this, &TMainForm::showProgressReport);
 
-    // The report window is made now but builds its browser only when first shown.
+    // The windows are made now but build their browsers only when first shown.
     m_progressDlg = new TProgressDlg(m_appDir, m_settings, this);
+    m_messageForm = new TMessageForm(m_appDir, this);
+    m_labWindow = std::make_unique<TLabNavForm>(LabWindowContext{m_appDir, m_settings, m_progressDlg, [this] { RefreshLabMarks(); }});
 
     if (!m_catalogue.LoadLabs(vantrel::AppDir::resolve(QStringLiteral("vantrel.xml"), m_appDir))) {
         vantrel::MessageService::error(this, m_catalogue.errorText());
         return;
     }
+    m_messageForm->LoadMessagePages(m_catalogue.document());
     BuildSubjectTree();
 }
 
@@ -226,6 +231,7 @@ void TMainForm::labSelectionChanged()
         return;
     m_ui->StartLabBut->setEnabled(true);
     m_selectedLab = RecordOf<TLab>(selected.first());
+    m_labWindow->LoadLab(m_currentCourse, m_currentTopic, m_selectedLab);
     // The name of the lab's goals page when its exercise page is named after its id.
     QGuiApplication::clipboard()->setText(QStringLiteral("G") + m_selectedLab->Id + QStringLiteral(".htm"));
 }
@@ -238,7 +244,10 @@ void TMainForm::StartSelectedLab()
     }
     if (!m_selectedLab->Enabled)
         return;
-    // Opening the lab window comes with that window; until then the lab stays selected.
+    hide();
+    m_labWindow->LoadLab(m_currentCourse, m_currentTopic, m_selectedLab);
+    m_labWindow->exec();
+    show();
 }
 
 void TMainForm::showPopupMenu(const QPoint &position)

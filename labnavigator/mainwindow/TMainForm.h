@@ -16,6 +16,8 @@ class TMainForm;
 
 namespace labnavigator {
 
+class TLabNavForm;
+class TMessageForm;
 class TProgressDlg;
 
 /**
@@ -44,6 +46,10 @@ public:
     TLab *SelectedLab() const { return m_selectedLab; }
     QMenu *popupMenu() const { return m_popupMenu; }
     TProgressDlg *progressDialog() const { return m_progressDlg; }
+    /** The lab window, made once; each lab-list selection loads its lab. */
+    TLabNavForm *labWindow() const { return m_labWindow.get(); }
+    /** The start-up pages, read from the catalogue; shown by the program's start when it asks for them. */
+    TMessageForm *messageForm() const { return m_messageForm; }
 
     /** Sets every lab-list node's state mark from the notes store. */
     void RefreshLabMarks();
@@ -72,6 +78,9 @@ private:
     TLab *m_selectedLab = nullptr;
     QMenu *m_popupMenu = nullptr;
     TProgressDlg *m_progressDlg = nullptr;
+    TMessageForm *m_messageForm = nullptr;
+    /** Not a child: it is shown while this window is hidden. */
+    std::unique_ptr<TLabNavForm> m_labWindow;
 };
 
 } // namespace labnavigator

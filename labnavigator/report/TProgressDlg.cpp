@@ -2,6 +2,7 @@
 
 #include "ui_TProgressDlg.h"
 
+#include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
@@ -13,9 +14,6 @@
 #include <QIcon>
 #include <QUrl>
 
-#include <algorithm>
-#include <array>
-
 namespace labnavigator {
 
 TProgressDlg::TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWidget *parent)
@@ -25,6 +23,7 @@ TProgressDlg::TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWid
     , m_settings(std::move(settings))
 {
     m_ui->setupUi(this);
+    m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->ReportIcon->setPixmap(QIcon(QStringLiteral(":/labnavigator/pictures/report.svg")).pixmap(32, 32));
@@ -43,10 +42,14 @@ QString TProgressDlg::reportFile() const
     return vantrel::AppDir::resolve(QStringLiteral("USERDATA/PROGRESSREPORT.HTM"), m_appDir);
 }
 
-double TProgressDlg::zoomFactorFor(int zoomLevel)
+int TProgressDlg::ZoomLevel() const
 {
-    static constexpr std::array<double, 5> Factors{0.75, 0.875, 1.0, 1.25, 1.5};
-    return Factors[size_t(std::clamp(zoomLevel, MinZoomLevel, MaxZoomLevel))];
+    return m_pane->ZoomLevel();
+}
+
+BrowserView *TProgressDlg::browser() const
+{
+    return m_pane->browser();
 }
 
 int TProgressDlg::exec()
@@ -59,7 +62,7 @@ int TProgressDlg::exec()
 
 void TProgressDlg::done(int result)
 {
-    WriteZoomLevel(m_settings, m_zoomLevel);
+    WriteZoomLevel(m_settings, m_pane->ZoomLevel());
     QDialog::done(result);
 }
 
@@ -76,68 +79,35 @@ bool TProgressDlg::BuildProgressReport()
         vantrel::MessageService::error(parentWidget(), error);
         return false;
     }
-    if (!ensureBrowser())
-        return false;
-    m_loadFailed = false;
-    m_documentRequested = true;
-    m_browser->load(QUrl::fromLocalFile(QFileInfo(files.reportFile).absoluteFilePath()));
-    m_zoomLevel = ReadZoomLevel(m_settings);
-    ApplyZoom();
-    return true;
-}
-
-bool TProgressDlg::ensureBrowser()
-{
-    if (m_browser)
-        return true;
-    QString error;
-    m_browser = CreateBrowserView(m_ui->BrowserFrame, &error);
-    if (!m_browser) {
+    if (!m_pane->ensureBrowser(&error)) {
         vantrel::MessageService::error(parentWidget(), QStringLiteral("The report cannot be shown: ") + error);
         return false;
     }
-    QWidget *view = m_browser->widget();
-    view->setObjectName(QStringLiteral("WB"));
-    view->setAccessibleName(windowTitle());
-    m_ui->BrowserFrame->layout()->addWidget(view);
-    m_browser->onLoadFinished = [this](bool ok) {
-        m_loadFailed = !ok;
-        // A new document starts at the browser's own size; the learner's size is put back.
-        if (ok)
-            m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
-    };
-    m_browser->onPrintFinished = [this](bool) { m_ui->PrintBut->setEnabled(true); };
-    return true;
-}
-
-bool TProgressDlg::documentUnusable()
-{
-    if (!m_loadFailed)
-        return false;
-    vantrel::MessageService::error(this, QStringLiteral("Cannot connect to document! (20)"));
+    m_pane->browser()->onPrintFinished = [this](bool) { m_ui->PrintBut->setEnabled(true); };
+    m_pane->navigate(QUrl::fromLocalFile(QFileInfo(files.reportFile).absoluteFilePath()));
+    m_pane->setZoomLevel(ReadZoomLevel(m_settings));
+    ApplyZoom();
     return true;
 }
 
 void TProgressDlg::ApplyZoom()
 {
-    if (!m_documentRequested || documentUnusable())
-        return;
-    m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
+    m_pane->ApplyZoom(this);
 }
 
 void TProgressDlg::changeZoom(int step)
 {
-    m_zoomLevel = std::clamp(m_zoomLevel + step, MinZoomLevel, MaxZoomLevel);
+    m_pane->setZoomLevel(m_pane->ZoomLevel() + step);
     ApplyZoom();
 }
 
 void TProgressDlg::printReport()
 {
-    if (!m_documentRequested || documentUnusable())
+    if (!m_pane->documentUsable(this))
         return;
     // One print at a time; the button comes back when the print has ended or was cancelled.
     m_ui->PrintBut->setEnabled(false);
-    if (!m_browser->printWithDialog())
+    if (!m_pane->browser()->printWithDialog())
         m_ui->PrintBut->setEnabled(true);
 }
 

@@ -12,6 +12,7 @@ class TProgressDlg;
 
 namespace labnavigator {
 
+class BrowserPane;
 class BrowserView;
 
 /**
@@ -40,28 +41,21 @@ public:
      */
     bool BuildProgressReport();
 
-    int ZoomLevel() const { return m_zoomLevel; }
-    /** The browser's zoom factor for a text size 0..4. */
-    static double zoomFactorFor(int zoomLevel);
+    int ZoomLevel() const;
     /** Sends the text size to the browser's document; nothing without one. */
     void ApplyZoom();
     /** Nullptr until the report was first shown. */
-    BrowserView *browser() const { return m_browser; }
+    BrowserView *browser() const;
     QString reportFile() const;
 
 private:
     void changeZoom(int step);
     void printReport();
-    bool ensureBrowser();
-    bool documentUnusable();
 
     std::unique_ptr<Ui::TProgressDlg> m_ui;
     QString m_appDir;
     vantrel::SettingsStore m_settings;
-    int m_zoomLevel = 2;
-    BrowserView *m_browser = nullptr;
-    bool m_documentRequested = false;
-    bool m_loadFailed = false;
+    BrowserPane *m_pane;
 };
 
 } // namespace labnavigator

@@ -15,6 +15,10 @@ WebBrowserView::WebBrowserView(QWidget *parent)
         if (onLoadFinished)
             onLoadFinished(ok);
     });
+    connect(m_view, &QWebEngineView::loadProgress, this, [this](int progress) {
+        if (onLoadProgress)
+            onLoadProgress(progress);
+    });
     connect(m_view, &QWebEngineView::printFinished, this, [this](bool ok) {
         m_printer.reset();
         if (onPrintFinished)

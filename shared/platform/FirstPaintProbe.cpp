@@ -46,15 +46,21 @@ void AfterFirstPaint(QWidget *window, std::function<void()> action)
 
 void ReportFirstPaintIfAsked(QWidget *window)
 {
-    if (!qEnvironmentVariableIsSet("VANTREL_FIRST_PAINT"))
-        return;
-    const bool quit = qEnvironmentVariable("VANTREL_FIRST_PAINT") == QLatin1String("quit");
-    AfterFirstPaint(window, [quit] {
-        std::printf("first-paint %lld\n", MonotonicNs());
-        std::fflush(stdout);
-        if (quit)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    });
+    if (FirstPaintAsked())
+        AfterFirstPaint(window, &ReportFirstPaint);
+}
+
+bool FirstPaintAsked()
+{
+    return qEnvironmentVariableIsSet("VANTREL_FIRST_PAINT");
+}
+
+void ReportFirstPaint()
+{
+    std::printf("first-paint %lld\n", MonotonicNs());
+    std::fflush(stdout);
+    if (qEnvironmentVariable("VANTREL_FIRST_PAINT") == QLatin1String("quit"))
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 } // namespace vantrel

@@ -19,6 +19,14 @@ void AfterFirstPaint(QWidget *window, std::function<void()> action);
  */
 void ReportFirstPaintIfAsked(QWidget *window);
 
+/** VANTREL_FIRST_PAINT is set: the program is being measured. */
+bool FirstPaintAsked();
+/**
+ * Writes the first-paint line now (and ends the program when asked), for a
+ * program whose start is done only when more than one window is ready.
+ */
+void ReportFirstPaint();
+
 /** CLOCK_MONOTONIC in nanoseconds: the clock of the first-paint line, for the benchmarks that read it. */
 inline long long MonotonicNs()
 {

@@ -1,7 +1,11 @@
 // Draws the navigator's main window over a program folder into a PNG, and, when
-// asked, the progress report window as well:
-// labnavigator_screenshot <program folder> <main.png> [<report.png>]
+// asked, the progress report window, the lab window with the first lab of the
+// first topic, and the splash as well:
+// labnavigator_screenshot <program folder> <main.png> [<report.png> [<lab.png> <splash.png>]]
+#include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
+#include "labwindow/TLabNavForm.h"
+#include "startup/TSplashDlg.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/ClassicLook.h"
 #include "report/TProgressDlg.h"
@@ -14,7 +18,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     labnavigator::SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
-    if (argc != 3 && argc != 4)
+    if (argc != 3 && argc != 4 && argc != 6)
         return 2;
     vantrel::ApplyClassicLook(application);
     QTemporaryDir settings;
@@ -40,7 +44,27 @@ int main(int argc, char *argv[])
                     return true;
         return false;
     };
-    if (!QTest::qWaitFor(painted, 20000))
+    if (!QTest::qWaitFor(painted, 20000) || !report->grab().save(QString::fromLocal8Bit(argv[3])))
         return 1;
-    return report->grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    if (argc == 4)
+        return 0;
+    report->hide();
+
+    labnavigator::TLabNavForm *lab = form.labWindow();
+    const auto &course = form.catalogue().Courses().front();
+    lab->LoadLab(course.get(), course->Topics.front().get(), course->Topics.front()->Labs.front().get());
+    lab->show();
+    if (!QTest::qWaitForWindowExposed(lab) || !QTest::qWaitFor([lab] { return !lab->browserPane()->browser()->title().isEmpty(); }, 20000))
+        return 1;
+    // The page's text arrives after its title.
+    QTest::qWait(1000);
+    if (!lab->grab().save(QString::fromLocal8Bit(argv[4])))
+        return 1;
+    // Registered already: the picture is the splash as most starts show it.
+    vantrel::SettingsStore registered(settings.filePath("s.ini"));
+    registered.writeString(QStringLiteral("Misc"), QStringLiteral("RegSimsV2_24"), QStringLiteral("0"));
+    labnavigator::TSplashDlg splash(QString::fromLocal8Bit(argv[1]), registered);
+    splash.setAttribute(Qt::WA_DeleteOnClose, false);
+    splash.show();
+    return QTest::qWaitForWindowExposed(&splash) && splash.grab().save(QString::fromLocal8Bit(argv[5])) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // so they are few; the page itself is tested without a browser.
 #include "NavigatorFixture.h"
 
+#include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/ScriptedAnswerer.h"
@@ -88,18 +89,18 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
         QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("Report"), 20000);
         QCOMPARE(browser->url(), QUrl::fromLocalFile(fixture.reportFile()));
         QCOMPARE(dialog->ZoomLevel(), 3);
-        QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(3));
+        QTRY_COMPARE(browser->zoomFactor(), BrowserPane::zoomFactorFor(3));
 
         auto *larger = dialog->findChild<QToolButton *>(QStringLiteral("SpeedButton2"));
         auto *smaller = dialog->findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(larger, Qt::LeftButton);
         QCOMPARE(dialog->ZoomLevel(), 4);
-        QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(4));
+        QTRY_COMPARE(browser->zoomFactor(), BrowserPane::zoomFactorFor(4));
         for (int i = 0; i < 6; ++i)
             QTest::mouseClick(smaller, Qt::LeftButton);
         QCOMPARE(dialog->ZoomLevel(), 0);
-        QTRY_COMPARE(browser->zoomFactor(), TProgressDlg::zoomFactorFor(0));
+        QTRY_COMPARE(browser->zoomFactor(), BrowserPane::zoomFactorFor(0));
         QTest::mouseClick(larger, Qt::LeftButton);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ExitBut")), Qt::LeftButton);
     });
@@ -113,7 +114,7 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
 
     // The five sizes grow.
     for (int level = 1; level <= 4; ++level)
-        QVERIFY(TProgressDlg::zoomFactorFor(level) > TProgressDlg::zoomFactorFor(level - 1));
+        QVERIFY(BrowserPane::zoomFactorFor(level) > BrowserPane::zoomFactorFor(level - 1));
 }
 
 void TestProgressDlg::unloadableNotesKeepWindowClosed()

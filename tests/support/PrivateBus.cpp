@@ -201,4 +201,24 @@ void PrivateBus::endPeers() const
         waitForProcessGone(pid, 5000);
 }
 
+QString PrivateBus::waitForProgramLine(const QString &prefix, int timeoutMs)
+{
+    QString found;
+    waitUntil(
+        [&] {
+            m_daemon->waitForReadyRead(10);
+            m_programOutput += m_daemon->readAllStandardOutput();
+            qsizetype end;
+            while (found.isEmpty() && (end = m_programOutput.indexOf('\n')) >= 0) {
+                const QString line = QString::fromUtf8(m_programOutput.left(end));
+                m_programOutput.remove(0, end + 1);
+                if (line.startsWith(prefix))
+                    found = line;
+            }
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    return found;
+}
+
 } // namespace vantrel

@@ -56,11 +56,18 @@ public:
     void clearRegistrations() const;
     /** Ends every peer on the bus but this process (programs it started for the test). */
     void endPeers() const;
+    /**
+     * Waits (bounded) for a line starting with prefix on the standard output
+     * that the programs the bus started share with it, and returns it; lines
+     * before it are dropped. Empty when none came.
+     */
+    QString waitForProgramLine(const QString &prefix, int timeoutMs = 10000);
 
 private:
     QTemporaryDir m_root;
     std::unique_ptr<QProcess> m_daemon;
     QString m_address;
+    QByteArray m_programOutput;
 };
 
 /** A test main() whose session bus is a fresh private bus. */

@@ -1,0 +1,99 @@
+#include "browser/BrowserPane.h"
+
+#include "browser/BrowserView.h"
+#include "platform/MessageService.h"
+#include "settings/NavigatorSettings.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace labnavigator {
+
+BrowserPane::BrowserPane(QWidget *frame, QString accessibleName)
+    : QObject(frame)
+    , m_frame(frame)
+    , m_accessibleName(std::move(accessibleName))
+{
+    frame->installEventFilter(this);
+}
+
+bool BrowserPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_frame && event->type() == QEvent::Show && !m_browser) {
+        QString error;
+        if (!ensureBrowser(&error))
+            vantrel::MessageService::error(m_frame->window(), QStringLiteral("The page cannot be shown: ") + error);
+    }
+    return false;
+}
+
+bool BrowserPane::ensureBrowser(QString *error)
+{
+    if (m_browser)
+        return true;
+    m_browser = CreateBrowserView(m_frame, error);
+    if (!m_browser)
+        return false;
+    QWidget *view = m_browser->widget();
+    view->setObjectName(QStringLiteral("WB"));
+    view->setAccessibleName(m_accessibleName);
+    m_frame->layout()->addWidget(view);
+    m_browser->onLoadFinished = [this](bool ok) {
+        m_loadFailed = !ok;
+        // A new document starts at the browser's own size; the learner's size is put back.
+        if (ok)
+            m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
+        if (onLoadFinished)
+            onLoadFinished(ok);
+    };
+    m_browser->onLoadProgress = [this](int percent) {
+        if (onLoadProgress)
+            onLoadProgress(percent, 100);
+    };
+    if (!m_requested.isEmpty())
+        m_browser->load(m_requested);
+    return true;
+}
+
+void BrowserPane::navigate(const QUrl &url)
+{
+    m_requested = url;
+    m_loadFailed = false;
+    if (m_browser)
+        m_browser->load(url);
+}
+
+void BrowserPane::setZoomLevel(int level)
+{
+    m_zoomLevel = std::clamp(level, MinZoomLevel, MaxZoomLevel);
+}
+
+double BrowserPane::zoomFactorFor(int zoomLevel)
+{
+    static constexpr std::array<double, 5> Factors{0.75, 0.875, 1.0, 1.25, 1.5};
+    return Factors[size_t(std::clamp(zoomLevel, MinZoomLevel, MaxZoomLevel))];
+}
+
+bool BrowserPane::documentUsable(QWidget *messageParent)
+{
+    if (m_requested.isEmpty())
+        return false;
+    if (m_loadFailed) {
+        vantrel::MessageService::error(messageParent, QStringLiteral("Cannot connect to document! (20)"));
+        return false;
+    }
+    return true;
+}
+
+void BrowserPane::ApplyZoom(QWidget *messageParent)
+{
+    // Without a browser yet the size is kept and put on the page when it has loaded.
+    if (documentUsable(messageParent) && m_browser)
+        m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
+}
+
+} // namespace labnavigator

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+namespace labnavigator {
+
+class BrowserView;
+
+/**
+ * A window's embedded browser `WB` in a frame: the page it shows and its
+ * text size 0..4. The browser itself is made when the frame is first shown
+ * (or when ensureBrowser asks for it), since the engine costs far more than
+ * the rest of the program's start; a page asked for before then opens as
+ * soon as it exists.
+ */
+class BrowserPane : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BrowserPane)
+public:
+    /** The browser goes into frame's layout, with accessibleName. */
+    BrowserPane(QWidget *frame, QString accessibleName);
+
+    /** Makes the browser when it does not exist yet; false with *error when the browser module cannot be loaded. */
+    bool ensureBrowser(QString *error);
+    /** Nullptr until the browser was made. */
+    BrowserView *browser() const { return m_browser; }
+
+    /** Opens url, at once when the browser exists, else as soon as it is made. */
+    void navigate(const QUrl &url);
+    /** The page last asked for; empty before the first. */
+    QUrl requestedUrl() const { return m_requested; }
+
+    int ZoomLevel() const { return m_zoomLevel; }
+    /** Takes the text size, brought within 0..4, without sending it. */
+    void setZoomLevel(int level);
+    /** The browser's zoom factor for a text size 0..4; the five sizes grow. */
+    static double zoomFactorFor(int zoomLevel);
+    /**
+     * Sends the text size to the document. Nothing without a document; a
+     * document that failed to load cannot take it: "Cannot connect to
+     * document! (20)" in an error box over messageParent.
+     */
+    void ApplyZoom(QWidget *messageParent);
+    /** True when a page was asked for and has not failed to load; else false, after the error box when it failed. */
+    bool documentUsable(QWidget *messageParent);
+
+    /** Called as a page loads: progress and its maximum. */
+    std::function<void(int progress, int maximum)> onLoadProgress;
+    /** Called when a page has loaded (true) or failed to (false). */
+    std::function<void(bool ok)> onLoadFinished;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_frame;
+    QString m_accessibleName;
+    BrowserView *m_browser = nullptr;
+    QUrl m_requested;
+    int m_zoomLevel = 2;
+    bool m_loadFailed = false;
+};
+
+} // namespace labnavigator

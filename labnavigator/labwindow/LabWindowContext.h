@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace labnavigator {
+
+class TProgressDlg;
+
+/** What the lab window gets from the program: its folder, its settings, the report window, the lab list's refresh. */
+struct LabWindowContext
+{
+    /** The program folder, with a trailing separator. */
+    QString appDir;
+    vantrel::SettingsStore settings;
+    TProgressDlg *progressDlg = nullptr;
+    /** Sets the lab list's marks from the notes store again. */
+    std::function<void()> refreshLabMarks;
+};
+
+} // namespace labnavigator

@@ -1,0 +1,350 @@
+#include "labwindow/TLabNavForm.h"
+
+#include "ui_TLabNavForm.h"
+
+#include "automation/SimError.h"
+#include "automation/TCloseSimDlg.h"
+#include "automation/TDesktopSimServer.h"
+#include "browser/BrowserPane.h"
+#include "browser/PageAddress.h"
+#include "catalog/Catalogue.h"
+#include "catalog/TCourse.h"
+#include "catalog/XmlText.h"
+#include "labwindow/TAboutBoxDlg.h"
+#include "mainwindow/TAnnotateDlg.h"
+#include "notes/NotesStore.h"
+#include "platform/AppDir.h"
+#include "platform/CentreOnScreen.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramWindows.h"
+#include "platform/Settings.h"
+#include "platform/ShellOpen.h"
+#include "report/TProgressDlg.h"
+#include "settings/NavigatorSettings.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace labnavigator {
+
+namespace {
+
+const QString StartCaption = QStringLiteral("&Start Simulation");
+const QString StartWithDotsCaption = QStringLiteral("&Start Simulation...");
+const QString EndCaption = QStringLiteral("&End Simulation");
+const QString ChallengeCaption = QStringLiteral("&Challenge Mode");
+const QString ExerciseCaption = QStringLiteral("&Excercise Mode");
+const QString DesktopTarget = QStringLiteral("sims/desktop.exe");
+
+/** The first start moves the window here, out of the way of the desktop. */
+constexpr QPoint FirstStartPosition(100, 50);
+
+} // namespace
+
+TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    , m_ui(std::make_unique<Ui::TLabNavForm>())
+    , m_context(std::move(context))
+{
+    m_ui->setupUi(this);
+    m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
+    m_ui->SpeedButton1->setIcon(QIcon(QStringLiteral(":/labnavigator/pictures/text-smaller.svg")));
+    m_ui->SpeedButton2->setIcon(QIcon(QStringLiteral(":/labnavigator/pictures/text-larger.svg")));
+    buildPopupMenu();
+    m_ui->OptionsBut->setMenu(m_popupMenu);
+
+    connect(m_ui->SimBut, &QPushButton::clicked, this, &TLabNavForm::SimButClick);
+    connect(m_ui->GoalBut, &QPushButton::clicked, this, &TLabNavForm::GoalButClick);
+    connect(m_ui->CloseBut, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->SpeedButton1, &QToolButton::clicked, this, [this] { changeZoom(-1); });
+    connect(m_ui->SpeedButton2, &QToolButton::clicked, this, [this] { changeZoom(+1); });
+
+    // Made once for the program's run: the reminder keeps its check box, the notes dialog its place.
+    m_annotateDlg = new TAnnotateDlg(vantrel::AppDir::resolve(QStringLiteral("UserDATA/VantrelUserNotes.xml"), m_context.appDir), this);
+    m_closeSimDlg = new vantrel::TCloseSimDlg(vantrel::TCloseSimDlg::Form::Desktop, this);
+
+    m_pane->navigate(QUrl(QStringLiteral("about:blank")));
+    // Centred once; after the first start it stays where it was moved.
+    vantrel::CentreOnScreen(this);
+}
+
+TLabNavForm::~TLabNavForm() = default;
+
+void TLabNavForm::buildPopupMenu()
+{
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_popupMenu->addAction(QStringLiteral("&Progress Report..."), this, [this] { m_context.progressDlg->exec(); });
+    m_popupMenu->addAction(QStringLiteral("&My Notes..."), this, &TLabNavForm::showNotes);
+    m_popupMenu->addSeparator();
+    QMenu *setup = m_popupMenu->addMenu(QStringLiteral("Simulation Setup"));
+    setup->addAction(QStringLiteral("Enable \"Close Sim\" Reminders..."), this, &TLabNavForm::enableReminders);
+    setup->addAction(QStringLiteral("Reregister Simulations on startup..."), this, &TLabNavForm::reregisterSimulations);
+    m_popupMenu->addSeparator();
+    m_alwaysOnTop = m_popupMenu->addAction(QStringLiteral("Always on Top"), this, &TLabNavForm::toggleAlwaysOnTop);
+    m_alwaysOnTop->setCheckable(true);
+    m_alwaysOnTop->setChecked(true);
+    m_popupMenu->addSeparator();
+    m_popupMenu->addAction(QStringLiteral("&Close Window"), this, &QDialog::accept);
+    m_popupMenu->addSeparator();
+    m_popupMenu->addAction(QStringLiteral("About..."), this, &TLabNavForm::showAbout);
+}
+
+void TLabNavForm::setCaption(QPushButton *button, const QString &caption)
+{
+    button->setText(caption);
+    button->setAccessibleName(caption);
+}
+
+int TLabNavForm::ZoomLevel() const
+{
+    return m_pane->ZoomLevel();
+}
+
+void TLabNavForm::LoadLab(TCourse *course, TTopic *topic, TLab *lab)
+{
+    m_pane->setZoomLevel(ReadZoomLevel(m_context.settings));
+    m_currentLab = lab;
+    if (!course || !topic || !lab)
+        return;
+    m_ui->Label2->setText(QStringLiteral("Subject: ") + course->Title);
+    m_ui->Label3->setText(QStringLiteral("Topic: ") + topic->Title);
+
+    // Read afresh: the lab window relies on the file that loaded at start, and keeps no document.
+    pugi::xml_document catalogue;
+    catalogue.load_file(vantrel::AppDir::resolve(QStringLiteral("vantrel.xml"), m_context.appDir).toLocal8Bit().constData());
+    const pugi::xml_node resource = IndexResources(catalogue).find(lab->Id);
+
+    m_ui->SimBut->setEnabled(false);
+    m_exercisePage = labnavigator::ExercisePage(m_context.appDir, resource);
+    m_pane->navigate(PageAddress::url(m_exercisePage, m_context.appDir));
+    m_goalsPage = labnavigator::GoalsPage(m_context.appDir, resource);
+    m_ui->GoalBut->setEnabled(QFileInfo(PageAddress::localPath(m_goalsPage, m_context.appDir)).isFile());
+    setCaption(m_ui->SimBut, StartCaption);
+    setCaption(m_ui->GoalBut, ChallengeCaption);
+
+    m_labKind = LabKindOf(resource);
+    const pugi::xml_node simref = resource.child("simref");
+    switch (m_labKind) {
+    case LabKind::Simulation:
+    case LabKind::Director:
+        setCaption(m_ui->SimBut, StartWithDotsCaption);
+        break;
+    case LabKind::Shell:
+        m_shellFile = AttributeText(simref, "filename");
+        m_shellParams = AttributeText(simref, "params");
+        m_shellDirectory = ReplaceAppDir(AttributeText(simref, "directory"), m_context.appDir);
+        setCaption(m_ui->SimBut, StartWithDotsCaption);
+        m_ui->SimBut->setEnabled(true);
+        break;
+    case LabKind::Other:
+        break;
+    }
+    m_startTarget.clear();
+    if (const pugi::xml_node start = simref.child("start")) {
+        m_startTarget = QString::fromUtf8(start.text().get());
+        m_ui->SimBut->setEnabled(true);
+    }
+    ApplyZoom();
+}
+
+void TLabNavForm::ApplyZoom()
+{
+    m_pane->ApplyZoom(this);
+}
+
+void TLabNavForm::changeZoom(int step)
+{
+    m_pane->setZoomLevel(ZoomLevel() + step);
+    ApplyZoom();
+}
+
+void TLabNavForm::done(int result)
+{
+    WriteZoomLevel(m_context.settings, ZoomLevel());
+    QDialog::done(result);
+}
+
+void TLabNavForm::SimButClick()
+{
+    // Once per run, whatever the press does: out of the way of what the lab opens.
+    if (m_firstStart) {
+        m_firstStart = false;
+        const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+        move(display->geometry().topLeft() + FirstStartPosition);
+    }
+    if (m_ui->SimBut->text() != EndCaption)
+        startPractice();
+    else
+        endPractice();
+}
+
+void TLabNavForm::startPractice()
+{
+    switch (m_labKind) {
+    case LabKind::Director:
+        // A guided simulation plays in the solution viewer, which the program does not have yet.
+        return;
+    case LabKind::Shell:
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        // As with the desktop, a program that does not open shows no message.
+        vantrel::ShellOpen::open(m_shellFile, m_shellParams, m_shellDirectory);
+        break;
+    case LabKind::Simulation:
+    case LabKind::Other:
+        if (m_startTarget.compare(DesktopTarget, Qt::CaseInsensitive) != 0)
+            return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        startDesktop();
+        break;
+    }
+    if (!markSimComplete())
+        return;
+    if (m_context.refreshLabMarks)
+        m_context.refreshLabMarks();
+    setCaption(m_ui->SimBut, EndCaption);
+}
+
+void TLabNavForm::startDesktop()
+{
+    // A desktop that does not come is no error to the learner: the practice part simply does not appear.
+    try {
+        desktop().Connect();
+        desktop().BringToFront();
+    } catch (const vantrel::SimError &) {
+    }
+}
+
+bool TLabNavForm::markSimComplete()
+{
+    if (!m_currentLab)
+        return false;
+    QString error;
+    const NotesStore store(vantrel::AppDir::resolve(QStringLiteral("UserDATA/VantrelUserNotes.xml"), m_context.appDir));
+    if (!store.SetSimComplete(m_currentLab->Id, true, &error)) {
+        vantrel::MessageService::error(this, error);
+        return false;
+    }
+    return true;
+}
+
+void TLabNavForm::endPractice()
+{
+    setCaption(m_ui->SimBut, StartCaption);
+    if (m_labKind == LabKind::Shell)
+        return; // the opened program is the learner's to close
+    const auto disconnect = [this] {
+        try {
+            if (m_desktop)
+                m_desktop->Disconnect();
+        } catch (const vantrel::SimError &) {
+        }
+    };
+    if (!vantrel::TCloseSimDlg::reminderOn()) {
+        disconnect();
+        return;
+    }
+    if (m_closeSimDlg->ask() == vantrel::TCloseSimDlg::Answer::Yes)
+        disconnect();
+    accept();
+}
+
+vantrel::TDesktopSimServer &TLabNavForm::desktop()
+{
+    // Made at the first start: a navigator that never starts a desktop never reaches the bus.
+    if (!m_desktop) {
+        m_desktop = new vantrel::TDesktopSimServer(this);
+        m_desktop->OnSimClose = [this] { SimClose(); };
+        m_desktop->OnShowExercise = [this] { ShowExercise(); };
+    }
+    return *m_desktop;
+}
+
+void TLabNavForm::SimClose()
+{
+    setCaption(m_ui->SimBut, StartCaption);
+    vantrel::ProgramWindows::BringToFront();
+    try {
+        m_desktop->Disconnect();
+    } catch (const vantrel::SimError &) {
+    }
+}
+
+void TLabNavForm::ShowExercise()
+{
+    vantrel::ProgramWindows::BringToFront();
+    raise();
+    activateWindow();
+    // Above the desktop now, but no longer above everything: where it stands and its size stay.
+    if (QWindow *window = windowHandle())
+        window->setFlag(Qt::WindowStaysOnTopHint, false);
+}
+
+void TLabNavForm::GoalButClick()
+{
+    if (m_ui->GoalBut->text() == ChallengeCaption) {
+        setCaption(m_ui->GoalBut, ExerciseCaption);
+        m_pane->navigate(PageAddress::url(m_goalsPage, m_context.appDir));
+    } else {
+        setCaption(m_ui->GoalBut, ChallengeCaption);
+        m_pane->navigate(PageAddress::url(m_exercisePage, m_context.appDir));
+    }
+}
+
+void TLabNavForm::toggleAlwaysOnTop()
+{
+    setStayOnTop(m_alwaysOnTop->isChecked());
+    // The page is shown again once the window system has taken the change.
+    QTimer::singleShot(0, this, &TLabNavForm::showCurrentModePage);
+}
+
+void TLabNavForm::setStayOnTop(bool onTop)
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Told to the shown window directly: changing the widget's own flags would hide it and end its modal run.
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
+}
+
+void TLabNavForm::showCurrentModePage()
+{
+    const QString page = m_ui->GoalBut->text() != ChallengeCaption ? m_goalsPage : m_exercisePage;
+    if (page.isEmpty())
+        return; // no lab loaded yet
+    m_pane->navigate(PageAddress::url(page, m_context.appDir));
+}
+
+void TLabNavForm::enableReminders()
+{
+    // The reminder reads the user's own store; it is written there.
+    vantrel::Settings::writeBool(vantrel::Settings::SimCloseReminder, true);
+    vantrel::MessageService::information(this, QStringLiteral("Reminders are now on! The simulations will now warn you before closing."));
+}
+
+void TLabNavForm::reregisterSimulations()
+{
+    vantrel::Settings::writeBool(vantrel::Settings::RegisterSimulations, true, m_context.settings);
+    vantrel::MessageService::information(this, QStringLiteral("Restart the Vantrel to register the simulations!"));
+}
+
+void TLabNavForm::showNotes()
+{
+    if (m_currentLab)
+        m_annotateDlg->editNote(m_currentLab->Id);
+}
+
+void TLabNavForm::showAbout()
+{
+    TAboutBoxDlg about(this);
+    about.exec();
+}
+
+} // namespace labnavigator

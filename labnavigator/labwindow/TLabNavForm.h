@@ -1,0 +1,110 @@
+#pragma once
+
+#include "catalog/LabKind.h"
+#include "labwindow/LabWindowContext.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace Ui {
+class TLabNavForm;
+}
+
+namespace vantrel {
+class TCloseSimDlg;
+class TDesktopSimServer;
+} // namespace vantrel
+
+namespace labnavigator {
+
+class BrowserPane;
+class TAnnotateDlg;
+struct TCourse;
+struct TLab;
+struct TTopic;
+
+/**
+ * "Vantrel Manager": one lab's exercise page beside its practice part. It
+ * starts the simulated desktop (or opens a "shell" lab's program), switches
+ * between the exercise and challenge pages, and stays on top so the
+ * instructions stay in sight while the learner works in the desktop. Made
+ * once at start and loaded with a lab by the main window.
+ *
+ * The demonstration ("&Demonstration...") and the guided simulations of
+ * "director" labs need the solution viewer, which the program does not have
+ * yet: the button is absent and a "director" lab's start does nothing.
+ */
+class TLabNavForm : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TLabNavForm)
+public:
+    explicit TLabNavForm(LabWindowContext context, QWidget *parent = nullptr);
+    ~TLabNavForm() override;
+
+    /** Loads a lab; with any of the three missing, only the records are taken. */
+    void LoadLab(TCourse *course, TTopic *topic, TLab *lab);
+    /** Sends the text size to the page; "Cannot connect to document! (20)" when it failed to load. */
+    void ApplyZoom();
+    /** Stores the text size, then closes. */
+    void done(int result) override;
+
+    TLab *CurrentLab() const { return m_currentLab; }
+    int ZoomLevel() const;
+    QString ExercisePage() const { return m_exercisePage; }
+    QString GoalsPage() const { return m_goalsPage; }
+    bool FirstStart() const { return m_firstStart; }
+    QMenu *popupMenu() const { return m_popupMenu; }
+    BrowserPane *browserPane() const { return m_pane; }
+    /** The desktop's client; nullptr until a desktop lab was first started. */
+    vantrel::TDesktopSimServer *desktopClient() const { return m_desktop; }
+    vantrel::TCloseSimDlg *closeSimDlg() const { return m_closeSimDlg; }
+    TAnnotateDlg *annotateDlg() const { return m_annotateDlg; }
+
+private:
+    void buildPopupMenu();
+    void SimButClick();
+    void startPractice();
+    void endPractice();
+    void startDesktop();
+    bool markSimComplete();
+    void GoalButClick();
+    void changeZoom(int step);
+    void toggleAlwaysOnTop();
+    void showCurrentModePage();
+    void setStayOnTop(bool onTop);
+    void SimClose();
+    void ShowExercise();
+    void enableReminders();
+    void reregisterSimulations();
+    void showNotes();
+    void showAbout();
+    vantrel::TDesktopSimServer &desktop();
+    static void setCaption(QPushButton *button, const QString &caption);
+
+    std::unique_ptr<Ui::TLabNavForm> m_ui;
+    LabWindowContext m_context;
+    BrowserPane *m_pane;
+    QMenu *m_popupMenu = nullptr;
+    QAction *m_alwaysOnTop = nullptr;
+    TAnnotateDlg *m_annotateDlg;
+    vantrel::TCloseSimDlg *m_closeSimDlg;
+    vantrel::TDesktopSimServer *m_desktop = nullptr;
+
+    TLab *m_currentLab = nullptr;
+    LabKind m_labKind = LabKind::Other;
+    QString m_startTarget;
+    QString m_exercisePage;
+    QString m_goalsPage;
+    QString m_shellFile;
+    QString m_shellParams;
+    QString m_shellDirectory;
+    bool m_firstStart = true;
+};
+
+} // namespace labnavigator

@@ -1,0 +1,105 @@
+#include "messages/TMessageForm.h"
+
+#include "ui_TMessageForm.h"
+
+#include "browser/BrowserPane.h"
+#include "browser/PageAddress.h"
+#include "catalog/Catalogue.h"
+#include "catalog/XmlText.h"
+#include "platform/CentreOnScreen.h"
+
+#include <algorithm>
+
+namespace labnavigator {
+
+TMessageForm::TMessageForm(QString appDir, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+    , m_ui(std::make_unique<Ui::TMessageForm>())
+    , m_appDir(std::move(appDir))
+{
+    m_ui->setupUi(this);
+    m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
+    m_pane->onLoadFinished = [this](bool) {
+        if (!m_firstPageLoaded && onFirstPageLoaded)
+            onFirstPageLoaded();
+        m_firstPageLoaded = true;
+    };
+    m_pane->onLoadProgress = [this](int progress, int maximum) {
+        m_ui->PB->setMaximum(maximum);
+        m_ui->PB->setValue(progress);
+    };
+    connect(m_ui->NextBut, &QPushButton::clicked, this, &TMessageForm::NextClick);
+    connect(m_ui->PrevBut, &QPushButton::clicked, this, &TMessageForm::PreviousClick);
+    connect(m_ui->CloseBut, &QPushButton::clicked, this, &QWidget::hide);
+    vantrel::CentreWhenShown(this);
+}
+
+TMessageForm::~TMessageForm() = default;
+
+void TMessageForm::LoadMessagePages(const pugi::xml_node &document)
+{
+    const pugi::xml_node message = document.select_node("//message").node();
+    if (!message)
+        return;
+    // A height is taken only with a width.
+    bool widthRead = false;
+    const int width = AttributeText(message, "width").toInt(&widthRead);
+    if (widthRead) {
+        resize(width, height());
+        bool heightRead = false;
+        const int newHeight = AttributeText(message, "height").toInt(&heightRead);
+        if (heightRead)
+            resize(width, newHeight);
+    }
+    const std::optional<bool> visible = BooleanValue(message.attribute("visible"));
+    if (!visible)
+        return;
+    m_showAtStart = *visible;
+    for (const pugi::xml_node page : message.children("page")) {
+        m_pageTitles.append(AttributeText(page, "title"));
+        m_pageUrls.append(ReplaceAppDir(AttributeText(page, "url"), m_appDir));
+    }
+}
+
+bool TMessageForm::ShowFirstPage()
+{
+    if (m_pageUrls.isEmpty())
+        return false;
+    m_pageIndex = 0;
+    const bool paged = m_pageTitles.size() > 1;
+    m_ui->PrevBut->setVisible(paged);
+    m_ui->NextBut->setVisible(paged);
+    m_ui->PrevBut->setEnabled(false);
+    m_ui->NextBut->setEnabled(true);
+    showPage();
+    show();
+    return true;
+}
+
+void TMessageForm::showPage()
+{
+    m_pane->navigate(PageAddress::url(m_pageUrls[m_pageIndex], m_appDir));
+    m_ui->Label2->setText(m_pageTitles[m_pageIndex]);
+    setWindowTitle(m_pageTitles[m_pageIndex]);
+}
+
+void TMessageForm::NextClick()
+{
+    m_pageIndex = std::min<int>(m_pageIndex + 1, int(m_pageUrls.size()) - 1);
+    showPage();
+    if (m_pageIndex == m_pageUrls.size() - 1)
+        m_ui->NextBut->setEnabled(false);
+    m_ui->PrevBut->setEnabled(true);
+}
+
+void TMessageForm::PreviousClick()
+{
+    m_pageIndex = std::max(m_pageIndex - 1, 0);
+    showPage();
+    m_ui->NextBut->setEnabled(true);
+    if (m_pageIndex == 0)
+        m_ui->PrevBut->setEnabled(false);
+}
+
+} // namespace labnavigator

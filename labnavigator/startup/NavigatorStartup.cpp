@@ -1,0 +1,75 @@
+#include "startup/NavigatorStartup.h"
+
+#include "browser/BrowserView.h"
+#include "mainwindow/TMainForm.h"
+#include "messages/TMessageForm.h"
+#include "platform/CentreOnScreen.h"
+#include "platform/FirstPaintProbe.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramWindows.h"
+#include "startup/TSplashDlg.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace labnavigator {
+
+NavigatorStartup::NavigatorStartup(QString appDir, vantrel::SettingsStore settings)
+    : m_appDir(std::move(appDir))
+    , m_settings(std::move(settings))
+{
+}
+
+NavigatorStartup::~NavigatorStartup()
+{
+    delete m_splash;
+}
+
+QString NavigatorStartup::noBrowserText()
+{
+    return QStringLiteral("This application requires Internet Explorer 5.x or better to be installed!");
+}
+
+bool NavigatorStartup::run()
+{
+    // The browser module is loaded, not a browser made: the engine's first view costs far more
+    // than the whole start, and a module that loads with its entry makes views.
+    if (!LoadBrowserModule(nullptr)) {
+        vantrel::MessageService::information(nullptr, noBrowserText());
+        return false;
+    }
+    m_splash = new TSplashDlg(m_appDir, m_settings);
+    m_splash->show();
+    // The splash is painted before the catalogue is read.
+    QCoreApplication::processEvents();
+
+    m_mainForm = std::make_unique<TMainForm>(m_appDir, m_settings);
+    vantrel::CentreOnScreen(m_mainForm.get());
+    vantrel::ProgramWindows::KeepTopMostsOnDeactivation();
+    TMessageForm *messages = m_mainForm->messageForm();
+    const bool messagesShown = messages->ShowAtStart() && messages->ShowFirstPage();
+    if (m_splash)
+        m_splash->raise();
+    vantrel::ProgramWindows::RestoreTopMosts();
+    reportStartWhenAsked(messagesShown);
+    m_mainForm->show();
+    return true;
+}
+
+void NavigatorStartup::reportStartWhenAsked(bool messagesShown)
+{
+    if (!vantrel::FirstPaintAsked())
+        return;
+    // Started means the main window painted and, when the start-up pages show, their first page loaded.
+    auto waiting = std::make_shared<int>(messagesShown ? 2 : 1);
+    const auto partReady = [waiting] {
+        if (--*waiting == 0)
+            vantrel::ReportFirstPaint();
+    };
+    vantrel::AfterFirstPaint(m_mainForm.get(), partReady);
+    if (messagesShown)
+        m_mainForm->messageForm()->onFirstPageLoaded = partReady;
+}
+
+} // namespace labnavigator

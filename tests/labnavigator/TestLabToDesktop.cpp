@@ -1,0 +1,187 @@
+// From the lab window to the desktop and the console and back, with the real
+// programs on a private bus: a simulation lab starts the desktop, the desktop's
+// Start menu opens Sites and Services, its "Vantrel Manager >>" brings the lab
+// back, and "&End Simulation" with its reminder ends both. A desktop that dies while the lab holds it lets the lab start anew.
+#include "NavigatorFixture.h"
+
+#include "automation/SimClasses.h"
+#include "automation/TCloseSimDlg.h"
+#include "automation/TDesktopSimServer.h"
+#include "browser/BrowserView.h"
+#include "catalog/TCourse.h"
+#include "labwindow/TLabNavForm.h"
+#include "platform/ScriptedAnswerer.h"
+#include "platform/Settings.h"
+#include "support/ModalSteps.h"
+#include "support/PrivateBus.h"
+
+#include "DesktopDriverProxy.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace labnavigator;
+using namespace vantrel;
+
+namespace {
+
+const QByteArray Catalogue = R"(<?xml version="1.0" encoding="UTF-8"?>
+<vantrel>
+  <courses><course><title>Sites</title><information>i</information>
+    <topic><title>Creating Sites</title><lab id="newsite"/></topic></course></courses>
+  <resources>
+    <resource id="newsite"><title>Create a Site</title><href>newsite.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref></resource>
+  </resources>
+</vantrel>
+)";
+
+const QStringList SitesAndServices{"Programs", "Administrative Tools", "Active Directory Sites and Services"};
+
+bool Register(const QString &program)
+{
+    QProcess registration;
+    registration.start(program, {QStringLiteral("/regserver")});
+    return registration.waitForFinished(10000) && registration.exitStatus() == QProcess::NormalExit && registration.exitCode() == 0;
+}
+
+} // namespace
+
+class TestLabToDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void labStartsDesktopAndEndsItThroughTheReminder();
+    void killedDesktopLetsTheLabStartAgain();
+
+private:
+    QPushButton *simBut() const { return m_form->findChild<QPushButton *>(QStringLiteral("SimBut")); }
+    qint64 desktopPid() const { return PrivateBus::instance()->ownerPid(SimClasses::desktop().busName()); }
+
+    std::unique_ptr<NavigatorFixture> m_fixture;
+    TCourse m_course;
+    TTopic m_topic;
+    TLab m_lab;
+    std::unique_ptr<TLabNavForm> m_form;
+};
+
+void TestLabToDesktop::initTestCase()
+{
+    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
+    m_course.Title = QStringLiteral("Sites");
+    m_topic.Title = QStringLiteral("Creating Sites");
+    m_lab.Id = QStringLiteral("newsite");
+}
+
+void TestLabToDesktop::init()
+{
+    PrivateBus::instance()->clearRegistrations();
+    // The desktop class is served by the real desktop with a test-only driver beside it.
+    QVERIFY(Register(QStringLiteral(DESKTOP_DRIVEN_PROGRAM)));
+    QVERIFY(Register(QStringLiteral(ADSCONSOLE_PROGRAM)));
+    m_fixture = std::make_unique<NavigatorFixture>();
+    m_fixture->writeCatalogue(Catalogue);
+    m_fixture->writeNotes(NavigatorFixture::emptyNotes());
+    m_fixture->write(QStringLiteral("newsite.htm"), "<html><title>Create a Site</title></html>");
+    m_form = std::make_unique<TLabNavForm>(LabWindowContext{m_fixture->appDir(), SettingsStore(m_fixture->path(QStringLiteral("s.ini"))), nullptr, {}});
+    m_form->LoadLab(&m_course, &m_topic, &m_lab);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestLabToDesktop::cleanup()
+{
+    m_form.reset();
+    PrivateBus::instance()->endPeers();
+}
+
+void TestLabToDesktop::labStartsDesktopAndEndsItThroughTheReminder()
+{
+    QVERIFY(Settings::writeBool(Settings::SimCloseReminder, true));
+    ScriptedAnswerer answers;
+    QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation..."));
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    // The start returns once the desktop has painted and come forward.
+    const qint64 desktop = desktopPid();
+    QVERIFY(desktop > 0);
+    QVERIFY(m_form->desktopClient()->Connected());
+    QCOMPARE(simBut()->text(), QStringLiteral("&End Simulation"));
+    QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(id="newsite" simcomplete="true")"));
+
+    // The learner opens the console from the desktop's Start menu.
+    QVERIFY(PrivateBus::instance()->waitForOwner(QStringLiteral("org.vantrel.test.DesktopDriver")));
+    OrgVantrelTestDesktopDriverInterface driver(QStringLiteral("org.vantrel.test.DesktopDriver"), QStringLiteral("/DesktopDriver"),
+                                                QDBusConnection::sessionBus());
+    QDBusPendingReply<bool> opened = driver.OpenStartMenuEntry(SitesAndServices);
+    opened.waitForFinished();
+    QVERIFY2(opened.isValid() && opened.value(), qPrintable(opened.error().message()));
+    const QString consoleName = SimClasses::adsConsole().busName();
+    QVERIFY(PrivateBus::instance()->waitForOwner(consoleName, 30000));
+    const qint64 console = PrivateBus::instance()->ownerPid(consoleName);
+    QVERIFY(console > 0);
+
+    // "Vantrel Manager >>" brings the lab window back, out of the stay-on-top band, where it was.
+    const QRect placed = m_form->geometry();
+    QVERIFY(m_form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    driver.PressVantrelManager().waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(!(m_form->windowHandle()->flags() & Qt::WindowStaysOnTopHint), 10000);
+    QCOMPARE(m_form->geometry(), placed);
+    QVERIFY(m_form->isVisible());
+
+    // "&End Simulation", "Close Desktop?" answered Yes: the lab window closes, both programs end.
+    onNextModal([](QWidget *reminder) {
+        QCOMPARE(reminder->windowTitle(), QStringLiteral("Close Desktop?"));
+        reminder->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    });
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation"));
+    QVERIFY(!m_form->desktopClient()->Connected());
+    QVERIFY(PrivateBus::waitForProcessGone(desktop));
+    QVERIFY(PrivateBus::waitForProcessGone(console));
+    QVERIFY(answers.shown().isEmpty());
+}
+
+void TestLabToDesktop::killedDesktopLetsTheLabStartAgain()
+{
+    QVERIFY(Settings::writeBool(Settings::SimCloseReminder, false));
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    const qint64 first = desktopPid();
+    QVERIFY(first > 0);
+    ::kill(static_cast<pid_t>(first), SIGKILL);
+    // The lab notices the desktop leave the bus and can be started again; nothing waits on the dead one.
+    QTRY_COMPARE_WITH_TIMEOUT(simBut()->text(), QStringLiteral("&Start Simulation"), 10000);
+    QVERIFY(!m_form->desktopClient()->Connected());
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    const qint64 second = desktopPid();
+    QVERIFY(second > 0 && second != first);
+    QCOMPARE(simBut()->text(), QStringLiteral("&End Simulation"));
+
+    // Without the reminder the end lets the desktop go at once and the window stays.
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation"));
+    QVERIFY(PrivateBus::waitForProcessGone(second));
+}
+
+int main(int argc, char *argv[])
+{
+    PrivateBus bus;
+    if (!bus.start())
+        return 1;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestLabToDesktop test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int result = QTest::qExec(&test, argc, argv);
+    bus.endPeers();
+    return result;
+}
+
+#include "TestLabToDesktop.moc"
