@@ -1,7 +1,8 @@
 // Opening a user's property sheet: from the console's Properties command to
 // the sheet's first painted window, against opening a plain dialog of the
-// same size that holds one page. Both run modally in the console's process,
-// offscreen, and are closed as soon as they have painted.
+// same size that holds one page, the same General page the sheet opens on.
+// Both run modally in the console's process, offscreen, and are closed as
+// soon as they have painted.
 #include "console/ConsoleCommand.h"
 #include "console/ConsoleListView.h"
 #include "console/TMainForm.h"
@@ -9,11 +10,11 @@
 #include "model/TADSUser.h"
 #include "platform/ClassicLook.h"
 #include "platform/FirstPaintProbe.h"
+#include "sheets/UserGeneralPage.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -75,10 +76,10 @@ struct ConsoleWithUser
     ConsoleWithUser()
     {
         form.show();
-        QTest::qWaitForWindowExposed(&form);
+        shown = QTest::qWaitForWindowExposed(&form);
         Directory &directory = form.directory();
         TBaseADSObject *sites = directory.Root()->Children.first()->Children.first();
-        TADSUser *user = directory.AddChild(sites, std::make_unique<TADSUser>());
+        user = directory.AddChild(sites, std::make_unique<TADSUser>());
         form.fillTree(true);
         form.selectNode(sites);
         form.listView()->selectObject(user);
@@ -86,16 +87,18 @@ struct ConsoleWithUser
     void openProperties() { form.runCommand(ConsoleCommand::Properties); }
 
     TMainForm form;
+    TADSUser *user = nullptr;
+    bool shown = false;
 };
 
-/** The yardstick: a dialog of the given size with one page under a tab and the three buttons of a sheet. */
-void openPlainDialog(QWidget *parent, QSize size)
+/** The yardstick: a dialog of the given size with the user's General page under a tab and the three buttons of a sheet. */
+void openPlainDialog(QWidget *parent, QSize size, TBaseADSObject *user)
 {
     QDialog dialog(parent);
     auto *layout = new QVBoxLayout(&dialog);
     auto *tabs = new QTabWidget(&dialog);
-    auto *page = new QWidget;
-    (new QVBoxLayout(page))->addWidget(new QLabel(QStringLiteral("John Doe"), page));
+    auto *page = new UserGeneralPage;
+    page->load(*user);
     tabs->addTab(page, QStringLiteral("General"));
     layout->addWidget(tabs);
     layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, &dialog));
@@ -121,7 +124,7 @@ void UserSheetToFirstPaint(benchmark::State &state)
 void PlainDialogToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        const double seconds = secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize); });
+        const double seconds = secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
         if (seconds < 0) {
             state.SkipWithError("the plain dialog did not paint");
             return;
@@ -144,10 +147,12 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     ConsoleWithUser withUser;
+    if (!withUser.shown)
+        return 1;
     console = &withUser;
     // One opening of each first, so neither side pays the process's first-use costs; it also gives the sheet's size.
     secondsToPaintedDialog([] { console->openProperties(); }, &sheetSize);
-    secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize); });
+    secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QTabWidget>
+
+namespace adsconsole {
+
+/**
+ * The page control of a property sheet. Its tabs measure their captions
+ * once: adding a tab lays out every tab again, so a sheet of fifteen pages
+ * would otherwise measure its captions over a hundred times before it is
+ * first shown. A caption's measure is kept until the font or style changes.
+ */
+class SheetPageControl final : public QTabWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SheetPageControl)
+public:
+    explicit SheetPageControl(QWidget *parent = nullptr);
+    ~SheetPageControl() override;
+};
+
+} // namespace adsconsole
