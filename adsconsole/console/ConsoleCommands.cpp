@@ -135,18 +135,12 @@ struct RenameRow
     RenameWindow open;
 };
 
-void renameUser(TBaseADSObject *object, const QString &text, ConsoleContext &context)
+/** A rename window of one class: set up with the typed text and the object, and a refill after its OK. */
+template<class Window, class Object>
+void renameThrough(TBaseADSObject *object, const QString &text, ConsoleContext &context)
 {
-    TLOMAfRenameUser dialog(context.dialogParent());
-    dialog.setup(text, dynamic_cast<TADSUser *>(object));
-    if (dialog.exec() == QDialog::Accepted)
-        context.refill();
-}
-
-void renameGroup(TBaseADSObject *object, const QString &text, ConsoleContext &context)
-{
-    TfRenameGroup dialog(context.dialogParent());
-    dialog.setup(text, dynamic_cast<TADSGroup *>(object));
+    Window dialog(context.dialogParent());
+    dialog.setup(text, dynamic_cast<Object *>(object));
     if (dialog.exec() == QDialog::Accepted)
         context.refill();
 }
@@ -162,8 +156,8 @@ std::optional<std::size_t> propertySheetRow(const TBaseADSObject *object)
 }
 
 const RenameRow renameWindows[]{
-    {is<TADSUser>, "TLOMAfRenameUser", renameUser},
-    {is<TADSGroup>, "TfRenameGroup", renameGroup},
+    {is<TADSUser>, "TLOMAfRenameUser", renameThrough<TLOMAfRenameUser, TADSUser>},
+    {is<TADSGroup>, "TfRenameGroup", renameThrough<TfRenameGroup, TADSGroup>},
 };
 
 } // namespace

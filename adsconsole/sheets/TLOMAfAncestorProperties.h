@@ -57,9 +57,6 @@ public:
     QPushButton *okButton() const { return m_ok; }
     QPushButton *applyButton() const { return m_apply; }
 
-    /** The page under the tab at index, built (and loaded, once set up) now if it was not yet. */
-    SheetPage *page(int index);
-
 protected:
     /** Appends a page under a tab captioned caption; the sheet takes it over. Returns the tab's index. */
     int addPage(SheetPage *page, const QString &caption);
@@ -79,6 +76,8 @@ private:
         QWidget *tab = nullptr;
     };
 
+    /** The page under the tab at index, built (and loaded, once set up) now if it was not yet. */
+    SheetPage *page(int index);
     void connectPage(SheetPage *page);
     /** Builds the slot's page if it was not yet, and loads it when the sheet has its object. */
     SheetPage *build(PageSlot &slot);
