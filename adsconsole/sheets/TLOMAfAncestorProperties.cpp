@@ -106,6 +106,7 @@ void TLOMAfAncestorProperties::saveAll()
     for (PageSlot &slot : m_pages)
         build(slot)->save(*m_object);
 }
+
 void TLOMAfAncestorProperties::okPressed()
 {
     saveAll();

@@ -69,6 +69,9 @@ TLOMAfUserProperties::TLOMAfUserProperties(QWidget *parent)
     setObjectName(QStringLiteral("LOMAfUserProperties"));
     for (const UserPage &page : userPages)
         addPage(page.make, QString::fromLatin1(page.caption));
+    // Most pages are built only when first shown, so the sheet cannot take its size from them:
+    // it opens at a size that holds the largest of them (Security).
+    resize(480, 600);
 }
 
 TLOMAfUserProperties::~TLOMAfUserProperties() = default;
