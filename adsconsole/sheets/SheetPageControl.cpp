@@ -1,14 +1,26 @@
 #include "sheets/SheetPageControl.h"
 
-#include <QEvent>
+#include <QFont>
 #include <QHash>
+#include <QStyle>
 #include <QTabBar>
 
 namespace adsconsole {
 
 namespace {
 
-/** A tab's size follows from its caption, the font and the style alone, so it is kept by caption. */
+/** Tab sizes by caption, for one font and style. */
+struct CaptionSizes
+{
+    QFont font;
+    const QStyle *style = nullptr;
+    QHash<QString, QSize> sizes;
+};
+
+/**
+ * A tab's size follows from its caption, the font and the style alone, and
+ * every sheet of a kind has the same captions: each is measured once a run.
+ */
 class MeasuredOnceTabBar final : public QTabBar
 {
 public:
@@ -16,34 +28,26 @@ public:
 
     QSize tabSizeHint(int index) const override
     {
-        return remembered(m_sizes, index, [this, index] { return QTabBar::tabSizeHint(index); });
+        static CaptionSizes known;
+        return remembered(known, index, [this, index] { return QTabBar::tabSizeHint(index); });
     }
     QSize minimumTabSizeHint(int index) const override
     {
-        return remembered(m_minimumSizes, index, [this, index] { return QTabBar::minimumTabSizeHint(index); });
-    }
-
-protected:
-    void changeEvent(QEvent *event) override
-    {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-            m_sizes.clear();
-            m_minimumSizes.clear();
-        }
-        QTabBar::changeEvent(event);
+        static CaptionSizes known;
+        return remembered(known, index, [this, index] { return QTabBar::minimumTabSizeHint(index); });
     }
 
 private:
     template<class Measure>
-    QSize remembered(QHash<QString, QSize> &sizes, int index, Measure measure) const
+    QSize remembered(CaptionSizes &known, int index, Measure measure) const
     {
+        if (known.style != style() || known.font != font()) {
+            known = {font(), style(), {}};
+        }
         const QString caption = tabText(index);
-        const auto known = sizes.constFind(caption);
-        return known != sizes.cend() ? *known : *sizes.insert(caption, measure());
+        const auto size = known.sizes.constFind(caption);
+        return size != known.sizes.cend() ? *size : *known.sizes.insert(caption, measure());
     }
-
-    mutable QHash<QString, QSize> m_sizes;
-    mutable QHash<QString, QSize> m_minimumSizes;
 };
 
 } // namespace

@@ -5,10 +5,10 @@
 namespace adsconsole {
 
 /**
- * The page control of a property sheet. Its tabs measure their captions
- * once: adding a tab lays out every tab again, so a sheet of fifteen pages
- * would otherwise measure its captions over a hundred times before it is
- * first shown. A caption's measure is kept until the font or style changes.
+ * The page control of a property sheet. Its tabs measure each caption once
+ * a run (for a font and style): adding a tab lays out every tab again, so a
+ * sheet of fifteen pages would otherwise measure its captions over a
+ * hundred times each time it opens.
  */
 class SheetPageControl final : public QTabWidget
 {
