@@ -8,7 +8,8 @@ namespace adsconsole {
  * The page control of a property sheet. Its tabs measure each caption once
  * a run (for a font and style): adding a tab lays out every tab again, so a
  * sheet of fifteen pages would otherwise measure its captions over a
- * hundred times each time it opens.
+ * hundred times each time it opens. This holds for a sheet's tabs, which
+ * stand on top and carry a caption and nothing else.
  */
 class SheetPageControl final : public QTabWidget
 {
