@@ -482,7 +482,6 @@ void TestMainForm::userAndContactRenamedInListThroughTheirWindow()
     auto *user = directory().AddChild(sites, std::make_unique<TADSUser>());
     auto *contact = directory().AddChild(sites, std::make_unique<TADSContact>());
     contact->Name = QStringLiteral("Supplier");
-    contact->CanModify = true;
     m_form->fillTree(true);
     QVERIFY(m_form->selectNode(sites));
 
