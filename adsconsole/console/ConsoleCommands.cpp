@@ -17,6 +17,8 @@
 #include "pickers/TLOMAfFind.h"
 #include "platform/MessageService.h"
 #include "sheets/TLOMAfDelegation.h"
+#include "sheets/TLOMAfRenameUser.h"
+#include "sheets/TLOMAfUserProperties.h"
 #include "sheets/TfMove.h"
 #include "sheets/TfRenameGroup.h"
 #include "sites/Tnewconnectiondlg.h"
@@ -44,29 +46,41 @@ using C = ConsoleCommand;
 template<class T>
 bool is(const TBaseADSObject *object) { return dynamic_cast<const T *>(object) != nullptr; }
 
+/** Makes the property window of an object; the Properties command shows it modally and destroys it. */
+using PropertyWindow = QDialog *(*)(TBaseADSObject *object, ConsoleContext &context);
+
 struct PropertySheetClass
 {
     bool (*matches)(const TBaseADSObject *);
     const char *window;
+    /** nullptr: the window does not exist yet. */
+    PropertyWindow make;
 };
 
+template<class Sheet>
+QDialog *makeSheet(TBaseADSObject *object, ConsoleContext &context)
+{
+    auto *sheet = new Sheet(context.dialogParent());
+    sheet->setup(object);
+    return sheet;
+}
+
 // Tested in this order; the first match wins. A class with no row has no property window.
-// None of these windows exists yet.
 const PropertySheetClass propertySheets[]{
-    {is<TADSSiteLink>, "Tsitelinkdlg"},
-    {is<TADSSiteCert>, "Tcertpropsdlg"},
-    {is<TADSConnection>, "TConnectionDlg"},
-    {is<TADSSiteLicense>, "Tlicpropsdlg"},
-    {is<TADSServer>, "Tserverpropsdlg"},
-    {is<TADSSubnet>, "Tsubnetpropsdlg"},
-    {is<TADSUser>, "TLOMAfUserProperties"},
-    {is<TDomainContainer>, "TLOMAfDomainProperties"},
-    {is<TADSGroup>, "TLOMAfGroupProperties"},
-    {is<TADSPrinter>, "TFPrinterProperties"},
-    {is<TADSGenericContainer>, "TfContainerProperties"},
-    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties"},
-    {is<TADSComputer>, "TfComputerProperties"},
-    {is<TADSOrgUnit>, "TfOrganizationalProperties"},
+    {is<TADSSiteLink>, "Tsitelinkdlg", nullptr},
+    {is<TADSSiteCert>, "Tcertpropsdlg", nullptr},
+    {is<TADSConnection>, "TConnectionDlg", nullptr},
+    {is<TADSSiteLicense>, "Tlicpropsdlg", nullptr},
+    {is<TADSServer>, "Tserverpropsdlg", nullptr},
+    {is<TADSSubnet>, "Tsubnetpropsdlg", nullptr},
+    {is<TADSUser>, "TLOMAfUserProperties", makeSheet<TLOMAfUserProperties>},
+    {is<TDomainContainer>, "TLOMAfDomainProperties", nullptr},
+    {is<TADSGroup>, "TLOMAfGroupProperties", nullptr},
+    {is<TADSPrinter>, "TFPrinterProperties", nullptr},
+    {is<TADSGenericContainer>, "TfContainerProperties", nullptr},
+    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties", nullptr},
+    {is<TADSComputer>, "TfComputerProperties", nullptr},
+    {is<TADSOrgUnit>, "TfOrganizationalProperties", nullptr},
 };
 
 /** Shows a creation window for the container; true when it was closed with OK. */
@@ -122,10 +136,12 @@ struct RenameRow
     RenameWindow open;
 };
 
-void renameGroup(TBaseADSObject *object, const QString &text, ConsoleContext &context)
+/** A rename window of one class: set up with the typed text and the object, and a refill after its OK. */
+template<class Window, class Object>
+void renameThrough(TBaseADSObject *object, const QString &text, ConsoleContext &context)
 {
-    TfRenameGroup dialog(context.dialogParent());
-    dialog.setup(text, dynamic_cast<TADSGroup *>(object));
+    Window dialog(context.dialogParent());
+    dialog.setup(text, dynamic_cast<Object *>(object));
     if (dialog.exec() == QDialog::Accepted)
         context.refill();
 }
@@ -141,8 +157,8 @@ std::optional<std::size_t> propertySheetRow(const TBaseADSObject *object)
 }
 
 const RenameRow renameWindows[]{
-    {is<TADSUser>, "TLOMAfRenameUser", nullptr},
-    {is<TADSGroup>, "TfRenameGroup", renameGroup},
+    {is<TADSUser>, "TLOMAfRenameUser", renameThrough<TLOMAfRenameUser, TADSUser>},
+    {is<TADSGroup>, "TfRenameGroup", renameThrough<TfRenameGroup, TADSGroup>},
 };
 
 } // namespace
@@ -153,6 +169,10 @@ ConsoleCommands::ConsoleCommands(TMainForm &form)
     , m_context(form)
     , m_sheetFactories(std::size(propertySheets))
 {
+    for (std::size_t row = 0; row < std::size(propertySheets); ++row) {
+        if (propertySheets[row].make)
+            m_sheetFactories[row] = propertySheets[row].make;
+    }
 }
 
 void ConsoleCommands::run(ConsoleCommand command)
@@ -179,7 +199,8 @@ bool ConsoleCommands::plugPropertySheet(const QString &window, SheetFactory crea
 ConsoleCommands::PropertySheet ConsoleCommands::propertySheetFor(const TBaseADSObject *object)
 {
     const std::optional<std::size_t> row = propertySheetRow(object);
-    return row ? PropertySheet{QString::fromLatin1(propertySheets[*row].window), false} : PropertySheet{{}, false};
+    return row ? PropertySheet{QString::fromLatin1(propertySheets[*row].window), propertySheets[*row].make != nullptr}
+               : PropertySheet{{}, false};
 }
 
 void ConsoleCommands::properties(ConsoleCommand)

@@ -8,6 +8,7 @@
 #include "sheets/SheetPage.h"
 
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace adsconsole {
 
@@ -23,33 +24,78 @@ TLOMAfAncestorProperties::TLOMAfAncestorProperties(QWidget *parent, ApplyRule ru
     m_apply->setEnabled(m_rule.enabledAtOpening);
     connect(m_ok, &QPushButton::clicked, this, &TLOMAfAncestorProperties::okPressed);
     connect(m_apply, &QPushButton::clicked, this, &TLOMAfAncestorProperties::applyPressed);
+    // A page added as a maker is built when its tab is first shown.
+    connect(m_ui->PageControl, &QTabWidget::currentChanged, this, &TLOMAfAncestorProperties::page);
     vantrel::CentreWhenShown(this);
 }
 
 TLOMAfAncestorProperties::~TLOMAfAncestorProperties() = default;
 
-void TLOMAfAncestorProperties::addPage(SheetPage *page, const QString &caption)
+int TLOMAfAncestorProperties::addPage(SheetPage *page, const QString &caption)
 {
-    m_ui->PageControl->addTab(page, caption);
-    m_pages.push_back(page);
+    connectPage(page);
+    m_pages.push_back({page, {}, page});
+    return m_ui->PageControl->addTab(page, caption);
+}
+
+int TLOMAfAncestorProperties::addPage(PageMaker make, const QString &caption)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins({});
+    m_pages.push_back({nullptr, std::move(make), holder});
+    return m_ui->PageControl->addTab(holder, caption);
+}
+
+void TLOMAfAncestorProperties::connectPage(SheetPage *page)
+{
     connect(page, &SheetPage::changed, m_apply, [this] { m_apply->setEnabled(true); });
+}
+
+SheetPage *TLOMAfAncestorProperties::page(int index)
+{
+    return index >= 0 && std::size_t(index) < m_pages.size() ? build(m_pages[std::size_t(index)]) : nullptr;
+}
+
+SheetPage *TLOMAfAncestorProperties::build(PageSlot &slot)
+{
+    if (slot.page)
+        return slot.page;
+    slot.page = slot.make();
+    slot.tab->layout()->addWidget(slot.page);
+    connectPage(slot.page);
+    if (m_object)
+        load(slot.page);
+    return slot.page;
+}
+
+void TLOMAfAncestorProperties::load(SheetPage *page)
+{
+    const bool applyBefore = m_apply->isEnabled();
+    page->load(*m_object);
+    m_apply->setEnabled(applyBefore);
 }
 
 void TLOMAfAncestorProperties::setPageShown(SheetPage *page, bool shown)
 {
-    m_ui->PageControl->setTabVisible(m_ui->PageControl->indexOf(page), shown);
+    setPageShown(m_ui->PageControl->indexOf(page), shown);
+}
+
+void TLOMAfAncestorProperties::setPageShown(int index, bool shown)
+{
+    m_ui->PageControl->setTabVisible(index, shown);
 }
 
 void TLOMAfAncestorProperties::setup(TBaseADSObject *object)
 {
     m_object = object;
     setWindowTitle(object->Name + QStringLiteral(" Properties"));
-    // Filling the controls is not an edit of the learner's: the loads may emit changed().
-    const bool applyBefore = m_apply->isEnabled();
-    for (SheetPage *page : m_pages)
-        page->load(*object);
-    m_apply->setEnabled(applyBefore);
+    for (const PageSlot &slot : m_pages) {
+        if (slot.page)
+            load(slot.page);
+    }
     m_ui->PageControl->setCurrentIndex(0);
+    page(0);
 }
 
 void TLOMAfAncestorProperties::saveAll()
@@ -57,8 +103,8 @@ void TLOMAfAncestorProperties::saveAll()
     if (!m_object)
         return;
     m_object->Modified = QDateTime::currentDateTime();
-    for (SheetPage *page : m_pages)
-        page->save(*m_object);
+    for (PageSlot &slot : m_pages)
+        build(slot)->save(*m_object);
 }
 
 void TLOMAfAncestorProperties::okPressed()

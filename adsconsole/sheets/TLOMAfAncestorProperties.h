@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct SheetApplyRule
  * time and then save every page in page order; OK closes with Accepted,
  * Apply stays open. Cancel closes with Rejected and saves nothing (what
  * pages wrote at once stays written). A page's changed() enables Apply.
+ *
+ * A page may also be added as a maker: it is then built and loaded the
+ * first time its tab is shown, so a sheet of many pages opens as fast as
+ * one of a single page. A page that was never shown is built and loaded
+ * when the sheet saves, so saving does exactly what it would have done
+ * had the page been built at opening.
  */
 class TLOMAfAncestorProperties : public QDialog
 {
@@ -38,6 +45,7 @@ class TLOMAfAncestorProperties : public QDialog
     Q_DISABLE_COPY_MOVE(TLOMAfAncestorProperties)
 public:
     using ApplyRule = SheetApplyRule;
+    using PageMaker = std::function<SheetPage *()>;
 
     explicit TLOMAfAncestorProperties(QWidget *parent = nullptr, ApplyRule rule = {});
     ~TLOMAfAncestorProperties() override;
@@ -50,12 +58,31 @@ public:
     QPushButton *applyButton() const { return m_apply; }
 
 protected:
-    /** Appends a page under a tab captioned caption; the sheet takes it over. */
-    void addPage(SheetPage *page, const QString &caption);
+    /** Appends a page under a tab captioned caption; the sheet takes it over. Returns the tab's index. */
+    int addPage(SheetPage *page, const QString &caption);
+    /** Appends a tab whose page make() builds when the tab is first shown. Returns the tab's index. */
+    int addPage(PageMaker make, const QString &caption);
     /** Shows or hides a page's tab; hidden pages are still loaded and saved. */
     void setPageShown(SheetPage *page, bool shown);
+    void setPageShown(int index, bool shown);
 
 private:
+    struct PageSlot
+    {
+        /** nullptr until the page is built. */
+        SheetPage *page = nullptr;
+        PageMaker make;
+        /** What the tab shows: the page itself, or the holder the page goes into once built. */
+        QWidget *tab = nullptr;
+    };
+
+    /** The page under the tab at index, built (and loaded, once set up) now if it was not yet. */
+    SheetPage *page(int index);
+    void connectPage(SheetPage *page);
+    /** Builds the slot's page if it was not yet, and loads it when the sheet has its object. */
+    SheetPage *build(PageSlot &slot);
+    /** Loads a page; filling the controls is no edit of the learner's, so Apply keeps its state. */
+    void load(SheetPage *page);
     void saveAll();
     void okPressed();
     void applyPressed();
@@ -64,7 +91,7 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_apply = nullptr;
     ApplyRule m_rule;
-    std::vector<SheetPage *> m_pages;
+    std::vector<PageSlot> m_pages;
     TBaseADSObject *m_object = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "model/Directory.h"
 #include "model/TADSUser.h"
 #include "pickers/TSelectUserB.h"
+#include "sheets/TLOMAfUserProperties.h"
 
 namespace adsconsole {
 
@@ -25,6 +26,7 @@ UserOrganizationPage::UserOrganizationPage(QWidget *parent)
     m_boxes.bind(this, m_ui->edCompany, &TADSUser::Company, UserTextBinding::Edits::Quiet);
     connect(m_ui->btnChange, &QPushButton::clicked, this, &UserOrganizationPage::changePressed);
     connect(m_ui->btnClear, &QPushButton::clicked, this, &UserOrganizationPage::clearPressed);
+    connect(m_ui->btnView, &QPushButton::clicked, this, &UserOrganizationPage::viewPressed);
 }
 
 UserOrganizationPage::~UserOrganizationPage() = default;
@@ -78,6 +80,17 @@ void UserOrganizationPage::clearPressed()
         return;
     m_user->Manager = noManager;
     showManager();
+}
+
+void UserOrganizationPage::viewPressed()
+{
+    const Directory *directory = m_user ? m_user->OwningDirectory() : nullptr;
+    auto *manager = directory ? dynamic_cast<TADSUser *>(directory->FindById(m_user->Manager)) : nullptr;
+    if (!manager)
+        return;
+    TLOMAfUserProperties sheet(this);
+    sheet.setup(manager);
+    sheet.exec();
 }
 
 } // namespace adsconsole

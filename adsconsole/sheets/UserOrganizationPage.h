@@ -15,8 +15,8 @@ namespace adsconsole {
  * Apply), the manager and the direct reports. "C&hange..." and "C&lear"
  * write the user's Manager at once, so Cancel does not undo them. The
  * direct reports are every user or contact of the directory, in pre-order,
- * whose Manager is this user; they are not saved. "&View" stays disabled:
- * the user sheet it opens is not built yet.
+ * whose Manager is this user; they are not saved. "&View" opens the
+ * manager's own sheet, which saves on its own OK or Apply.
  */
 class UserOrganizationPage final : public SheetPage
 {
@@ -33,6 +33,7 @@ private:
     void showManager();
     void changePressed();
     void clearPressed();
+    void viewPressed();
 
     std::unique_ptr<Ui::UserOrganizationPage> m_ui;
     UserTextBinding m_boxes;

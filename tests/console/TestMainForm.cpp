@@ -27,9 +27,12 @@
 #include "pickers/TSelectComp.h"
 #include "platform/ClassicLook.h"
 #include "platform/ScriptedAnswerer.h"
+#include "sheets/TLOMAfUserProperties.h"
 #include "sites/Tuacopsmasterdlg.h"
+#include "support/MenuPath.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,6 +48,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 
 using namespace vantrel;
@@ -93,6 +97,28 @@ void typeAndConfirm(QLineEdit *editor, const QString &text)
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
+/** Renames the selected list item in place to text and runs act on the rename window that follows. */
+void renameInPlace(ConsoleListView *list, const QString &text, const std::function<void(QDialog *)> &act)
+{
+    QVERIFY(list->editSelected());
+    QLineEdit *inPlace = openEditor(list->currentView());
+    QVERIFY(inPlace);
+    // The list hands the text over from its own event loop, so the answer polls instead of waiting in a nested loop.
+    bool answered = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        answer.stop();
+        answered = true;
+        act(dialog);
+    });
+    answer.start(10);
+    typeAndConfirm(inPlace, text);
+    QTRY_VERIFY(answered);
+}
+
 } // namespace
 
 class TestMainForm : public QObject
@@ -115,10 +141,12 @@ private slots:
     void siteRenamedInTreeWithoutRefill();
     void sitesAndOtherSystemNodesRefuseRename();
     void listRenameRules();
+    void userAndContactRenamedInListThroughTheirWindow();
     void deleteSeededSite();
     void deleteAnsweredNo();
     void listDoubleClick();
     void propertiesDispatch();
+    void userPropertiesThroughTheMenu();
     void sendMailAndHelp();
     void listRefillKeepsSelectionAndCurrentObject();
     void newConnectionShowsTheFindWindow();
@@ -432,30 +460,12 @@ void TestMainForm::listRenameRules()
     m_form->fillTree(true);
     const auto renameInList = [&](const QString &text, const char *button) {
         m_form->listView()->selectObject(group);
-        QVERIFY(m_form->listView()->editSelected());
-        QLineEdit *inPlace = openEditor(m_form->listView()->currentView());
-        QVERIFY(inPlace);
-        // The list hands the text over from its own event loop, so the answer polls instead of waiting in a nested loop.
-        bool answered = false;
-        QString title;
-        QString offered;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, [&, button] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            answer.stop();
-            answered = true;
-            title = dialog->windowTitle();
-            offered = dialog->findChild<QLineEdit *>("edName")->text();
+        renameInPlace(m_form->listView(), text, [&](QDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename Group"));
+            QCOMPARE(dialog->findChild<QLineEdit *>("edName")->text(), text);
             dialog->findChild<QLineEdit *>("edPreWin2000Name")->setText(QStringLiteral("RENAMED"));
             QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
         });
-        answer.start(10);
-        typeAndConfirm(inPlace, text);
-        QTRY_VERIFY(answered);
-        QCOMPARE(title, QStringLiteral("Rename Group"));
-        QCOMPARE(offered, text);
     };
     renameInList(QStringLiteral("Renamed"), "btnCancel");
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -464,6 +474,56 @@ void TestMainForm::listRenameRules()
     renameInList(QStringLiteral("Renamed"), "btnOK");
     QTRY_COMPARE(group->Name, QStringLiteral("Renamed"));
     QCOMPARE(group->PreWin2000Name, QStringLiteral("RENAMED"));
+}
+
+void TestMainForm::userAndContactRenamedInListThroughTheirWindow()
+{
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    auto *user = directory().AddChild(sites, std::make_unique<TADSUser>());
+    auto *contact = directory().AddChild(sites, std::make_unique<TADSContact>());
+    contact->Name = QStringLiteral("Supplier");
+    m_form->fillTree(true);
+    QVERIFY(m_form->selectNode(sites));
+
+    // Cancel keeps every name, and the list shows the old one again.
+    m_form->listView()->selectObject(user);
+    renameInPlace(m_form->listView(), QStringLiteral("Jane Roe"), [](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename User"));
+        QCOMPARE(dialog->findChild<QLineEdit *>("edFullName")->text(), QStringLiteral("Jane Roe"));
+        QCOMPARE(dialog->findChild<QLineEdit *>("edFirstName")->text(), QStringLiteral("John"));
+        dialog->findChild<QLineEdit *>("edFirstName")->setText(QStringLiteral("Jane"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>("btnCancel"), Qt::LeftButton);
+    });
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(user->Name, QStringLiteral("John Doe"));
+    QCOMPARE(user->FirstName, QStringLiteral("John"));
+    QVERIFY(listRows(m_form->listView()).join(u'\n').contains(QStringLiteral("John Doe | User")));
+
+    // OK stores the names and both logon names; the suffix is shown, not stored.
+    m_form->listView()->selectObject(user);
+    renameInPlace(m_form->listView(), QStringLiteral("Jane Roe"), [](QDialog *dialog) {
+        QVERIFY(dialog->findChild<QWidget *>("logonNames")->isVisible());
+        QCOMPARE(dialog->findChild<QComboBox *>("cbUpnSuffix")->currentText(), QStringLiteral("@quendal.local"));
+        QCOMPARE(dialog->findChild<QLabel *>("lblPreWin2000LogonName")->text(), QStringLiteral("User logon name (Pre-&Windows 2000):"));
+        for (const auto &[box, text] : {std::pair{"edFirstName", "Jane"}, {"edLastName", "Roe"}, {"edDisplayName", "Jane R."},
+                                        {"edLogonName", "jane"}, {"edPreWin2000LogonName", "JROE"}})
+            dialog->findChild<QLineEdit *>(box)->setText(QString::fromLatin1(text));
+        QTest::mouseClick(dialog->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
+    });
+    QTRY_COMPARE(user->Name, QStringLiteral("Jane Roe"));
+    QCOMPARE(QStringList({user->FirstName, user->LastName, user->DisplayName, user->LogonName, user->PreWin2000LogonName}),
+             QStringList({"Jane", "Roe", "Jane R.", "jane", "JROE"}));
+    QVERIFY(listRows(m_form->listView()).join(u'\n').contains(QStringLiteral("Jane Roe | User")));
+
+    // A contact has no logon names to show.
+    m_form->listView()->selectObject(contact);
+    renameInPlace(m_form->listView(), QStringLiteral("Main Supplier"), [](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename User"));
+        QVERIFY(!dialog->findChild<QWidget *>("logonNames")->isVisible());
+        QVERIFY(!dialog->findChild<QWidget *>("lnSeparator")->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
+    });
+    QTRY_COMPARE(contact->Name, QStringLiteral("Main Supplier"));
 }
 
 void TestMainForm::deleteSeededSite()
@@ -568,6 +628,42 @@ void TestMainForm::propertiesDispatch()
     QCOMPARE(refills.size(), 1);
     QVERIFY(m_form->treeView()->selectionModel()->isSelected(m_form->treeModel()->indexOf(sites)));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainForm::userPropertiesThroughTheMenu()
+{
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    auto *user = directory().AddChild(sites, std::make_unique<TADSUser>());
+    m_form->fillTree(true);
+    QVERIFY(m_form->selectNode(sites));
+    m_form->listView()->selectObject(user);
+    QCOMPARE(m_form->currentMenuId(), ContextMenu::UserMenu);
+    QVERIFY(ConsoleCommands::propertySheetFor(user).available);
+    QSignalSpy refills(m_form->treeModel(), &QAbstractItemModel::modelReset);
+
+    // Cancel: nothing saved, nothing refilled.
+    QString title;
+    onNextModal([&](QWidget *sheet) {
+        title = sheet->windowTitle();
+        QTest::keyClicks(sheet->findChild<QLineEdit *>("edDescription"), "Cancelled");
+        QTest::mouseClick(sheet->findChild<QPushButton *>("btnCancel"), Qt::LeftButton);
+    });
+    findEntry(m_form->currentMenu(), {"Properties"})->trigger();
+    QCOMPARE(title, QStringLiteral("John Doe Properties"));
+    QCOMPARE(user->Description, QString());
+    QCOMPARE(refills.size(), 0);
+
+    // OK: saved, and the views are refilled keeping the selection.
+    onNextModal([&](QWidget *sheet) {
+        QVERIFY(qobject_cast<TLOMAfUserProperties *>(sheet));
+        QTest::keyClicks(sheet->findChild<QLineEdit *>("edDescription"), "Lab user");
+        QTest::mouseClick(sheet->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
+    });
+    findEntry(m_form->currentMenu(), {"Properties"})->trigger();
+    QCOMPARE(user->Description, QStringLiteral("Lab user"));
+    QCOMPARE(refills.size(), 1);
+    QVERIFY(listRows(m_form->listView()).join(u'\n').contains(QStringLiteral("John Doe | User | Lab user")));
+    QCOMPARE(m_form->listView()->selectedObject(), user);
 }
 
 void TestMainForm::sendMailAndHelp()

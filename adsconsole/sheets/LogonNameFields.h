@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class LogonNameFields; }
+
+namespace adsconsole {
+
+class TADSUser;
+
+/**
+ * The user's two logon names, as the Account page and Rename User show
+ * them: "&User logon name:" with the single suffix entry "@" + UpnSuffix
+ * (shown, never saved), and the pre-Windows 2000 name behind a read-only
+ * box holding the NetBIOS name of the domain enclosing the user's container
+ * and "\" (empty when there is no such domain).
+ */
+class LogonNameFields final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LogonNameFields)
+public:
+    explicit LogonNameFields(QWidget *parent = nullptr);
+    ~LogonNameFields() override;
+
+    /** The caption of the pre-Windows 2000 name, which differs in letter case between the windows. */
+    void setPreWindows2000Caption(const QString &caption);
+
+    void load(const TADSUser &user);
+    /** Writes LogonName and PreWin2000LogonName. */
+    void save(TADSUser &user) const;
+
+private:
+    std::unique_ptr<Ui::LogonNameFields> m_ui;
+};
+
+} // namespace adsconsole

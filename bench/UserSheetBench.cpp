@@ -1,0 +1,159 @@
+// Opening a user's property sheet: from the console's Properties command to
+// the sheet's first painted window, against opening a plain dialog of the
+// same size that holds one page, the same General page the sheet opens on.
+// Both run modally in the console's process, offscreen, and are closed as
+// soon as they have painted.
+#include "console/ConsoleCommand.h"
+#include "console/ConsoleListView.h"
+#include "console/TMainForm.h"
+#include "model/Directory.h"
+#include "model/TADSUser.h"
+#include "platform/ClassicLook.h"
+#include "platform/FirstPaintProbe.h"
+#include "sheets/UserGeneralPage.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+using namespace vantrel;
+using namespace adsconsole;
+
+namespace {
+
+/**
+ * Closes the next dialog that is shown once it has painted, noting the time
+ * of that paint, and the size it had.
+ */
+class PaintedDialogCloser final : public QObject
+{
+public:
+    PaintedDialogCloser() { qApp->installEventFilter(this); }
+    ~PaintedDialogCloser() override { qApp->removeEventFilter(this); }
+
+    long long paintedAt = 0;
+    QSize size;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (event->type() == QEvent::Show && dialog && !paintedAt) {
+            QPointer<QDialog> shown = dialog;
+            AfterFirstPaint(dialog, [this, shown] {
+                paintedAt = MonotonicNs();
+                if (shown) {
+                    size = shown->size();
+                    shown->reject();
+                }
+            });
+        }
+        return false;
+    }
+};
+
+/** Runs open, which shows a modal dialog; the seconds until the dialog painted, or a negative number when none did. */
+double secondsToPaintedDialog(const std::function<void()> &open, QSize *size = nullptr)
+{
+    PaintedDialogCloser closer;
+    const long long start = MonotonicNs();
+    open();
+    if (size)
+        *size = closer.size;
+    return closer.paintedAt ? double(closer.paintedAt - start) / 1e9 : -1;
+}
+
+/** The console with a user of its own listed and selected, so Properties acts on it. */
+struct ConsoleWithUser
+{
+    ConsoleWithUser()
+    {
+        form.show();
+        shown = QTest::qWaitForWindowExposed(&form);
+        Directory &directory = form.directory();
+        TBaseADSObject *sites = directory.Root()->Children.first()->Children.first();
+        user = directory.AddChild(sites, std::make_unique<TADSUser>());
+        form.fillTree(true);
+        form.selectNode(sites);
+        form.listView()->selectObject(user);
+    }
+    void openProperties() { form.runCommand(ConsoleCommand::Properties); }
+
+    TMainForm form;
+    TADSUser *user = nullptr;
+    bool shown = false;
+};
+
+/** The yardstick: a dialog of the given size with the user's General page under a tab and the three buttons of a sheet. */
+void openPlainDialog(QWidget *parent, QSize size, TBaseADSObject *user)
+{
+    QDialog dialog(parent);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *tabs = new QTabWidget(&dialog);
+    auto *page = new UserGeneralPage;
+    page->load(*user);
+    tabs->addTab(page, QStringLiteral("General"));
+    layout->addWidget(tabs);
+    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, &dialog));
+    dialog.resize(size);
+    dialog.exec();
+}
+
+ConsoleWithUser *console = nullptr;
+QSize sheetSize;
+
+void UserSheetToFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const double seconds = secondsToPaintedDialog([] { console->openProperties(); });
+        if (seconds < 0) {
+            state.SkipWithError("the user sheet did not paint");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void PlainDialogToFirstPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const double seconds = secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
+        if (seconds < 0) {
+            state.SkipWithError("the plain dialog did not paint");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+} // namespace
+
+BENCHMARK(PlainDialogToFirstPaint)->Name("OpenToFirstPaint/plain_dialog_one_page")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(UserSheetToFirstPaint)->Name("OpenToFirstPaint/user_sheet_fifteen_pages")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ApplyClassicLook(application);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ConsoleWithUser withUser;
+    if (!withUser.shown)
+        return 1;
+    console = &withUser;
+    // One opening of each first, so neither side pays the process's first-use costs; it also gives the sheet's size.
+    secondsToPaintedDialog([] { console->openProperties(); }, &sheetSize);
+    secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
