@@ -1,7 +1,9 @@
 #include "browser/BrowserView.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QLibrary>
+#include <QWidget>
 
 namespace labnavigator {
 
@@ -38,6 +40,18 @@ BrowserView *CreateBrowserView(QWidget *parent, QString *error)
         }
     }
     return create(parent);
+}
+
+BrowserView *CreateBrowserViewIn(QWidget *frame, const QString &accessibleName, QString *error)
+{
+    BrowserView *browser = CreateBrowserView(frame, error);
+    if (!browser)
+        return nullptr;
+    QWidget *view = browser->widget();
+    view->setObjectName(QStringLiteral("WB"));
+    view->setAccessibleName(accessibleName);
+    frame->layout()->addWidget(view);
+    return browser;
 }
 
 } // namespace labnavigator

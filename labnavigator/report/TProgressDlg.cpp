@@ -91,15 +91,11 @@ bool TProgressDlg::ensureBrowser()
     if (m_browser)
         return true;
     QString error;
-    m_browser = CreateBrowserView(m_ui->BrowserFrame, &error);
+    m_browser = CreateBrowserViewIn(m_ui->BrowserFrame, windowTitle(), &error);
     if (!m_browser) {
         vantrel::MessageService::error(parentWidget(), QStringLiteral("The report cannot be shown: ") + error);
         return false;
     }
-    QWidget *view = m_browser->widget();
-    view->setObjectName(QStringLiteral("WB"));
-    view->setAccessibleName(windowTitle());
-    m_ui->BrowserFrame->layout()->addWidget(view);
     m_browser->onLoadFinished = [this](bool ok) {
         m_loadFailed = !ok;
         // A new document starts at the browser's own size; the learner's size is put back.
