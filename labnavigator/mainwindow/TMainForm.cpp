@@ -11,6 +11,7 @@
 #include "platform/AppDir.h"
 #include "platform/MessageService.h"
 #include "report/TProgressDlg.h"
+#include "solution/TSolutionDlg.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -91,7 +92,8 @@ TMainForm::TMainForm(QString appDir, vantrel::SettingsStore settings, QWidget *p
     connect(m_ui->ExitBut, &QPushButton::clicked, this, &TMainForm::confirmExit);
     connect(m_ui->ProgressBut, &QPushButton::clicked, this, &TMainForm::showProgressReport);
 
-    // The report window is made now but builds its browser only when first shown.
+    // The solution and report windows are made now but build their browsers only when first used.
+    m_solutionDlg = new TSolutionDlg(m_appDir, this);
     m_progressDlg = new TProgressDlg(m_appDir, m_settings, this);
 
     if (!m_catalogue.LoadLabs(vantrel::AppDir::resolve(QStringLiteral("vantrel.xml"), m_appDir))) {

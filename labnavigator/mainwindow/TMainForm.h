@@ -17,6 +17,7 @@ class TMainForm;
 namespace labnavigator {
 
 class TProgressDlg;
+class TSolutionDlg;
 
 /**
  * The window the learner sees first: subjects and topics on the left, the
@@ -44,6 +45,7 @@ public:
     TLab *SelectedLab() const { return m_selectedLab; }
     QMenu *popupMenu() const { return m_popupMenu; }
     TProgressDlg *progressDialog() const { return m_progressDlg; }
+    TSolutionDlg *solutionDialog() const { return m_solutionDlg; }
 
     /** Sets every lab-list node's state mark from the notes store. */
     void RefreshLabMarks();
@@ -72,6 +74,7 @@ private:
     TLab *m_selectedLab = nullptr;
     QMenu *m_popupMenu = nullptr;
     TProgressDlg *m_progressDlg = nullptr;
+    TSolutionDlg *m_solutionDlg = nullptr;
 };
 
 } // namespace labnavigator

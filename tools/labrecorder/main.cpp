@@ -9,6 +9,7 @@
 #include "recorder/MovieWriter.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
 
     vantrel::ApplyClassicLook(application);
     adsconsole::ConsoleProgram program;
-    labrecorder::LabRecorder recorder(program.mainForm(), application.primaryScreen()->geometry());
+    labrecorder::LabRecorder recorder(program.mainForm());
     QObject::connect(&recorder, &labrecorder::LabRecorder::finished, &application, [&](const QString &failure) {
         QString why = failure;
         if (why.isEmpty() && writer.write(QFileInfo(scriptFile).completeBaseName(), recorder.frames(), &why)) {
@@ -47,6 +48,14 @@ int main(int argc, char *argv[])
             modal->close();
         application.exit(1);
     });
-    program.show([&] { recorder.start(*script); });
+    program.show([&] {
+        // The console with its title bar and a margin of desktop: the dialogs open over it.
+        const int margin = 8;
+        const QRect console = program.mainForm().geometry().adjusted(
+            -labrecorder::ScreenComposer::Border - margin,
+            -labrecorder::ScreenComposer::Border - labrecorder::ScreenComposer::TitleHeight - 1 - margin,
+            labrecorder::ScreenComposer::Border + margin, labrecorder::ScreenComposer::Border + margin);
+        recorder.start(*script, console & application.primaryScreen()->geometry());
+    });
     return application.exec();
 }

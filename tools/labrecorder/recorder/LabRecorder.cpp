@@ -15,17 +15,17 @@ bool clicks(const QString &verb)
 
 } // namespace
 
-LabRecorder::LabRecorder(adsconsole::TMainForm &form, QRect area, QObject *parent)
+LabRecorder::LabRecorder(adsconsole::TMainForm &form, QObject *parent)
     : QObject(parent)
     , m_runner(form)
-    , m_composer(area)
 {
     connect(&m_runner, &adsconsole::LabStepRunner::stepStarting, this, &LabRecorder::stepStarting);
     connect(&m_runner, &adsconsole::LabStepRunner::finished, this, &LabRecorder::scriptFinished);
 }
 
-void LabRecorder::start(const adsconsole::LabStepScript &script)
+void LabRecorder::start(const adsconsole::LabStepScript &script, QRect area)
 {
+    m_composer = ScreenComposer(area);
     m_frames.clear();
     m_caption.clear();
     m_captionShown = false;

@@ -20,9 +20,10 @@ class LabRecorder final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LabRecorder)
 public:
-    LabRecorder(adsconsole::TMainForm &form, QRect area, QObject *parent = nullptr);
+    explicit LabRecorder(adsconsole::TMainForm &form, QObject *parent = nullptr);
 
-    void start(const adsconsole::LabStepScript &script);
+    /** Starts filming the part of the screen in area (global coordinates); returns at once. */
+    void start(const adsconsole::LabStepScript &script, QRect area);
     const QList<MovieFrame> &frames() const { return m_frames; }
 
     /** How long a frame stays on screen for a viewer. */
@@ -38,7 +39,7 @@ private:
     void addFrame(MovieFrame frame);
 
     adsconsole::LabStepRunner m_runner;
-    ScreenComposer m_composer;
+    ScreenComposer m_composer{QRect()};
     QList<MovieFrame> m_frames;
     QString m_caption;
     bool m_captionShown = false;
