@@ -250,8 +250,6 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     evaluate(browser, QStringLiteral("document.getElementById('spot').click()"));
     QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.frame >= 1"), 10000));
     QVERIFY(answers.shown().isEmpty());
-
-    dialog.grab().save(QDir::temp().filePath(QStringLiteral("solution-viewer.png")));
 }
 
 int main(int argc, char *argv[])
