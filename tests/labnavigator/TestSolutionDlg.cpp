@@ -247,8 +247,39 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     QTest::qWait(300);
     QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 0);
     QVERIFY(evaluate(browser, QStringLiteral("document.shocked.waiting")).toBool());
-    evaluate(browser, QStringLiteral("document.getElementById('spot').click()"));
-    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.frame >= 1"), 10000));
+    evaluate(browser, QStringLiteral("document.getElementById('stage').click()"));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.getElementById('status').textContent")).toString(),
+             QStringLiteral("Click the highlighted spot to go on."));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 0);
+    // The learner does every act in turn: a click on the spot, or the keys in the box; then the movie ends.
+    const QString act = QStringLiteral(
+        "(function () {"
+        " const typing = document.getElementById('typing');"
+        " if (typing.style.display === 'block') {"
+        "  typing.value = 'lyon'; typing.dispatchEvent(new Event('input')); return 'keys';"
+        " }"
+        " document.getElementById('spot').click(); return 'click';"
+        "})()");
+    QStringList acts;
+    while (acts.size() < 10 && !evaluate(browser, QStringLiteral("document.shocked.ended")).toBool()) {
+        QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.waiting || document.shocked.ended"), 10000));
+        if (evaluate(browser, QStringLiteral("document.shocked.waiting")).toBool())
+            acts.append(evaluate(browser, act).toString());
+    }
+    QCOMPARE(acts, QStringList({"click", "click", "keys", "click"}));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 5);
+
+    // Keys: Space plays and pauses; the arrows go on and back, but never past a spot the learner has not done.
+    evaluate(browser, QStringLiteral("document.shocked.Rewind(); document.shocked.Stop()"));
+    const QString press = QStringLiteral("document.getElementById('stage').dispatchEvent(new KeyboardEvent('keydown', {key: '%1', bubbles: true}))");
+    evaluate(browser, press.arg(" "));
+    QVERIFY(evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
+    evaluate(browser, press.arg(" "));
+    QVERIFY(!evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
+    evaluate(browser, press.arg("ArrowRight"));
+    QCOMPARE(evaluate(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, true}));
+    evaluate(browser, press.arg("ArrowLeft"));
+    QCOMPARE(evaluate(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, false}));
     QVERIFY(answers.shown().isEmpty());
 }
 
