@@ -51,7 +51,7 @@ struct Lab
             return false;
         lab.Id = QStringLiteral("lab");
         form = std::make_unique<labnavigator::TLabNavForm>(
-            labnavigator::LabWindowContext{folder.path() + u'/', SettingsStore(folder.filePath(QStringLiteral("s.ini"))), nullptr, {}});
+            labnavigator::LabWindowContext{folder.path() + u'/', SettingsStore(folder.filePath(QStringLiteral("s.ini"))), nullptr, nullptr, {}});
         form->LoadLab(&course, &topic, &lab);
         return true;
     }

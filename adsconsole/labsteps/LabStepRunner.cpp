@@ -107,7 +107,7 @@ void typeInto(QWidget *control, const QString &text)
         QWidget *receiver = control->window()->focusWidget();
         if (!receiver || (receiver != control && !control->isAncestorOf(receiver)))
             receiver = control->focusProxy() ? control->focusProxy() : control;
-        const int key = character == u'.' ? Qt::Key_Period : character.toUpper().unicode();
+        const int key = character == u'.' ? int(Qt::Key_Period) : character.toUpper().unicode();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
         QApplication::sendEvent(receiver, &press);

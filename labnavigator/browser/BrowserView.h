@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 #include <functional>
 
@@ -29,6 +30,11 @@ public:
     virtual double zoomFactor() const = 0;
     /** Asks for a printer with the print dialog and starts printing; false when the learner cancels. */
     virtual bool printWithDialog() = 0;
+    /**
+     * Runs a script in the shown document; result, when given, receives the
+     * script's value once it has run (an invalid value when it failed).
+     */
+    virtual void runJavaScript(const QString &script, std::function<void(const QVariant &)> result = {}) = 0;
 
     /** Called when a page has loaded (true) or failed to (false). */
     std::function<void(bool)> onLoadFinished;

@@ -15,12 +15,14 @@
 #include "notes/NotesStore.h"
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogControls.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramWindows.h"
 #include "platform/Settings.h"
 #include "platform/ShellOpen.h"
 #include "report/TProgressDlg.h"
 #include "settings/NavigatorSettings.h"
+#include "solution/TSolutionDlg.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -40,6 +42,8 @@ const QString EndCaption = QStringLiteral("&End Simulation");
 const QString ChallengeCaption = QStringLiteral("&Challenge Mode");
 const QString ExerciseCaption = QStringLiteral("&Excercise Mode");
 const QString DesktopTarget = QStringLiteral("sims/desktop.exe");
+const QString RestartGuidedCaption = QStringLiteral("Restart Guided Simulation");
+const QString RestartDemonstrationCaption = QStringLiteral("Restart Demonstration");
 
 /** The first start moves the window here, out of the way of the desktop. */
 constexpr QPoint FirstStartPosition(100, 50);
@@ -61,6 +65,7 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
 
     connect(m_ui->SimBut, &QPushButton::clicked, this, &TLabNavForm::SimButClick);
     connect(m_ui->GoalBut, &QPushButton::clicked, this, &TLabNavForm::GoalButClick);
+    connect(m_ui->SolBut, &QPushButton::clicked, this, &TLabNavForm::SolButClick);
     connect(m_ui->CloseBut, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->SpeedButton1, &QToolButton::clicked, this, [this] { changeZoom(-1); });
     connect(m_ui->SpeedButton2, &QToolButton::clicked, this, [this] { changeZoom(+1); });
@@ -99,7 +104,7 @@ void TLabNavForm::buildPopupMenu()
 void TLabNavForm::setCaption(QPushButton *button, const QString &caption)
 {
     button->setText(caption);
-    button->setAccessibleName(caption);
+    button->setAccessibleName(vantrel::SpokenText(caption));
 }
 
 int TLabNavForm::ZoomLevel() const
@@ -151,6 +156,8 @@ void TLabNavForm::LoadLab(TCourse *course, TTopic *topic, TLab *lab)
         m_startTarget = QString::fromUtf8(start.text().get());
         m_ui->SimBut->setEnabled(true);
     }
+    m_demoMovie = QString::fromUtf8(resource.child("solref").child("resource").text().get());
+    m_ui->SolBut->setVisible(!m_demoMovie.isEmpty());
     ApplyZoom();
 }
 
@@ -189,7 +196,10 @@ void TLabNavForm::startPractice()
 {
     switch (m_labKind) {
     case LabKind::Director:
-        // A guided simulation plays in the solution viewer, which the program does not have yet.
+        // The guided simulation plays beside the lab; the button keeps its start caption.
+        if (playMovie(RestartGuidedCaption, m_startTarget) && markComplete(&NotesStore::SetSolComplete)
+            && markComplete(&NotesStore::SetSimComplete) && m_context.refreshLabMarks)
+            m_context.refreshLabMarks();
         return;
     case LabKind::Shell:
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -223,15 +233,40 @@ void TLabNavForm::startDesktop()
 
 bool TLabNavForm::markSimComplete()
 {
+    return markComplete(&NotesStore::SetSimComplete);
+}
+
+bool TLabNavForm::markComplete(bool (NotesStore::*set)(const QString &, bool, QString *) const)
+{
     if (!m_currentLab)
         return false;
     QString error;
     const NotesStore store(vantrel::AppDir::resolve(QStringLiteral("UserDATA/VantrelUserNotes.xml"), m_context.appDir));
-    if (!store.SetSimComplete(m_currentLab->Id, true, &error)) {
+    if (!(store.*set)(m_currentLab->Id, true, &error)) {
         vantrel::MessageService::error(this, error);
         return false;
     }
     return true;
+}
+
+bool TLabNavForm::playMovie(const QString &restartCaption, const QString &movie)
+{
+    TSolutionDlg *viewer = m_context.solutionDlg;
+    if (!viewer)
+        return false;
+    viewer->setRestartCaption(restartCaption);
+    if (!viewer->ShowMovie(movie))
+        return false;
+    viewer->show();
+    viewer->raise();
+    return true;
+}
+
+void TLabNavForm::SolButClick()
+{
+    if (playMovie(RestartDemonstrationCaption, m_demoMovie) && markComplete(&NotesStore::SetSolComplete)
+        && m_context.refreshLabMarks)
+        m_context.refreshLabMarks();
 }
 
 void TLabNavForm::endPractice()

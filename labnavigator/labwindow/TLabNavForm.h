@@ -23,6 +23,7 @@ class TDesktopSimServer;
 namespace labnavigator {
 
 class BrowserPane;
+class NotesStore;
 class TAnnotateDlg;
 struct TCourse;
 struct TLab;
@@ -34,10 +35,8 @@ struct TTopic;
  * between the exercise and challenge pages, and stays on top so the
  * instructions stay in sight while the learner works in the desktop. Made
  * once at start and loaded with a lab by the main window.
- *
- * The demonstration ("&Demonstration...") and the guided simulations of
- * "director" labs need the solution viewer, which the program does not have
- * yet: the button is absent and a "director" lab's start does nothing.
+ * Demonstrations and the guided simulations of "director" labs play in the
+ * solution viewer beside it.
  */
 class TLabNavForm : public QDialog
 {
@@ -73,6 +72,11 @@ private:
     void endPractice();
     void startDesktop();
     bool markSimComplete();
+    /** Shows a movie in the solution viewer with the restart caption; false when the viewer could not. */
+    bool playMovie(const QString &restartCaption, const QString &movie);
+    /** Sets one of the lab's flags in the notes store; false after the error box. */
+    bool markComplete(bool (NotesStore::*set)(const QString &, bool, QString *) const);
+    void SolButClick();
     void GoalButClick();
     void changeZoom(int step);
     void toggleAlwaysOnTop();
@@ -99,6 +103,7 @@ private:
     TLab *m_currentLab = nullptr;
     LabKind m_labKind = LabKind::Other;
     QString m_startTarget;
+    QString m_demoMovie;
     QString m_exercisePage;
     QString m_goalsPage;
     QString m_shellFile;

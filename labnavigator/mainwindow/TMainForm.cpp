@@ -13,6 +13,7 @@
 #include "platform/AppDir.h"
 #include "platform/MessageService.h"
 #include "report/TProgressDlg.h"
+#include "solution/TSolutionDlg.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -94,9 +95,10 @@ TMainForm::TMainForm(QString appDir, vantrel::SettingsStore settings, QWidget *p
     connect(m_ui->ProgressBut, &QPushButton::clicked, this, &TMainForm::showProgressReport);
 
     // The windows are made now but build their browsers only when first shown.
+    m_solutionDlg = new TSolutionDlg(m_appDir, this);
     m_progressDlg = new TProgressDlg(m_appDir, m_settings, this);
     m_messageForm = new TMessageForm(m_appDir, this);
-    m_labWindow = std::make_unique<TLabNavForm>(LabWindowContext{m_appDir, m_settings, m_progressDlg, [this] { RefreshLabMarks(); }});
+    m_labWindow = std::make_unique<TLabNavForm>(LabWindowContext{m_appDir, m_settings, m_progressDlg, m_solutionDlg, [this] { RefreshLabMarks(); }});
 
     if (!m_catalogue.LoadLabs(vantrel::AppDir::resolve(QStringLiteral("vantrel.xml"), m_appDir))) {
         vantrel::MessageService::error(this, m_catalogue.errorText());

@@ -19,6 +19,7 @@ namespace labnavigator {
 class TLabNavForm;
 class TMessageForm;
 class TProgressDlg;
+class TSolutionDlg;
 
 /**
  * The window the learner sees first: subjects and topics on the left, the
@@ -50,6 +51,8 @@ public:
     TLabNavForm *labWindow() const { return m_labWindow.get(); }
     /** The start-up pages, read from the catalogue; shown by the program's start when it asks for them. */
     TMessageForm *messageForm() const { return m_messageForm; }
+    /** The solution viewer, made once and hidden; the lab window shows the movies in it. */
+    TSolutionDlg *solutionDialog() const { return m_solutionDlg; }
 
     /** Sets every lab-list node's state mark from the notes store. */
     void RefreshLabMarks();
@@ -81,6 +84,7 @@ private:
     TMessageForm *m_messageForm = nullptr;
     /** Not a child: it is shown while this window is hidden. */
     std::unique_ptr<TLabNavForm> m_labWindow;
+    TSolutionDlg *m_solutionDlg = nullptr;
 };
 
 } // namespace labnavigator

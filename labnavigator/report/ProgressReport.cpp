@@ -1,13 +1,12 @@
 #include "report/ProgressReport.h"
 
+#include "browser/GeneratedPage.h"
 #include "catalog/Catalogue.h"
 #include "catalog/IdIndex.h"
 #include "notes/Annotation.h"
 #include "notes/NotesStore.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace labnavigator {
 
@@ -59,20 +58,6 @@ QString ProgressReport::reportText(const pugi::xml_node &catalogue, const pugi::
     return QStringLiteral("<br>") + r;
 }
 
-QString ProgressReport::templateText(const QByteArray &templateFile)
-{
-    QStringList lines = QString::fromUtf8(templateFile).split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the newline that ends the last line starts no new one
-    QString text;
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        text += line + QStringLiteral("\r\n");
-    }
-    return text;
-}
-
 QString ProgressReport::insertReport(const QString &page, const QString &report)
 {
     const qsizetype marker = page.indexOf(QStringLiteral("<progress>"));
@@ -82,16 +67,9 @@ QString ProgressReport::insertReport(const QString &page, const QString &report)
 
 bool ProgressReport::build(const ProgressReportFiles &files, QString *error)
 {
-    const auto fail = [error](const QString &text) {
-        if (error)
-            *error = text;
+    QString page;
+    if (!GeneratedPage::readTemplate(files.templateFile, &page, error))
         return false;
-    };
-
-    QFile templateFile(files.templateFile);
-    if (!templateFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(files.templateFile), templateFile.errorString()));
-    const QString page = templateText(templateFile.readAll());
 
     // The catalogue loaded at start; an unreadable one simply gives an empty report.
     pugi::xml_document catalogue;
@@ -100,13 +78,7 @@ bool ProgressReport::build(const ProgressReportFiles &files, QString *error)
     if (!NotesStore(files.notesFile).load(notes, error))
         return false;
 
-    const QByteArray bytes = insertReport(page, reportText(catalogue, notes)).toUtf8();
-    QSaveFile report(files.reportFile);
-    if (report.open(QIODevice::WriteOnly) && report.write(bytes) == bytes.size() && report.commit())
-        return true;
-    const QString reason = report.errorString();
-    report.cancelWriting();
-    return fail(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(files.reportFile), reason));
+    return GeneratedPage::write(files.reportFile, insertReport(page, reportText(catalogue, notes)), error);
 }
 
 } // namespace labnavigator

@@ -28,9 +28,6 @@ public:
     /** The report list R, "<br><ul>...</ul>", from the catalogue and notes documents. */
     static QString reportText(const pugi::xml_node &catalogue, const pugi::xml_node &notes);
 
-    /** The template's lines, each ended by CR LF. */
-    static QString templateText(const QByteArray &templateFile);
-
     /** report inserted in front of the first "<progress>" of page, or at its start without one. */
     static QString insertReport(const QString &page, const QString &report);
 

@@ -2,6 +2,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace labnavigator {
@@ -69,6 +70,14 @@ bool WebBrowserView::printWithDialog()
     }
     m_view->print(m_printer.get());
     return true;
+}
+
+void WebBrowserView::runJavaScript(const QString &script, std::function<void(const QVariant &)> result)
+{
+    if (result)
+        m_view->page()->runJavaScript(script, std::move(result));
+    else
+        m_view->page()->runJavaScript(script);
 }
 
 } // namespace labnavigator

@@ -27,6 +27,7 @@ public:
     void setZoomFactor(double factor) override;
     double zoomFactor() const override;
     bool printWithDialog() override;
+    void runJavaScript(const QString &script, std::function<void(const QVariant &)> result) override;
 
 private:
     QWebEngineView *m_view;

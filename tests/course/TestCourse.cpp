@@ -84,6 +84,12 @@ const std::map<QString, EndCheck> endChecks{
          QVERIFY(dynamic_cast<TADSServer *>(sitesAt(form.directory(), {"Lyon", "Servers", "LYONDC"})));
          QVERIFY(!sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "LYONDC"}));
      }},
+    {"newbranch", [](TMainForm &form, int) {
+         QVERIFY(dynamic_cast<TADSSite *>(sitesAt(form.directory(), {"Paris"})));
+         auto *subnet = dynamic_cast<TADSSubnet *>(sitesAt(form.directory(), {"Subnets", "10.2.0.0/16"}));
+         QVERIFY(subnet);
+         QCOMPARE(subnet->Site, sitesAt(form.directory(), {"Paris"}));
+     }},
     {"newsitelink", [](TMainForm &form, int) {
          auto *link = dynamic_cast<TADSSiteLink *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "HQ-LYON"}));
          QVERIFY(link);
@@ -114,8 +120,8 @@ class TestCourse : public QObject
 
 private slots:
     void initTestCase();
-    void everyLabHasItsPagesAndAScript_data();
-    void everyLabHasItsPagesAndAScript();
+    void everyLabHasItsPagesAScriptAndItsMovies_data();
+    void everyLabHasItsPagesAScriptAndItsMovies();
     void theWelcomeTourPagesExist();
     void eachLabIsDoneByItsScript_data();
     void eachLabIsDoneByItsScript();
@@ -152,12 +158,12 @@ void TestCourse::addLabRows()
     QVERIFY(labs > 0);
 }
 
-void TestCourse::everyLabHasItsPagesAndAScript_data()
+void TestCourse::everyLabHasItsPagesAScriptAndItsMovies_data()
 {
     addLabRows();
 }
 
-void TestCourse::everyLabHasItsPagesAndAScript()
+void TestCourse::everyLabHasItsPagesAScriptAndItsMovies()
 {
     QFETCH(QString, id);
     const pugi::xml_node resource = m_catalogue.FindLabResource(id);
@@ -167,8 +173,16 @@ void TestCourse::everyLabHasItsPagesAndAScript()
     QVERIFY2(QFileInfo::exists(AppDir::resolve(href, appDir)), qPrintable(href));
     const QString goals = GoalsPage(appDir, resource).mid(appDir.size());
     QVERIFY2(QFileInfo::exists(AppDir::resolve(goals, appDir)), qPrintable(goals));
-    QCOMPARE(QString::fromUtf8(resource.child("simref").attribute("type").value()), QString("simulation"));
-    QCOMPARE(QString::fromUtf8(resource.child("simref").child("start").text().get()), QString("sims/desktop.exe"));
+    // A simulation lab starts the desktop; a guided one plays its movie, which the build films from the script.
+    const QString kind = QString::fromUtf8(resource.child("simref").attribute("type").value());
+    const QString start = QString::fromUtf8(resource.child("simref").child("start").text().get());
+    if (kind == "director")
+        QVERIFY2(QFileInfo(AppDir::resolve("RESOURCES/SHOCKED/" + start, appDir)).isFile(), qPrintable(start));
+    else
+        QCOMPARE(std::pair(kind, start), std::pair(QString("simulation"), QString("sims/desktop.exe")));
+    const QString demonstration = QString::fromUtf8(resource.child("solref").child("resource").text().get());
+    QVERIFY2(!demonstration.isEmpty() && QFileInfo(AppDir::resolve("RESOURCES/SHOCKED/" + demonstration, appDir)).isFile(),
+             qPrintable(id + ": " + demonstration));
 
     QString error;
     const std::optional<LabStepScript> script = LabStepScript::load(COURSE_STEPS_DIR + id + ".steps", &error);

@@ -13,7 +13,9 @@
 #include "platform/ScriptedAnswerer.h"
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"
+#include "notes/NotesStore.h"
 #include "report/TProgressDlg.h"
+#include "solution/TSolutionDlg.h"
 #include "support/ModalSteps.h"
 
 #include <QLabel>
@@ -32,18 +34,20 @@ const QByteArray LabCatalogue = R"(<?xml version="1.0" encoding="UTF-8"?>
   <courses>
     <course><title>Sites</title><information>i</information>
       <topic><title>Creating Sites</title>
-        <lab id="sim"/><lab id="simcaps"/><lab id="nostart"/><lab id="shell"/><lab id="movie"/><lab id="odd"/><lab id="oddnostart"/>
+        <lab id="sim"/><lab id="simcaps"/><lab id="nostart"/><lab id="shell"/><lab id="movie"/><lab id="odd"/><lab id="oddnostart"/><lab id="elsewhere"/>
       </topic>
     </course>
   </courses>
   <resources>
-    <resource id="sim"><title>Sim</title><href>labs/sites/newsite.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref></resource>
+    <resource id="sim"><title>Sim</title><href>labs/sites/newsite.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref>
+      <solref><resource>demo.vmovie</resource></solref></resource>
     <resource id="simcaps"><title>Caps</title><href>labs/other.htm</href><simref type="simulation"><start>SIMS/DESKTOP.EXE</start></simref></resource>
     <resource id="nostart"><title>No start</title><href>labs/sites/newsite.htm</href><simref type="simulation"/></resource>
     <resource id="shell"><title>Shell</title><href>labs/sites/newsite.htm</href>
       <simref type="shell" filename="recorder" params="&quot;two words&quot; semi;colon $(touch pwned) &gt;redirected" directory="%appdir%work"/></resource>
     <resource id="movie"><title>Movie</title><href>labs/sites/newsite.htm</href><simref type="director"><start>movie.dcr</start></simref></resource>
     <resource id="odd"><title>Odd</title><href>odd.htm</href><simref type="other"><start>sims/desktop.exe</start></simref></resource>
+    <resource id="elsewhere"><title>Elsewhere</title><href>labs/sites/newsite.htm</href><simref type="simulation"><start>sims/other.exe</start></simref></resource>
     <resource id="oddnostart"><title>Odd, no start</title><href>odd.htm</href><simref type="other"/></resource>
   </resources>
 </vantrel>
@@ -62,7 +66,13 @@ struct LabWindow
         fixture.write(QStringLiteral("labs/sites/GOALS/gnewsite.htm"), "<html><title>Goals</title></html>");
         course.Title = QStringLiteral("Sites");
         topic.Title = QStringLiteral("Creating Sites");
-        form = std::make_unique<TLabNavForm>(LabWindowContext{fixture.appDir(), settings(), nullptr, [this] { ++refreshes; }});
+        QDir(fixture.appDir()).mkpath(QStringLiteral("RESOURCES/SHOCKED"));
+        fixture.write(QStringLiteral("RESOURCES/SHOCKED/SOLUTIONTEMPLATE.HTM"),
+                      "<html><title>Movie</title><object><param name=\"SRC\" value=\"\"></object></html>\r\n");
+        fixture.write(QStringLiteral("RESOURCES/SHOCKED/demo.vmovie"), "{}");
+        fixture.write(QStringLiteral("RESOURCES/SHOCKED/movie.dcr"), "{}");
+        solution = std::make_unique<TSolutionDlg>(fixture.appDir());
+        form = std::make_unique<TLabNavForm>(LabWindowContext{fixture.appDir(), settings(), nullptr, solution.get(), [this] { ++refreshes; }});
     }
     vantrel::SettingsStore settings() const { return vantrel::SettingsStore(fixture.path(QStringLiteral("settings.ini"))); }
     void load(const QString &id)
@@ -91,6 +101,7 @@ struct LabWindow
     TTopic topic;
     TLab lab;
     int refreshes = 0;
+    std::unique_ptr<TSolutionDlg> solution;
     std::unique_ptr<TLabNavForm> form;
 };
 
@@ -113,6 +124,7 @@ private slots:
     void setupItemsTurnSettingsBackOn();
     void alwaysOnTopKeepsWindowShown();
     void mainWindowOpensLabWindow();
+    void demonstrationAndGuidedSimulationPlayInTheViewer();
 };
 
 void TestLabNavForm::initTestCase()
@@ -129,8 +141,7 @@ void TestLabNavForm::windowAndMenu()
     QVERIFY(window.form->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(window.form->FirstStart());
     QCOMPARE(window.form->browserPane()->requestedUrl(), QUrl(QStringLiteral("about:blank")));
-    // The demonstration needs the solution viewer, which is not built: the button is absent.
-    QVERIFY(!window.child<QPushButton>("SolBut"));
+    QCOMPARE(window.child<QPushButton>("SolBut")->text(), QStringLiteral("&Demonstration..."));
 
     QStringList items;
     for (QAction *action : window.form->popupMenu()->actions())
@@ -149,13 +160,14 @@ void TestLabNavForm::loadLabSetsCaptionsAndButtons_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("startable");
     QTest::addColumn<bool>("challenge");
-    QTest::addRow("simulation") << "sim" << "&Start Simulation..." << true << true;
-    QTest::addRow("simulation without start") << "nostart" << "&Start Simulation..." << false << true;
-    QTest::addRow("shell") << "shell" << "&Start Simulation..." << true << true;
-    QTest::addRow("director") << "movie" << "&Start Simulation..." << true << true;
-    QTest::addRow("other kind") << "odd" << "&Start Simulation" << true << false;
-    QTest::addRow("other kind without start") << "oddnostart" << "&Start Simulation" << false << false;
-    QTest::addRow("no goals page") << "simcaps" << "&Start Simulation..." << true << false;
+    QTest::addColumn<bool>("demonstration");
+    QTest::addRow("simulation with a demonstration") << "sim" << "&Start Simulation..." << true << true << true;
+    QTest::addRow("simulation without start") << "nostart" << "&Start Simulation..." << false << true << false;
+    QTest::addRow("shell") << "shell" << "&Start Simulation..." << true << true << false;
+    QTest::addRow("director") << "movie" << "&Start Simulation..." << true << true << false;
+    QTest::addRow("other kind") << "odd" << "&Start Simulation" << true << false << false;
+    QTest::addRow("other kind without start") << "oddnostart" << "&Start Simulation" << false << false << false;
+    QTest::addRow("no goals page") << "simcaps" << "&Start Simulation..." << true << false << false;
 }
 
 void TestLabNavForm::loadLabSetsCaptionsAndButtons()
@@ -164,6 +176,7 @@ void TestLabNavForm::loadLabSetsCaptionsAndButtons()
     QFETCH(QString, caption);
     QFETCH(bool, startable);
     QFETCH(bool, challenge);
+    QFETCH(bool, demonstration);
     LabWindow window;
     // A lab in challenge mode and a running shell lab are both reset by loading another.
     window.load(QStringLiteral("shell"));
@@ -172,10 +185,11 @@ void TestLabNavForm::loadLabSetsCaptionsAndButtons()
     QCOMPARE(window.child<QLabel>("Label2")->text(), QStringLiteral("Subject: Sites"));
     QCOMPARE(window.child<QLabel>("Label3")->text(), QStringLiteral("Topic: Creating Sites"));
     QCOMPARE(window.simBut()->text(), caption);
-    QCOMPARE(window.simBut()->accessibleName(), caption);
+    QCOMPARE(window.simBut()->accessibleName(), QString(caption).remove(u'&'));
     QCOMPARE(window.simBut()->isEnabled(), startable);
     QCOMPARE(window.goalBut()->text(), QStringLiteral("&Challenge Mode"));
     QCOMPARE(window.goalBut()->isEnabled(), challenge);
+    QCOMPARE(window.child<QPushButton>("SolBut")->isVisibleTo(window.form.get()), demonstration);
     QVERIFY(window.form->ExercisePage().startsWith(window.fixture.appDir()));
     QCOMPARE(window.form->browserPane()->requestedUrl(), PageAddress::url(window.form->ExercisePage(), window.fixture.appDir()));
     QVERIFY(window.answers.shown().isEmpty());
@@ -273,14 +287,14 @@ void TestLabNavForm::unloadableNotesKeepStartCaption()
 void TestLabNavForm::firstPressMovesWindowOnce()
 {
     LabWindow window;
-    // A guided simulation needs the solution viewer, which is not built: the press does nothing else.
-    window.load(QStringLiteral("movie"));
+    // A simulation whose start names another program: the press does nothing else.
+    window.load(QStringLiteral("elsewhere"));
     window.form->move(300, 300);
     QTest::mouseClick(window.simBut(), Qt::LeftButton);
     QCOMPARE(window.form->pos(), window.form->screen()->geometry().topLeft() + QPoint(100, 50));
     QVERIFY(!window.form->FirstStart());
     QCOMPARE(window.simBut()->text(), QStringLiteral("&Start Simulation..."));
-    QVERIFY(!window.fixture.read(window.fixture.notesFile()).contains("movie"));
+    QVERIFY(!window.fixture.read(window.fixture.notesFile()).contains("elsewhere"));
     window.form->move(300, 300);
     QTest::mouseClick(window.simBut(), Qt::LeftButton);
     QCOMPARE(window.form->pos(), QPoint(300, 300));
@@ -367,6 +381,35 @@ void TestLabNavForm::mainWindowOpensLabWindow()
     }
     QCOMPARE(settings.readString(QStringLiteral("LabView"), QStringLiteral("ZoomLevel")), QStringLiteral("0"));
     QVERIFY(answers.shown().isEmpty());
+}
+
+void TestLabNavForm::demonstrationAndGuidedSimulationPlayInTheViewer()
+{
+    LabWindow window;
+    const QString page = window.fixture.path(QStringLiteral("RESOURCES/SHOCKED/SOLUTION.HTM"));
+    window.load(QStringLiteral("sim"));
+    QTest::mouseClick(window.child<QPushButton>("SolBut"), Qt::LeftButton);
+    QVERIFY(window.solution->isVisible());
+    QCOMPARE(window.solution->restartButton()->text(), QStringLiteral("Restart Demonstration"));
+    QVERIFY(window.fixture.read(page).contains(R"(value="demo.vmovie")"));
+    QString error;
+    auto marks = NotesStore(window.fixture.notesFile()).marks({"sim"}, &error);
+    QVERIFY2(marks, qPrintable(error));
+    QCOMPARE(*marks, std::vector<LabMark>{LabMark::PartlyDone});
+    QCOMPARE(window.refreshes, 1);
+
+    // A guided simulation plays in the same window; its start sets both flags and keeps the start caption.
+    window.load(QStringLiteral("movie"));
+    QTest::mouseClick(window.simBut(), Qt::LeftButton);
+    QCOMPARE(window.solution->restartButton()->text(), QStringLiteral("Restart Guided Simulation"));
+    QVERIFY(window.fixture.read(page).contains(R"(value="movie.dcr")"));
+    marks = NotesStore(window.fixture.notesFile()).marks({"movie"}, &error);
+    QVERIFY2(marks, qPrintable(error));
+    QCOMPARE(*marks, std::vector<LabMark>{LabMark::Completed});
+    QCOMPARE(window.simBut()->text(), QStringLiteral("&Start Simulation..."));
+    QCOMPARE(window.refreshes, 2);
+    QVERIFY(window.answers.shown().isEmpty());
+    window.solution->hide();
 }
 
 int main(int argc, char *argv[])

@@ -89,7 +89,7 @@ void TestLabToDesktop::init()
     m_fixture->writeCatalogue(Catalogue);
     m_fixture->writeNotes(NavigatorFixture::emptyNotes());
     m_fixture->write(QStringLiteral("newsite.htm"), "<html><title>Create a Site</title></html>");
-    m_form = std::make_unique<TLabNavForm>(LabWindowContext{m_fixture->appDir(), SettingsStore(m_fixture->path(QStringLiteral("s.ini"))), nullptr, {}});
+    m_form = std::make_unique<TLabNavForm>(LabWindowContext{m_fixture->appDir(), SettingsStore(m_fixture->path(QStringLiteral("s.ini"))), nullptr, nullptr, {}});
     m_form->LoadLab(&m_course, &m_topic, &m_lab);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));

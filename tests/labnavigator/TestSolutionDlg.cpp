@@ -1,0 +1,297 @@
+// The solution viewer: the page made for a movie, and the player in a real
+// browser playing a movie that the recorder filmed from a script on the real
+// console. Browser tests are slow, so they are few and each does much.
+#include "NavigatorFixture.h"
+
+#include "browser/BrowserView.h"
+#include "platform/ScriptedAnswerer.h"
+#include "solution/SolutionPage.h"
+#include "solution/TSolutionDlg.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace labnavigator;
+
+namespace {
+
+const QByteArray TwoPlayers = "<html>\n<object><param name=\"SRC\" value=\"\"></object>\r\n"
+                              "<object><param name=\"SRC\" value=\"\"></object>\n</html>";
+
+/** A program folder with the shipped solution template. */
+class SolutionFixture : public NavigatorFixture
+{
+public:
+    SolutionFixture()
+    {
+        QDir(appDir()).mkpath(QStringLiteral("RESOURCES/SHOCKED"));
+        write(QStringLiteral("RESOURCES/SHOCKED/SOLUTIONTEMPLATE.HTM"), read(QStringLiteral(SHIPPED_TEMPLATE)));
+    }
+    QString movies() const { return path(QStringLiteral("RESOURCES/SHOCKED")); }
+    QByteArray page() const { return read(path(QStringLiteral("RESOURCES/SHOCKED/SOLUTION.HTM"))); }
+};
+
+/** The value of a script run in the browser's document, or an invalid value when it does not come. */
+QVariant evaluate(BrowserView *browser, const QString &script)
+{
+    QVariant value;
+    bool done = false;
+    browser->runJavaScript(script, [&](const QVariant &result) {
+        value = result;
+        done = true;
+    });
+    return QTest::qWaitFor([&] { return done; }, 10000) ? value : QVariant();
+}
+
+bool waitForScript(BrowserView *browser, const QString &script, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return evaluate(browser, script).toBool(); }, timeoutMs);
+}
+
+} // namespace
+
+class TestSolutionDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageForMovie_data();
+    void pageForMovie();
+    void unreadableTemplateKeepsPageAndShowsError();
+    void restartBeforeAnyPageDoesNothing();
+    void filmedMoviePlaysAndRestartsThroughThePage();
+
+private:
+    /** Films a short script on the console into folder as "mini"; the manifest, or an empty object on failure. */
+    QJsonObject filmMiniLab(const QString &folder);
+};
+
+void TestSolutionDlg::pageForMovie_data()
+{
+    QTest::addColumn<QByteArray>("templateText");
+    QTest::addColumn<QString>("movieOnDisk");
+    QTest::addColumn<QString>("movie");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray filledFirst = "<html>\r\n<object><param name=\"SRC\" value=\"%1\"></object>\r\n"
+                                   "<object><param name=\"SRC\" value=\"\"></object>\r\n</html>\r\n";
+    QTest::newRow("only the first parameter, lines ended by CR LF")
+        << TwoPlayers << "demo.vmovie" << "demo.vmovie" << QByteArray(filledFirst).replace("%1", "demo.vmovie");
+    QTest::newRow("a subfolder name as written, found without regard to case")
+        << TwoPlayers << "Lab1/Demo.vmovie" << "lab1\\demo.vmovie" << QByteArray(filledFirst).replace("%1", "lab1\\demo.vmovie");
+    QTest::newRow("markup characters stay inside the attribute")
+        << TwoPlayers << "a\"b<c>&d.vmovie" << "a\"b<c>&d.vmovie"
+        << QByteArray(filledFirst).replace("%1", "a&quot;b&lt;c&gt;&amp;d.vmovie");
+    QTest::newRow("a template without the parameter is kept")
+        << QByteArray("<p>no player</p>") << "demo.vmovie" << "demo.vmovie" << QByteArray("<p>no player</p>\r\n");
+    QTest::newRow("a missing movie gives the placeholder")
+        << TwoPlayers << "" << "gone.vmovie" << QByteArray("Beta Place Holder For File %appdir%RESOURCES/SHOCKED/gone.vmovie");
+    QTest::newRow("a name leaving the folder counts as missing")
+        << TwoPlayers << "" << "../vantrel.xml" << QByteArray("Beta Place Holder For File %appdir%RESOURCES/SHOCKED/../vantrel.xml");
+    QTest::newRow("a name with a scheme counts as missing")
+        << TwoPlayers << "" << "file:/etc/passwd" << QByteArray("Beta Place Holder For File %appdir%RESOURCES/SHOCKED/file:/etc/passwd");
+    QTest::newRow("markup in a missing name is shown as text")
+        << TwoPlayers << "" << "<b>x.vmovie" << QByteArray("Beta Place Holder For File %appdir%RESOURCES/SHOCKED/&lt;b&gt;x.vmovie");
+}
+
+void TestSolutionDlg::pageForMovie()
+{
+    QFETCH(QByteArray, templateText);
+    QFETCH(QString, movieOnDisk);
+    QFETCH(QString, movie);
+    QFETCH(QByteArray, expected);
+    SolutionFixture fixture;
+    fixture.write(QStringLiteral("RESOURCES/SHOCKED/SOLUTIONTEMPLATE.HTM"), templateText);
+    fixture.writeCatalogue("<vantrel/>");
+    if (!movieOnDisk.isEmpty()) {
+        QDir(fixture.movies()).mkpath(QFileInfo(movieOnDisk).path());
+        fixture.write("RESOURCES/SHOCKED/" + movieOnDisk, "{}");
+    }
+    QString error;
+    QVERIFY2(SolutionPage::build(fixture.appDir(), movie, &error), qPrintable(error));
+    QCOMPARE(fixture.page(), QByteArray(expected).replace("%appdir%", fixture.appDir().toUtf8()));
+}
+
+void TestSolutionDlg::unreadableTemplateKeepsPageAndShowsError()
+{
+    SolutionFixture fixture;
+    fixture.write(QStringLiteral("RESOURCES/SHOCKED/SOLUTION.HTM"), "previous page");
+    QVERIFY(QFile::remove(fixture.path(QStringLiteral("RESOURCES/SHOCKED/SOLUTIONTEMPLATE.HTM"))));
+    vantrel::ScriptedAnswerer answers;
+    TSolutionDlg dialog(fixture.appDir());
+    QVERIFY(!dialog.ShowMovie(QStringLiteral("demo.vmovie")));
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown().front().kind, vantrel::MessageKind::Error);
+    QVERIFY(answers.shown().front().text.contains(QStringLiteral("SOLUTIONTEMPLATE.HTM")));
+    QCOMPARE(fixture.page(), QByteArray("previous page"));
+    QVERIFY(!dialog.browser());
+}
+
+void TestSolutionDlg::restartBeforeAnyPageDoesNothing()
+{
+    SolutionFixture fixture;
+    vantrel::ScriptedAnswerer answers;
+    TSolutionDlg dialog(fixture.appDir());
+    QCOMPARE(dialog.objectName(), QStringLiteral("SolutionDlg"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Solution Viewer"));
+    QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QPushButton *restart = dialog.restartButton();
+    QCOMPARE(restart->text(), QStringLiteral("Restart Guided Simulation"));
+    QVERIFY(!restart->isEnabled());
+    dialog.show();
+    // The browser may exist once the window shows, but no document has completed: nothing runs.
+    dialog.Restart();
+    QVERIFY(!restart->isEnabled());
+    QVERIFY(answers.shown().isEmpty());
+
+    // The placeholder page completes: the button comes, and a restart on a page without a player is quiet.
+    QVERIFY(dialog.ShowMovie(QStringLiteral("missing.vmovie")));
+    QVERIFY(!restart->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(restart->isEnabled(), 20000);
+    QVERIFY(evaluate(dialog.browser(), QStringLiteral("document.body.textContent")).toString().startsWith("Beta Place Holder For File "));
+    QTest::mouseClick(restart, Qt::LeftButton);
+    QVERIFY(answers.shown().isEmpty());
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("ExitBut")), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(restart->isEnabled());
+}
+
+QJsonObject TestSolutionDlg::filmMiniLab(const QString &folder)
+{
+    QTemporaryDir scripts;
+    const QString script = scripts.filePath(QStringLiteral("mini.steps"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("say Right-click Sites and choose New Site.\n"
+               "select Active Directory Sites and Services/Sites\n"
+               "action New Site\n"
+               "window newsitedlg\n"
+               "say Name the site Lyon, then think better of it.\n"
+               "type edName Lyon\n"
+               "click Cancel\n");
+    file.close();
+    QProcess recorder;
+    recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    recorder.start(QStringLiteral(RECORDER_PROGRAM), {script, folder, QStringLiteral("mini")});
+    if (!recorder.waitForFinished(60000) || recorder.exitStatus() != QProcess::NormalExit || recorder.exitCode() != 0)
+        return {};
+    QFile manifest(folder + QStringLiteral("/mini.vmovie"));
+    return manifest.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(manifest.readAll()).object() : QJsonObject();
+}
+
+void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
+{
+    SolutionFixture fixture;
+    const QJsonObject movie = filmMiniLab(fixture.movies());
+    QVERIFY(!movie.isEmpty());
+    // A frame before every step that acts, and the result at the end.
+    const QJsonArray frames = movie["frames"].toArray();
+    QCOMPARE(frames.size(), 6);
+    QCOMPARE(frames[0]["caption"].toString(), QStringLiteral("Right-click Sites and choose New Site."));
+    QVERIFY(frames[0]["click"].toBool());
+    QCOMPARE(frames[3]["keys"].toString(), QStringLiteral("Lyon"));
+    QCOMPARE(frames[3]["caption"].toString(), QStringLiteral("Name the site Lyon, then think better of it."));
+    QVERIFY(!frames[5].toObject().contains("pointer"));
+    const QImage first(fixture.movies() + u'/' + frames[0]["image"].toString());
+    QCOMPARE(first.size(), QSize(movie["width"].toInt(), movie["height"].toInt()));
+    const QJsonArray pointer = frames[0]["pointer"].toArray();
+    QVERIFY(first.rect().contains(pointer[0].toInt(), pointer[1].toInt()));
+    QVERIFY(QFileInfo::exists(fixture.movies() + QStringLiteral("/mini-guided.vmovie")));
+
+    vantrel::ScriptedAnswerer answers;
+    TSolutionDlg dialog(fixture.appDir());
+    dialog.setRestartCaption(QStringLiteral("Restart Demonstration"));
+    QVERIFY(dialog.ShowMovie(QStringLiteral("mini.vmovie")));
+    dialog.resize(760, 620);
+    dialog.show();
+    BrowserView *browser = dialog.browser();
+    QVERIFY(browser);
+    QCOMPARE(browser->widget()->objectName(), QStringLiteral("WB"));
+    QCOMPARE(dialog.restartButton()->text(), QStringLiteral("Restart Demonstration"));
+    QCOMPARE(dialog.restartButton()->accessibleName(), QStringLiteral("Restart Demonstration"));
+    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked && document.shocked.loaded"), 20000));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value')")).toString(),
+             QStringLiteral("mini.vmovie"));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frameCount")).toInt(), 6);
+    QVERIFY(evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
+
+    // Played to its end, faster than a learner would watch it.
+    evaluate(browser, QStringLiteral("document.shocked.rate = 8"));
+    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.ended"), 20000));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 5);
+    QVERIFY(!evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
+
+    // The restart button stops, rewinds and plays through the page.
+    evaluate(browser, QStringLiteral("document.shocked.rate = 0.5"));
+    QTRY_VERIFY(dialog.restartButton()->isEnabled());
+    QTest::mouseClick(dialog.restartButton(), Qt::LeftButton);
+    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.playing && !document.shocked.ended && document.shocked.frame === 0"), 5000));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.Stop(); document.shocked.playing")).toBool(), false);
+
+    // The guided simulation of the same lab in the one window: caption and movie change, and it waits for the learner.
+    dialog.setRestartCaption(QStringLiteral("Restart Guided Simulation"));
+    QVERIFY(dialog.ShowMovie(QStringLiteral("mini-guided.vmovie")));
+    QCOMPARE(dialog.browser(), browser);
+    QCOMPARE(dialog.restartButton()->text(), QStringLiteral("Restart Guided Simulation"));
+    QVERIFY(waitForScript(browser,
+                          QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value') === 'mini-guided.vmovie'"
+                                         " && document.shocked.loaded"),
+                          20000));
+    evaluate(browser, QStringLiteral("document.shocked.rate = 8"));
+    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.waiting"), 10000));
+    QTest::qWait(300);
+    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 0);
+    QVERIFY(evaluate(browser, QStringLiteral("document.shocked.waiting")).toBool());
+    evaluate(browser, QStringLiteral("document.getElementById('stage').click()"));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.getElementById('status').textContent")).toString(),
+             QStringLiteral("Click the highlighted spot to go on."));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 0);
+    // The learner does every act in turn: a click on the spot, or the keys in the box; then the movie ends.
+    const QString act = QStringLiteral(
+        "(function () {"
+        " const typing = document.getElementById('typing');"
+        " if (typing.style.display === 'block') {"
+        "  typing.value = 'lyon'; typing.dispatchEvent(new Event('input')); return 'keys';"
+        " }"
+        " document.getElementById('spot').click(); return 'click';"
+        "})()");
+    QStringList acts;
+    while (acts.size() < 10 && !evaluate(browser, QStringLiteral("document.shocked.ended")).toBool()) {
+        QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.waiting || document.shocked.ended"), 10000));
+        if (evaluate(browser, QStringLiteral("document.shocked.waiting")).toBool())
+            acts.append(evaluate(browser, act).toString());
+    }
+    QCOMPARE(acts, QStringList({"click", "click", "keys", "click"}));
+    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 5);
+
+    // Keys: Space plays and pauses; the arrows go on and back, but never past a spot the learner has not done.
+    evaluate(browser, QStringLiteral("document.shocked.Rewind(); document.shocked.Stop()"));
+    const QString press = QStringLiteral("document.getElementById('stage').dispatchEvent(new KeyboardEvent('keydown', {key: '%1', bubbles: true}))");
+    evaluate(browser, press.arg(" "));
+    QVERIFY(evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
+    evaluate(browser, press.arg(" "));
+    QVERIFY(!evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
+    evaluate(browser, press.arg("ArrowRight"));
+    QCOMPARE(evaluate(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, true}));
+    evaluate(browser, press.arg("ArrowLeft"));
+    QCOMPARE(evaluate(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, false}));
+    QVERIFY(answers.shown().isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
+    QStandardPaths::setTestModeEnabled(true);
+    TestSolutionDlg test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestSolutionDlg.moc"

@@ -1,0 +1,61 @@
+// Films a lab's step script on the real console, offscreen, and writes its
+// demonstration and guided-simulation movies:
+//   labrecorder <script.steps> <output folder> <movie name>
+#include "console/ConsoleProgram.h"
+#include "console/TMainForm.h"
+#include "labsteps/LabStepScript.h"
+#include "platform/ClassicLook.h"
+#include "recorder/LabRecorder.h"
+#include "recorder/MovieWriter.h"
+
+#include <QApplication>
+#include <QRect>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: labrecorder <script.steps> <output folder> <movie name>\n");
+        return 2;
+    }
+    const QString scriptFile = arguments[1];
+    const labrecorder::MovieWriter writer(arguments[2], arguments[3]);
+    QString error;
+    const std::optional<adsconsole::LabStepScript> script = adsconsole::LabStepScript::load(scriptFile, &error);
+    if (!script) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(scriptFile), qPrintable(error));
+        return 1;
+    }
+
+    vantrel::ApplyClassicLook(application);
+    adsconsole::ConsoleProgram program;
+    labrecorder::LabRecorder recorder(program.mainForm());
+    QObject::connect(&recorder, &labrecorder::LabRecorder::finished, &application, [&](const QString &failure) {
+        QString why = failure;
+        if (why.isEmpty() && writer.write(QFileInfo(scriptFile).completeBaseName(), recorder.frames(), &why)) {
+            application.exit(0);
+            return;
+        }
+        std::fprintf(stderr, "%s: %s\n", qPrintable(scriptFile), qPrintable(why));
+        // A failed step may leave a dialog open, whose own loop must end before the program can.
+        while (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+        application.exit(1);
+    });
+    program.show([&] {
+        // The console with its title bar and a margin of desktop: the dialogs open over it.
+        const int margin = 8;
+        const QRect console = program.mainForm().geometry().adjusted(
+            -labrecorder::ScreenComposer::Border - margin,
+            -labrecorder::ScreenComposer::Border - labrecorder::ScreenComposer::TitleHeight - 1 - margin,
+            labrecorder::ScreenComposer::Border + margin, labrecorder::ScreenComposer::Border + margin);
+        recorder.start(*script, console & application.primaryScreen()->geometry());
+    });
+    return application.exec();
+}
