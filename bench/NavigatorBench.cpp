@@ -2,6 +2,7 @@
 // catalogue and filling the window, and building and showing the progress
 // report (cold: the first showing, which starts the browser; warm: later ones;
 // shown: the first screen; complete: every lab in view).
+#include "BrowserBenchmarkMain.h"
 #include "GeneratedCourse.h"
 
 #include "browser/BrowserView.h"
@@ -154,17 +155,5 @@ BENCHMARK(ReportShown)->Arg(0)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(bench
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The browser's helper process cannot start its sandbox as root.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    labnavigator::SetBrowserModuleFolder(QStringLiteral(APPDIR));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBrowserBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The solution viewer and the recorder: from ShowMovie to the movie's first
 // frame on screen in a warm browser, beside loading one local page in the
 // same browser; and filming a lab of twenty steps with the recorder program.
+#include "BrowserBenchmarkMain.h"
 #include "browser/BrowserView.h"
 #include "solution/TSolutionDlg.h"
 
@@ -180,17 +181,5 @@ BENCHMARK(LabFilmed)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The browser's helper process cannot start its sandbox as root.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    labnavigator::SetBrowserModuleFolder(QStringLiteral(APPDIR));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBrowserBenchmarks(argc, argv);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "browser/BrowserView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+/**
+ * The whole of main() for benchmarks that show pages in the browser module of
+ * the build's program folder (APPDIR), offscreen unless a platform is named.
+ */
+inline int RunBrowserBenchmarks(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The browser's helper process cannot start its sandbox as root.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    labnavigator::SetBrowserModuleFolder(QStringLiteral(APPDIR));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
