@@ -1,7 +1,9 @@
 #include "browser/BrowserView.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QWidget>
 
 namespace labnavigator {
@@ -22,6 +24,27 @@ Factory &ModuleFactory()
     return create;
 }
 
+QString ModulePath()
+{
+    const QString folder = ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
+    return folder + QStringLiteral("/labnavigator_browser");
+}
+
+/** Loads the browser module and finds its entry; false with *error when it cannot. */
+bool LoadBrowserModule(QString *error)
+{
+    // Loaded once and kept for the program's life.
+    static QLibrary module;
+    Factory &create = ModuleFactory();
+    if (!create) {
+        module.setFileName(ModulePath());
+        create = module.load() ? reinterpret_cast<Factory>(module.resolve("labnavigator_CreateBrowserView")) : nullptr;
+        if (!create && error)
+            *error = module.errorString();
+    }
+    return create != nullptr;
+}
+
 } // namespace
 
 void SetBrowserModuleFolder(const QString &folder)
@@ -29,19 +52,10 @@ void SetBrowserModuleFolder(const QString &folder)
     ModuleFolder() = folder;
 }
 
-bool LoadBrowserModule(QString *error)
+bool BrowserInstalled()
 {
-    // Loaded once and kept for the program's life.
-    static QLibrary module;
-    Factory &create = ModuleFactory();
-    if (!create) {
-        const QString folder = ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
-        module.setFileName(folder + QStringLiteral("/labnavigator_browser"));
-        create = module.load() ? reinterpret_cast<Factory>(module.resolve("labnavigator_CreateBrowserView")) : nullptr;
-        if (!create && error)
-            *error = module.errorString();
-    }
-    return create != nullptr;
+    return QFileInfo(ModulePath() + QStringLiteral(".so")).isFile()
+        && QFileInfo(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/QtWebEngineProcess")).isFile();
 }
 
 BrowserView *CreateBrowserView(QWidget *parent, QString *error)

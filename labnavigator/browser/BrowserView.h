@@ -51,11 +51,13 @@ public:
 BrowserView *CreateBrowserView(QWidget *parent, QString *error);
 
 /**
- * Loads the browser module and finds its entry, without making a browser
- * (the engine's first view costs far more than the load). False with *error
- * when no browser can be made.
+ * Whether the program has an embedded browser: its browser module lies in
+ * the module folder and the browser engine's helper program is installed.
+ * Only the files are looked at, since loading the engine costs more than the
+ * rest of the start; a browser that then fails to load says so where a window
+ * first shows a page.
  */
-bool LoadBrowserModule(QString *error);
+bool BrowserInstalled();
 
 /** Where the browser module lies: the program's folder unless set (tests run from elsewhere). */
 void SetBrowserModuleFolder(const QString &folder);

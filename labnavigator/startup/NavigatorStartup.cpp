@@ -33,9 +33,9 @@ QString NavigatorStartup::noBrowserText()
 
 bool NavigatorStartup::run()
 {
-    // The browser module is loaded, not a browser made: the engine's first view costs far more
-    // than the whole start, and a module that loads with its entry makes views.
-    if (!LoadBrowserModule(nullptr)) {
+    // The browser's files are looked for, not a browser made: the engine costs far more than the
+    // whole start, and the windows make their browsers when they first show a page.
+    if (!BrowserInstalled()) {
         vantrel::MessageService::information(nullptr, noBrowserText());
         return false;
     }
