@@ -1,8 +1,7 @@
 #pragma once
 
+#include "BenchmarkMain.h"
 #include "browser/BrowserView.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 
@@ -19,10 +18,5 @@ inline int RunBrowserBenchmarks(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     labnavigator::SetBrowserModuleFolder(QStringLiteral(APPDIR));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace vantrel;
@@ -73,10 +75,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ApplyClassicLook(application);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -143,9 +145,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ApplyClassicLook(application);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     ConsoleWithUser withUser;
     if (!withUser.shown)
         return 1;
@@ -153,7 +152,5 @@ int main(int argc, char **argv)
     // One opening of each first, so neither side pays the process's first-use costs; it also gives the sheet's size.
     secondsToPaintedDialog([] { console->openProperties(); }, &sheetSize);
     secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

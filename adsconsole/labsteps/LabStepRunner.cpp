@@ -88,6 +88,13 @@ QTreeWidgetItem *itemAt(const QTreeWidget *tree, const QString &path)
     return nullptr;
 }
 
+/** The first row of a list that reads text, or nullptr. */
+QListWidgetItem *itemAt(const QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
 /** Runs an act once the current step has returned, so that a modal window it opens does not block the runner. */
 void later(QObject *context, std::function<void()> act)
 {
@@ -132,18 +139,36 @@ void LabStepRunner::start(const LabStepScript &script)
     QTimer::singleShot(0, this, &LabStepRunner::attemptCurrent);
 }
 
-LabStepRunner::Finder LabStepRunner::finderFor(const QString &verb)
+const LabStepRunner::Verb *LabStepRunner::verbFor(const QString &name)
 {
-    static const std::pair<const char *, Finder> finders[]{
-        {"say", &LabStepRunner::say},       {"select", &LabStepRunner::select}, {"pick", &LabStepRunner::pick},
-        {"action", &LabStepRunner::action}, {"menu", &LabStepRunner::menu},     {"window", &LabStepRunner::window},
-        {"type", &LabStepRunner::type},     {"row", &LabStepRunner::row},       {"check", &LabStepRunner::check},
-        {"tab", &LabStepRunner::tab},       {"click", &LabStepRunner::click},   {"answer", &LabStepRunner::answer},
+    // Steps on the console's own tree, list and menus wait until no dialog is open.
+    static const Verb verbs[]{
+        {"say", &LabStepRunner::say, false},      {"select", &LabStepRunner::select, true},
+        {"pick", &LabStepRunner::pick, true},     {"action", &LabStepRunner::action, true},
+        {"menu", &LabStepRunner::menu, true},     {"window", &LabStepRunner::window, false},
+        {"type", &LabStepRunner::type, false},    {"row", &LabStepRunner::row, false},
+        {"check", &LabStepRunner::check, false},  {"tab", &LabStepRunner::tab, false},
+        {"click", &LabStepRunner::click, false},  {"answer", &LabStepRunner::answer, false},
     };
-    for (const auto &[name, finder] : finders)
-        if (verb == QLatin1String(name))
-            return finder;
+    for (const Verb &verb : verbs)
+        if (name == QLatin1String(verb.name))
+            return &verb;
     return nullptr;
+}
+
+LabStepRunner::Found LabStepRunner::notYet(const QString &why)
+{
+    return {Outcome::NotYet, why, {}, {}};
+}
+
+LabStepRunner::Found LabStepRunner::failed(const QString &why)
+{
+    return {Outcome::Failed, why, {}, {}};
+}
+
+LabStepRunner::Found LabStepRunner::ready(QPoint point, std::function<void()> act)
+{
+    return {Outcome::Ready, {}, point, std::move(act)};
 }
 
 void LabStepRunner::attemptCurrent()
@@ -155,8 +180,10 @@ void LabStepRunner::attemptCurrent()
         return;
     }
     const LabStep &step = m_steps[m_next];
-    const Finder finder = finderFor(step.verb);
-    Found found = finder ? (this->*finder)(step) : Found{Outcome::Failed, QStringLiteral("unknown step"), {}, {}};
+    const Verb *verb = verbFor(step.verb);
+    Found found = !verb                                           ? failed(QStringLiteral("unknown step"))
+        : verb->onConsole && QApplication::activeModalWidget() ? notYet(QStringLiteral("a dialog is still open"))
+                                                                : (this->*verb->find)(step);
     if (found.outcome == Outcome::NotYet && m_waited.elapsed() < m_patienceMs) {
         QTimer::singleShot(10, this, &LabStepRunner::attemptCurrent);
         return;
@@ -202,13 +229,11 @@ QWidget *LabStepRunner::control(const LabStep &step) const
 
 LabStepRunner::Found LabStepRunner::say(const LabStep &)
 {
-    return {Outcome::Ready, {}, centreOf(scope()), {}};
+    return ready(centreOf(scope()), {});
 }
 
 LabStepRunner::Found LabStepRunner::select(const LabStep &step)
 {
-    if (QApplication::activeModalWidget())
-        return {Outcome::NotYet, QStringLiteral("a dialog is still open"), {}, {}};
     TBaseADSObject *object = m_form.directory().Root();
     for (const QString &name : step.text.split(u'/')) {
         TBaseADSObject *next = nullptr;
@@ -216,44 +241,38 @@ LabStepRunner::Found LabStepRunner::select(const LabStep &step)
             if (child->Name == name)
                 next = child;
         if (!next)
-            return {Outcome::NotYet, QStringLiteral("no object \"%1\"").arg(name), {}, {}};
+            return notYet(QStringLiteral("no object \"%1\"").arg(name));
         object = next;
     }
     QTreeView *tree = m_form.treeView();
     const QModelIndex index = m_form.treeModel()->indexOf(object);
     const QPoint point = index.isValid() ? centreOf(tree, index) : centreOf(tree);
-    return {Outcome::Ready, {}, point, [this, object] { m_form.selectNode(object); }};
+    return ready(point, [this, object] { m_form.selectNode(object); });
 }
 
 LabStepRunner::Found LabStepRunner::pick(const LabStep &step)
 {
-    if (QApplication::activeModalWidget())
-        return {Outcome::NotYet, QStringLiteral("a dialog is still open"), {}, {}};
     ConsoleListView *list = m_form.listView();
     ConsoleListModel *model = list->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         TBaseADSObject *object = model->objectAt(index);
         if (object && object->Name == step.text)
-            return {Outcome::Ready, {}, centreOf(list->currentView(), index), [list, object] { list->selectObject(object); }};
+            return ready(centreOf(list->currentView(), index), [list, object] { list->selectObject(object); });
     }
-    return {Outcome::NotYet, QStringLiteral("the list shows no \"%1\"").arg(step.text), {}, {}};
+    return notYet(QStringLiteral("the list shows no \"%1\"").arg(step.text));
 }
 
 LabStepRunner::Found LabStepRunner::action(const LabStep &step)
 {
-    if (QApplication::activeModalWidget())
-        return {Outcome::NotYet, QStringLiteral("a dialog is still open"), {}, {}};
     QAction *entry = entryAt(m_form.currentMenu(), step.text.split(u'|'));
     if (!entry)
-        return {Outcome::NotYet, QStringLiteral("the Action menu has no enabled entry there"), {}, {}};
-    return {Outcome::Ready, {}, centreOf(&m_form), [this, entry] { later(&m_form, [entry] { entry->trigger(); }); }};
+        return notYet(QStringLiteral("the Action menu has no enabled entry there"));
+    return ready(centreOf(&m_form), [this, entry] { later(&m_form, [entry] { entry->trigger(); }); });
 }
 
 LabStepRunner::Found LabStepRunner::menu(const LabStep &step)
 {
-    if (QApplication::activeModalWidget())
-        return {Outcome::NotYet, QStringLiteral("a dialog is still open"), {}, {}};
     QStringList path = step.text.split(u'|');
     const QString top = path.takeFirst();
     for (MenuButton *button : m_form.findChildren<MenuButton *>()) {
@@ -261,26 +280,26 @@ LabStepRunner::Found LabStepRunner::menu(const LabStep &step)
             continue;
         QAction *entry = entryAt(button->menu(), path);
         if (!entry)
-            return {Outcome::NotYet, QStringLiteral("the menu has no enabled entry there"), {}, {}};
-        return {Outcome::Ready, {}, centreOf(button), [this, entry] { later(&m_form, [entry] { entry->trigger(); }); }};
+            return notYet(QStringLiteral("the menu has no enabled entry there"));
+        return ready(centreOf(button), [this, entry] { later(&m_form, [entry] { entry->trigger(); }); });
     }
-    return {Outcome::Failed, QStringLiteral("no menu \"%1\"").arg(top), {}, {}};
+    return failed(QStringLiteral("no menu \"%1\"").arg(top));
 }
 
 LabStepRunner::Found LabStepRunner::window(const LabStep &step)
 {
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || modal->objectName() != step.text)
-        return {Outcome::NotYet, QStringLiteral("the window did not come"), {}, {}};
-    return {Outcome::Ready, {}, centreOf(modal), {}};
+        return notYet(QStringLiteral("the window did not come"));
+    return ready(centreOf(modal), {});
 }
 
 LabStepRunner::Found LabStepRunner::type(const LabStep &step)
 {
     QWidget *target = control(step);
     if (!target || !target->isEnabled())
-        return {Outcome::NotYet, QStringLiteral("no enabled control to type into"), {}, {}};
-    return {Outcome::Ready, {}, centreOf(target), [target, text = step.text] { typeInto(target, text); }};
+        return notYet(QStringLiteral("no enabled control to type into"));
+    return ready(centreOf(target), [target, text = step.text] { typeInto(target, text); });
 }
 
 LabStepRunner::Found LabStepRunner::row(const LabStep &step)
@@ -289,32 +308,31 @@ LabStepRunner::Found LabStepRunner::row(const LabStep &step)
     if (auto *tree = qobject_cast<QTreeWidget *>(target)) {
         QTreeWidgetItem *item = itemAt(tree, step.text);
         if (!item)
-            return {Outcome::NotYet, QStringLiteral("no such row"), {}, {}};
+            return notYet(QStringLiteral("no such row"));
         for (QTreeWidgetItem *up = item->parent(); up; up = up->parent())
             up->setExpanded(true);
         tree->scrollToItem(item);
-        return {Outcome::Ready, {}, centreOf(tree, tree->indexFromItem(item)), [tree, item] {
+        return ready(centreOf(tree, tree->indexFromItem(item)), [tree, item] {
                     tree->setCurrentItem(item);
                     item->setSelected(true);
-                }};
+                });
     }
     if (auto *list = qobject_cast<QListWidget *>(target)) {
-        const QList<QListWidgetItem *> items = list->findItems(step.text, Qt::MatchExactly);
-        if (items.isEmpty())
-            return {Outcome::NotYet, QStringLiteral("no such row"), {}, {}};
-        QListWidgetItem *item = items.first();
-        return {Outcome::Ready, {}, centreOf(list, list->indexFromItem(item)), [list, item] { list->setCurrentItem(item); }};
+        QListWidgetItem *item = itemAt(list, step.text);
+        if (!item)
+            return notYet(QStringLiteral("no such row"));
+        return ready(centreOf(list, list->indexFromItem(item)), [list, item] { list->setCurrentItem(item); });
     }
     if (auto *combo = qobject_cast<QComboBox *>(target)) {
         const int index = combo->findText(step.text);
         if (index < 0)
-            return {Outcome::NotYet, QStringLiteral("no such entry"), {}, {}};
-        return {Outcome::Ready, {}, centreOf(combo), [combo, index] {
+            return notYet(QStringLiteral("no such entry"));
+        return ready(centreOf(combo), [combo, index] {
                     combo->setCurrentIndex(index);
                     emit combo->activated(index);
-                }};
+                });
     }
-    return {Outcome::NotYet, QStringLiteral("no list, tree or combo box of that name"), {}, {}};
+    return notYet(QStringLiteral("no list, tree or combo box of that name"));
 }
 
 LabStepRunner::Found LabStepRunner::check(const LabStep &step)
@@ -322,57 +340,56 @@ LabStepRunner::Found LabStepRunner::check(const LabStep &step)
     QWidget *target = control(step);
     if (auto *box = qobject_cast<QAbstractButton *>(target); box && step.text.isEmpty()) {
         if (!box->isEnabled())
-            return {Outcome::NotYet, QStringLiteral("the box is disabled"), {}, {}};
-        return {Outcome::Ready, {}, centreOf(box), [box] {
+            return notYet(QStringLiteral("the box is disabled"));
+        return ready(centreOf(box), [box] {
                     if (!box->isChecked())
                         box->click();
-                }};
+                });
     }
     if (auto *list = qobject_cast<QListWidget *>(target)) {
-        const QList<QListWidgetItem *> items = list->findItems(step.text, Qt::MatchExactly);
-        if (items.isEmpty())
-            return {Outcome::NotYet, QStringLiteral("no such row"), {}, {}};
-        QListWidgetItem *item = items.first();
-        return {Outcome::Ready, {}, centreOf(list, list->indexFromItem(item)), [item] { item->setCheckState(Qt::Checked); }};
+        QListWidgetItem *item = itemAt(list, step.text);
+        if (!item)
+            return notYet(QStringLiteral("no such row"));
+        return ready(centreOf(list, list->indexFromItem(item)), [item] { item->setCheckState(Qt::Checked); });
     }
     if (auto *tree = qobject_cast<QTreeWidget *>(target)) {
         QTreeWidgetItem *item = itemAt(tree, step.text);
         if (!item)
-            return {Outcome::NotYet, QStringLiteral("no such row"), {}, {}};
-        return {Outcome::Ready, {}, centreOf(tree, tree->indexFromItem(item)), [item] { item->setCheckState(0, Qt::Checked); }};
+            return notYet(QStringLiteral("no such row"));
+        return ready(centreOf(tree, tree->indexFromItem(item)), [item] { item->setCheckState(0, Qt::Checked); });
     }
-    return {Outcome::NotYet, QStringLiteral("nothing of that name to check"), {}, {}};
+    return notYet(QStringLiteral("nothing of that name to check"));
 }
 
 LabStepRunner::Found LabStepRunner::tab(const LabStep &step)
 {
     auto *pages = qobject_cast<QTabWidget *>(control(step));
     if (!pages)
-        return {Outcome::NotYet, QStringLiteral("no page control of that name"), {}, {}};
+        return notYet(QStringLiteral("no page control of that name"));
     for (int index = 0; index < pages->count(); ++index)
         if (plain(pages->tabText(index)) == step.text)
-            return {Outcome::Ready, {}, pages->tabBar()->mapToGlobal(pages->tabBar()->tabRect(index).center()),
-                    [pages, index] { pages->setCurrentIndex(index); }};
-    return {Outcome::Failed, QStringLiteral("no such page"), {}, {}};
+            return ready(pages->tabBar()->mapToGlobal(pages->tabBar()->tabRect(index).center()),
+                    [pages, index] { pages->setCurrentIndex(index); });
+    return failed(QStringLiteral("no such page"));
 }
 
 LabStepRunner::Found LabStepRunner::click(const LabStep &step)
 {
     auto *button = qobject_cast<QAbstractButton *>(control(step));
     if (!button || !button->isEnabled())
-        return {Outcome::NotYet, QStringLiteral("no enabled button of that name"), {}, {}};
-    return {Outcome::Ready, {}, centreOf(button), [button] { later(button, [button] { button->click(); }); }};
+        return notYet(QStringLiteral("no enabled button of that name"));
+    return ready(centreOf(button), [button] { later(button, [button] { button->click(); }); });
 }
 
 LabStepRunner::Found LabStepRunner::answer(const LabStep &step)
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box)
-        return {Outcome::NotYet, QStringLiteral("no message came"), {}, {}};
+        return notYet(QStringLiteral("no message came"));
     for (QAbstractButton *button : box->buttons())
         if (plain(button->text()) == step.text)
-            return {Outcome::Ready, {}, centreOf(button), [button] { later(button, [button] { button->click(); }); }};
-    return {Outcome::Failed, QStringLiteral("the message has no such button"), {}, {}};
+            return ready(centreOf(button), [button] { later(button, [button] { button->click(); }); });
+    return failed(QStringLiteral("the message has no such button"));
 }
 
 } // namespace adsconsole

@@ -53,10 +53,20 @@ private:
         std::function<void()> act;
     };
     using Finder = Found (LabStepRunner::*)(const LabStep &);
+    /** A step's verb, what finds its work, and whether it acts on the console itself rather than a dialog. */
+    struct Verb
+    {
+        const char *name;
+        Finder find;
+        bool onConsole;
+    };
 
     void attemptCurrent();
     void finish(const QString &failure);
-    static Finder finderFor(const QString &verb);
+    static const Verb *verbFor(const QString &name);
+    static Found notYet(const QString &why);
+    static Found failed(const QString &why);
+    static Found ready(QPoint point, std::function<void()> act);
 
     Found say(const LabStep &step);
     Found select(const LabStep &step);

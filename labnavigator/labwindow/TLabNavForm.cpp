@@ -198,8 +198,8 @@ void TLabNavForm::startPractice()
     case LabKind::Director:
         // The guided simulation plays beside the lab; the button keeps its start caption.
         if (playMovie(RestartGuidedCaption, m_startTarget) && markComplete(&NotesStore::SetSolComplete)
-            && markComplete(&NotesStore::SetSimComplete) && m_context.refreshLabMarks)
-            m_context.refreshLabMarks();
+            && markComplete(&NotesStore::SetSimComplete))
+            refreshLabMarks();
         return;
     case LabKind::Shell:
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -214,10 +214,9 @@ void TLabNavForm::startPractice()
         startDesktop();
         break;
     }
-    if (!markSimComplete())
+    if (!markComplete(&NotesStore::SetSimComplete))
         return;
-    if (m_context.refreshLabMarks)
-        m_context.refreshLabMarks();
+    refreshLabMarks();
     setCaption(m_ui->SimBut, EndCaption);
 }
 
@@ -231,9 +230,10 @@ void TLabNavForm::startDesktop()
     }
 }
 
-bool TLabNavForm::markSimComplete()
+void TLabNavForm::refreshLabMarks()
 {
-    return markComplete(&NotesStore::SetSimComplete);
+    if (m_context.refreshLabMarks)
+        m_context.refreshLabMarks();
 }
 
 bool TLabNavForm::markComplete(bool (NotesStore::*set)(const QString &, bool, QString *) const)
@@ -264,9 +264,8 @@ bool TLabNavForm::playMovie(const QString &restartCaption, const QString &movie)
 
 void TLabNavForm::SolButClick()
 {
-    if (playMovie(RestartDemonstrationCaption, m_demoMovie) && markComplete(&NotesStore::SetSolComplete)
-        && m_context.refreshLabMarks)
-        m_context.refreshLabMarks();
+    if (playMovie(RestartDemonstrationCaption, m_demoMovie) && markComplete(&NotesStore::SetSolComplete))
+        refreshLabMarks();
 }
 
 void TLabNavForm::endPractice()

@@ -71,11 +71,12 @@ private:
     void startPractice();
     void endPractice();
     void startDesktop();
-    bool markSimComplete();
     /** Shows a movie in the solution viewer with the restart caption; false when the viewer could not. */
     bool playMovie(const QString &restartCaption, const QString &movie);
     /** Sets one of the lab's flags in the notes store; false after the error box. */
     bool markComplete(bool (NotesStore::*set)(const QString &, bool, QString *) const);
+    /** Asks the main window to set its lab list's marks again. */
+    void refreshLabMarks();
     void SolButClick();
     void GoalButClick();
     void changeZoom(int step);
