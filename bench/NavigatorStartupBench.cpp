@@ -1,13 +1,16 @@
-// Start-up of the navigator against the baseline window (a minimal Qt Widgets
-// program with a tree and a list): the wall time from starting the process to
-// its first painted window, offscreen, with the shipped course and with a
-// generated catalogue of 10,000 labs and a notes entry for each (a copy of the
-// program in a folder of its own, since the program reads the folder it lies in).
+// Start-up of the navigator: the wall time from starting the process to its
+// first painted window, offscreen, for a learner whose simulations are
+// registered.
 //
-// And the start with the splash and the start-up pages shown (the shipped
-// course with a message element of one page), up to the main window painted
-// and the page loaded, against the least program that makes one web view and
-// loads the same page.
+// Without the start-up pages (the shipped course with its tour switched off,
+// and a generated catalogue of 10,000 labs with a notes entry for each, each
+// a copy of the program in a folder of its own, since the program reads the
+// folder it lies in) against the baseline window, a minimal Qt Widgets
+// program with a tree and a list.
+//
+// With them (the shipped course as installed, whose tour shows at start), up
+// to the main window painted and the tour's first page loaded, against the
+// least program that makes one web view and loads that same page.
 #include "FirstPaintRun.h"
 #include "GeneratedCourse.h"
 
@@ -16,32 +19,30 @@
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string generatedProgram;
-std::string pagesProgram;
-std::string welcomePage;
-std::string pagesConfig;
+/** The programs by the names the benchmarks give them, set up by main. */
+std::map<std::string, std::vector<std::string>> programs;
+std::string config;
 
-void StartToFirstPaint(benchmark::State &state, std::vector<std::string> arguments)
+void StartToFirstPaint(benchmark::State &state, const std::string &program)
 {
-    if (arguments.front().empty())
-        arguments.front() = generatedProgram;
-    if (arguments.front() == "pages")
-        arguments.front() = pagesProgram;
-    if (arguments.size() > 1 && arguments[1] == "page")
-        arguments[1] = welcomePage;
     for (auto _ : state) {
         // The settings say the simulations are registered, so the splash asks nothing; the browser runs as in the tests.
         const FirstPaintRun run = RunToFirstPaint(
-            arguments, EnvironmentWith({"QT_QPA_PLATFORM=", "VANTREL_FIRST_PAINT=", "XDG_CONFIG_HOME=", "QTWEBENGINE_CHROMIUM_FLAGS="},
-                                       {"QT_QPA_PLATFORM=offscreen", "VANTREL_FIRST_PAINT=quit", "XDG_CONFIG_HOME=" + pagesConfig,
-                                        "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox", "QTWEBENGINE_DISABLE_SANDBOX=1"}));
+            programs.at(program),
+            EnvironmentWith({"QT_QPA_PLATFORM=", "VANTREL_FIRST_PAINT=", "XDG_CONFIG_HOME=", "QTWEBENGINE_CHROMIUM_FLAGS="},
+                            {"QT_QPA_PLATFORM=offscreen", "VANTREL_FIRST_PAINT=quit", "XDG_CONFIG_HOME=" + config,
+                             "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox", "QTWEBENGINE_DISABLE_SANDBOX=1"}));
         if (!run.ok) {
             state.SkipWithError("the program did not report its first paint");
             return;
@@ -52,45 +53,54 @@ void StartToFirstPaint(benchmark::State &state, std::vector<std::string> argumen
 
 constexpr int Runs = 15;
 
-} // namespace
+#define START_BENCHMARK(name)                                                                                                    \
+    BENCHMARK_CAPTURE(StartToFirstPaint, name, std::string(#name))                                                               \
+        ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
 
-BENCHMARK_CAPTURE(StartToFirstPaint, baseline, std::vector<std::string>{BASELINE_PROGRAM})
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, navigator_shipped_course, std::vector<std::string>{NAVIGATOR_PROGRAM})
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, navigator_10000_labs, std::vector<std::string>{""})
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, web_view_one_page, std::vector<std::string>{WEBVIEW_PROGRAM, "page"})
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, navigator_with_start_pages, std::vector<std::string>{"pages"})
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+START_BENCHMARK(baseline);
+START_BENCHMARK(navigator_shipped_course_tour_off);
+START_BENCHMARK(navigator_10000_labs);
+START_BENCHMARK(web_view_tour_first_page);
+START_BENCHMARK(navigator_shipped_course);
 
-/**
- * A copy of the program and its browser module in a folder with the shipped
- * course, whose catalogue shows one start-up page, and the settings of a
- * learner whose simulations are registered.
- */
-bool WritePagesFolder(const QString &folder)
+/** A copy of the program and its browser module in folder, with the notes file of the shipped course. */
+bool CopyProgram(const QString &folder)
 {
     const QString shipped = QStringLiteral(APPDIR);
-    QFile catalogueFile(shipped + QStringLiteral("/vantrel.xml"));
+    QDir(folder).mkpath(QStringLiteral("UserDATA"));
+    return QFile::copy(QStringLiteral(NAVIGATOR_PROGRAM), folder + QStringLiteral("/labnavigator"))
+        && QFile::copy(shipped + QStringLiteral("/labnavigator_browser.so"), folder + QStringLiteral("/labnavigator_browser.so"))
+        && (QFile::exists(folder + QStringLiteral("/UserDATA/VantrelUserNotes.xml"))
+            || QFile::copy(shipped + QStringLiteral("/UserDATA/VantrelUserNotes.xml"), folder + QStringLiteral("/UserDATA/VantrelUserNotes.xml")));
+}
+
+/** A copy of the program with the shipped course, whose tour is not shown at start. */
+bool WriteTourOffFolder(const QString &folder)
+{
+    QFile catalogueFile(QStringLiteral(APPDIR "/vantrel.xml"));
     if (!catalogueFile.open(QIODevice::ReadOnly))
         return false;
     QByteArray catalogue = catalogueFile.readAll();
-    catalogue.replace("</vantrel>", "<message visible=\"true\"><page title=\"Welcome\" url=\"%APPDIR%welcome.htm\"/></message>\n</vantrel>");
-    QFile page(folder + QStringLiteral("/welcome.htm"));
-    QFile written(folder + QStringLiteral("/vantrel.xml"));
-    QDir(folder).mkpath(QStringLiteral("UserDATA"));
-    if (!page.open(QIODevice::WriteOnly) || !written.open(QIODevice::WriteOnly) || written.write(catalogue) != catalogue.size())
+    if (!catalogue.contains("<message visible=\"true\""))
         return false;
-    page.write("<html><head><title>Welcome</title></head><body><h1>Welcome to the Vantrel lab</h1>"
-               "<p>Pick a subject and a topic, then start a lab.</p></body></html>");
-    vantrel::SettingsStore settings(folder + QStringLiteral("/config/MARROWIND/QUENDAL/VANTREL.ini"));
-    return QFile::copy(QStringLiteral(NAVIGATOR_PROGRAM), folder + QStringLiteral("/labnavigator"))
-        && QFile::copy(shipped + QStringLiteral("/labnavigator_browser.so"), folder + QStringLiteral("/labnavigator_browser.so"))
-        && QFile::copy(shipped + QStringLiteral("/UserDATA/VantrelUserNotes.xml"), folder + QStringLiteral("/UserDATA/VantrelUserNotes.xml"))
-        && settings.writeString(QStringLiteral("Misc"), QStringLiteral("RegSimsV2_24"), QStringLiteral("0"));
+    catalogue.replace("<message visible=\"true\"", "<message visible=\"false\"");
+    QFile written(folder + QStringLiteral("/vantrel.xml"));
+    return written.open(QIODevice::WriteOnly) && written.write(catalogue) == catalogue.size() && CopyProgram(folder);
 }
+
+/** The first page of the shipped course's tour, as the catalogue names it. */
+QString TourFirstPage()
+{
+    QFile catalogueFile(QStringLiteral(APPDIR "/vantrel.xml"));
+    if (!catalogueFile.open(QIODevice::ReadOnly))
+        return {};
+    const QString catalogue = QString::fromUtf8(catalogueFile.readAll());
+    const QRegularExpression firstPage(QStringLiteral("<message[^>]*>\\s*<page [^>]*url=\"%APPDIR%([^\"]+)\""));
+    const QRegularExpressionMatch found = firstPage.match(catalogue);
+    return found.hasMatch() ? QStringLiteral(APPDIR "/") + found.captured(1) : QString();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -98,22 +108,25 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    QTemporaryDir folder;
+    QTemporaryDir generated, tourOff, settings;
     // 10,000 labs: 20 subjects of 5 topics of 100 labs.
-    if (!folder.isValid() || !WriteGeneratedCourse(folder.path(), 20, 5, 100, QStringLiteral(APPDIR)))
+    if (!generated.isValid() || !WriteGeneratedCourse(generated.path(), 20, 5, 100, QStringLiteral(APPDIR))
+        || !CopyProgram(generated.path()) || !tourOff.isValid() || !WriteTourOffFolder(tourOff.path()))
         return 1;
-    const QString program = folder.filePath(QStringLiteral("labnavigator"));
-    // The browser module goes beside each copy: without it the navigator does not start.
-    const QString module = QStringLiteral(APPDIR "/labnavigator_browser.so");
-    if (!QFile::copy(QStringLiteral(NAVIGATOR_PROGRAM), program) || !QFile::copy(module, folder.filePath(QStringLiteral("labnavigator_browser.so"))))
+    const QString tourPage = TourFirstPage();
+    if (tourPage.isEmpty() || !QFile::exists(tourPage))
         return 1;
-    generatedProgram = program.toStdString();
-    QTemporaryDir pagesFolder;
-    if (!pagesFolder.isValid() || !WritePagesFolder(pagesFolder.path()))
+    config = settings.path().toStdString();
+    vantrel::SettingsStore registered(settings.filePath(QStringLiteral("MARROWIND/QUENDAL/VANTREL.ini")));
+    if (!registered.writeString(QStringLiteral("Misc"), QStringLiteral("RegSimsV2_24"), QStringLiteral("0")))
         return 1;
-    pagesProgram = pagesFolder.filePath(QStringLiteral("labnavigator")).toStdString();
-    welcomePage = pagesFolder.filePath(QStringLiteral("welcome.htm")).toStdString();
-    pagesConfig = pagesFolder.filePath(QStringLiteral("config")).toStdString();
+    programs = {
+        {"baseline", {BASELINE_PROGRAM}},
+        {"navigator_shipped_course_tour_off", {tourOff.filePath(QStringLiteral("labnavigator")).toStdString()}},
+        {"navigator_10000_labs", {generated.filePath(QStringLiteral("labnavigator")).toStdString()}},
+        {"web_view_tour_first_page", {WEBVIEW_PROGRAM, tourPage.toStdString()}},
+        {"navigator_shipped_course", {NAVIGATOR_PROGRAM}},
+    };
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
