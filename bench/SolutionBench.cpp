@@ -1,6 +1,8 @@
 // The solution viewer and the recorder: from ShowMovie to the movie's first
 // frame on screen in a warm browser, beside loading one local page in the
 // same browser; and filming a lab of twenty steps with the recorder program.
+// A warm browser shows the player already, and opens the next movie in it;
+// a browser that shows another page loads the player's page anew.
 #include "BrowserBenchmarkMain.h"
 #include "browser/BrowserView.h"
 #include "solution/TSolutionDlg.h"
@@ -19,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -27,10 +28,13 @@ namespace {
 
 const QString Shocked = QStringLiteral(APPDIR "/RESOURCES/SHOCKED/");
 
+/** The two movies that the benchmarks show in turn, so that each showing changes the movie. */
+const QString Movies[2]{QStringLiteral("long.vmovie"), QStringLiteral("long-again.vmovie")};
+
 /**
  * A program folder with the shipped template and the lab's movie stretched
  * to frameCount frames, each its own picture file, as a movie of some
- * minutes would be. Kept for the whole run.
+ * minutes would be, under both names of Movies. Kept for the whole run.
  */
 QString MovieFolder(int frameCount)
 {
@@ -56,67 +60,95 @@ QString MovieFolder(int frameCount)
         frames.append(frame);
     }
     manifest["frames"] = frames;
-    QFile out(movies + QStringLiteral("long.vmovie"));
-    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(manifest).toJson()) <= 0)
-        qFatal("cannot write the movie");
+    for (const QString &name : Movies) {
+        QFile out(movies + name);
+        if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(manifest).toJson()) <= 0)
+            qFatal("cannot write the movie");
+    }
     return folder->path() + u'/';
 }
 
-/** Runs the event loop until check() holds, asking every millisecond; false after ten seconds. */
-bool WaitUntil(const std::function<bool()> &check)
+/** Waits until the player shows the first frame of movie. */
+bool FirstFrameShown(labnavigator::BrowserView *browser, const QString &movie)
 {
+    const QString check = QStringLiteral("(function () {"
+                                         " const source = document.querySelector('param[name=\"SRC\"]');"
+                                         " return !!(source && source.getAttribute('value') === '%1'"
+                                         "  && document.shocked && document.shocked.loaded);"
+                                         "})()")
+                              .arg(movie);
+    // Asked every millisecond: often enough to add little to the time measured, seldom enough not to slow the page.
     QElapsedTimer waited;
     waited.start();
-    while (!check()) {
-        if (waited.elapsed() > 10000)
-            return false;
+    while (waited.elapsed() < 10000) {
+        bool shown = false;
         QEventLoop loop;
+        browser->runJavaScript(check, [&](const QVariant &value) {
+            shown = value.toBool();
+            loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (shown)
+            return true;
         QTimer::singleShot(1, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return true;
+    return false;
 }
 
-/** Marks the document now shown, so that waiting for the next one cannot be answered by it. */
-void MarkShownDocument(labnavigator::BrowserView *browser)
+/** Loads page in browser and waits for it. */
+bool PageLoaded(labnavigator::BrowserView *browser, const QString &page)
 {
-    bool answered = false;
-    browser->runJavaScript(QStringLiteral("window.benchOld = true"), [&](const QVariant &) { answered = true; });
-    WaitUntil([&] { return answered; });
+    bool loaded = false;
+    QEventLoop loop;
+    const auto ownersCall = browser->onLoadFinished;
+    browser->onLoadFinished = [&](bool ok) {
+        ownersCall(ok);
+        loaded = ok;
+        loop.quit();
+    };
+    browser->load(QUrl::fromLocalFile(page));
+    loop.exec();
+    browser->onLoadFinished = ownersCall;
+    return loaded;
 }
 
-/** Waits until a new document's player shows its first frame. */
-bool FirstFrameShown(labnavigator::BrowserView *browser)
+/** A small local page, written once for the run. */
+QString LocalPage()
 {
-    bool shown = false;
-    return WaitUntil([&] {
-        bool answered = false;
-        browser->runJavaScript(QStringLiteral("!window.benchOld && !!(document.shocked && document.shocked.loaded)"),
-                               [&](const QVariant &value) {
-                                   shown = value.toBool();
-                                   answered = true;
-                               });
-        WaitUntil([&] { return answered; });
-        return shown;
-    });
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.htm"));
+    QFile page(path);
+    if (!QFile::exists(path) && (!page.open(QIODevice::WriteOnly) || page.write("<html><body><p>One local page.</p></body></html>") <= 0))
+        qFatal("cannot write the page");
+    return path;
 }
 
-/** ShowMovie until the player shows the first frame, in a browser that has shown a movie before. */
-void MovieStarted(benchmark::State &state)
+/**
+ * ShowMovie until the player shows the first frame, the two movies in turn.
+ * With the player already shown (warm), or after another page (the player's page loaded anew).
+ */
+void MovieStarted(benchmark::State &state, bool afterOtherPage)
 {
     const int frameCount = int(state.range(0));
     labnavigator::TSolutionDlg dialog(MovieFolder(frameCount));
     dialog.resize(760, 620);
     dialog.show();
-    if (!dialog.ShowMovie(QStringLiteral("long.vmovie")) || !FirstFrameShown(dialog.browser())) {
+    if (!dialog.ShowMovie(Movies[1]) || !FirstFrameShown(dialog.browser(), Movies[1])) {
         state.SkipWithError("the movie did not start");
         return;
     }
+    int shown = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        MarkShownDocument(dialog.browser());
-        state.ResumeTiming();
-        if (!dialog.ShowMovie(QStringLiteral("long.vmovie")) || !FirstFrameShown(dialog.browser()))
+        const QString &movie = Movies[shown++ % 2];
+        if (afterOtherPage) {
+            state.PauseTiming();
+            if (!PageLoaded(dialog.browser(), LocalPage()))
+                state.SkipWithError("the other page did not load");
+            state.ResumeTiming();
+        }
+        if (!dialog.ShowMovie(movie) || !FirstFrameShown(dialog.browser(), movie))
             state.SkipWithError("the movie did not start");
     }
     state.counters["frames"] = frameCount;
@@ -125,38 +157,16 @@ void MovieStarted(benchmark::State &state)
 /** The yardstick: one small local page loaded in the same warm browser. */
 void LocalPageLoaded(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    QFile page(folder.filePath(QStringLiteral("page.htm")));
-    if (!page.open(QIODevice::WriteOnly) || page.write("<html><body><p>One local page.</p></body></html>") <= 0) {
-        state.SkipWithError("cannot write the page");
-        return;
-    }
-    page.close();
     labnavigator::TSolutionDlg dialog(MovieFolder(20));
     dialog.resize(760, 620);
     dialog.show();
-    dialog.ShowMovie(QStringLiteral("long.vmovie"));
-    labnavigator::BrowserView *browser = dialog.browser();
-    const auto loadOnce = [&] {
-        bool loaded = false;
-        QEventLoop loop;
-        const auto dialogsOwn = browser->onLoadFinished;
-        browser->onLoadFinished = [&](bool ok) {
-            dialogsOwn(ok);
-            loaded = ok;
-            loop.quit();
-        };
-        browser->load(QUrl::fromLocalFile(page.fileName()));
-        loop.exec();
-        browser->onLoadFinished = dialogsOwn;
-        return loaded;
-    };
-    if (!FirstFrameShown(browser) || !loadOnce()) {
+    dialog.ShowMovie(Movies[0]);
+    if (!FirstFrameShown(dialog.browser(), Movies[0]) || !PageLoaded(dialog.browser(), LocalPage())) {
         state.SkipWithError("the browser did not load");
         return;
     }
     for (auto _ : state) {
-        if (!loadOnce())
+        if (!PageLoaded(dialog.browser(), LocalPage()))
             state.SkipWithError("the page did not load");
     }
 }
@@ -176,7 +186,8 @@ void LabFilmed(benchmark::State &state)
 } // namespace
 
 BENCHMARK(LocalPageLoaded)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(MovieStarted)->Arg(20)->Arg(200)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MovieStarted, warm_player, false)->Arg(20)->Arg(200)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MovieStarted, after_other_page, true)->Arg(20)->Arg(200)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(LabFilmed)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)

@@ -44,6 +44,7 @@ bool BrowserPane::ensureBrowser(QString *error)
     m_frame->layout()->addWidget(view);
     m_browser->onLoadFinished = [this](bool ok) {
         m_loadFailed = !ok;
+        m_requestedLoaded = ok;
         // A new document starts at the browser's own size; the learner's size is put back.
         if (ok)
             m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
@@ -63,6 +64,7 @@ void BrowserPane::navigate(const QUrl &url)
 {
     m_requested = url;
     m_loadFailed = false;
+    m_requestedLoaded = false;
     if (m_browser)
         m_browser->load(url);
 }

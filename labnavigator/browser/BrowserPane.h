@@ -35,6 +35,8 @@ public:
     void navigate(const QUrl &url);
     /** The page last asked for; empty before the first. */
     QUrl requestedUrl() const { return m_requested; }
+    /** True once the page last asked for has loaded, until another is asked for. */
+    bool requestedPageLoaded() const { return m_requestedLoaded; }
 
     int ZoomLevel() const { return m_zoomLevel; }
     /** Takes the text size, brought within 0..4, without sending it. */
@@ -65,6 +67,7 @@ private:
     QUrl m_requested;
     int m_zoomLevel = 2;
     bool m_loadFailed = false;
+    bool m_requestedLoaded = false;
 };
 
 } // namespace labnavigator

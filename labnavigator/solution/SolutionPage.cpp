@@ -55,9 +55,14 @@ QString SolutionPage::placeholder(const QString &appDir, const QString &movie)
     return (QStringLiteral("Beta Place Holder For File ") + looked).toHtmlEscaped();
 }
 
+bool SolutionPage::playable(const QString &appDir, const QString &movie)
+{
+    return staysInMovieFolder(movie) && QFileInfo(movieFile(appDir, movie)).isFile();
+}
+
 QString SolutionPage::pageText(const QString &templateText, const QString &appDir, const QString &movie)
 {
-    if (staysInMovieFolder(movie) && QFileInfo(movieFile(appDir, movie)).isFile())
+    if (playable(appDir, movie))
         return withMovie(templateText, movie);
     return placeholder(appDir, movie);
 }

@@ -38,7 +38,10 @@ public:
     /** The page shown for a movie that is not there, naming the file looked for. */
     static QString placeholder(const QString &appDir, const QString &movie);
 
-    /** The page for movie: withMovie when the movie exists, else the placeholder. */
+    /** True when the page for movie holds the player: the name stays in the movies' folder and the file is there. */
+    static bool playable(const QString &appDir, const QString &movie);
+
+    /** The page for movie: withMovie when it is playable, else the placeholder. */
     static QString pageText(const QString &templateText, const QString &appDir, const QString &movie);
 
     /**

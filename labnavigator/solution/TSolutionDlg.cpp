@@ -12,6 +12,9 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -27,6 +30,14 @@ const QString RestartScript = QStringLiteral(
     " }"
     " return true;"
     "})()");
+
+// True when the document's player took the movie.
+const QString OpenMovieScript = QStringLiteral(
+    "(function (movie) {"
+    " if (!document.shocked || typeof document.shocked.open !== 'function') return false;"
+    " document.shocked.open(movie);"
+    " return true;"
+    "})(%1)");
 
 } // namespace
 
@@ -81,8 +92,23 @@ bool TSolutionDlg::ShowMovie(const QString &fileName)
         vantrel::MessageService::error(parentWidget(), QStringLiteral("The movie cannot be shown: ") + error);
         return false;
     }
-    m_pane->navigate(QUrl::fromLocalFile(QFileInfo(pageFile()).absoluteFilePath()));
+    const QUrl page = QUrl::fromLocalFile(QFileInfo(pageFile()).absoluteFilePath());
+    // The page just written differs from the one shown only in its movie, which the shown player can open itself.
+    if (m_pane->requestedUrl() == page && m_pane->requestedPageLoaded() && SolutionPage::playable(m_appDir, fileName))
+        openInShownPlayer(fileName, page);
+    else
+        m_pane->navigate(page);
     return true;
+}
+
+void TSolutionDlg::openInShownPlayer(const QString &movie, const QUrl &page)
+{
+    // The name goes in as a JSON string, so that no character of it can end the string and run as script.
+    const QString name = QString::fromUtf8(QJsonDocument(QJsonArray{movie}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    m_pane->browser()->runJavaScript(OpenMovieScript.arg(name), [dialog = QPointer<TSolutionDlg>(this), page](const QVariant &opened) {
+        if (dialog && !opened.toBool())
+            dialog->m_pane->navigate(page);
+    });
 }
 
 BrowserView *TSolutionDlg::browser() const

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QPushButton;
+class QUrl;
 
 namespace Ui {
 class TSolutionDlg;
@@ -50,6 +51,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    /** Has the player of the shown page open movie, or loads page anew when that page holds no player. */
+    void openInShownPlayer(const QString &movie, const QUrl &page);
+
     std::unique_ptr<Ui::TSolutionDlg> m_ui;
     QString m_appDir;
     QPushButton *m_restartBut;

@@ -33,7 +33,26 @@ public:
     }
     QString movies() const { return path(QStringLiteral("RESOURCES/SHOCKED")); }
     QByteArray page() const { return read(path(QStringLiteral("RESOURCES/SHOCKED/SOLUTION.HTM"))); }
+
+    /** A movie of one small picture per caption, each shown for a second. */
+    void writeMovie(const QString &name, const QStringList &captions) const
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(movies() + QStringLiteral("/picture.png")));
+        QJsonArray frames;
+        for (const QString &caption : captions)
+            frames.append(QJsonObject{{"image", "picture.png"}, {"duration", 1000}, {"caption", caption}});
+        write(QStringLiteral("RESOURCES/SHOCKED/") + name,
+              QJsonDocument(QJsonObject{{"title", name}, {"width", 40}, {"height", 30}, {"frames", frames}}).toJson());
+    }
 };
+
+/** A script's text for a JavaScript string literal. */
+QString ScriptString(const QString &text)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
 
 /** The value of a script run in the browser's document, or an invalid value when it does not come. */
 QVariant evaluate(BrowserView *browser, const QString &script)
@@ -64,6 +83,7 @@ private slots:
     void unreadableTemplateKeepsPageAndShowsError();
     void restartBeforeAnyPageDoesNothing();
     void filmedMoviePlaysAndRestartsThroughThePage();
+    void nextMovieOpensInTheShownPlayer();
 
 private:
     /** Films a short script on the console into folder as "mini"; the manifest, or an empty object on failure. */
@@ -281,6 +301,49 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     QCOMPARE(evaluate(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, true}));
     evaluate(browser, press.arg("ArrowLeft"));
     QCOMPARE(evaluate(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, false}));
+    QVERIFY(answers.shown().isEmpty());
+}
+
+void TestSolutionDlg::nextMovieOpensInTheShownPlayer()
+{
+    SolutionFixture fixture;
+    // Quotes and markup in the name: it must reach the player whole, and run as nothing.
+    const QString odd = QStringLiteral("it's <i>\"odd\"</i> & more');window.injected=1;('.vmovie").replace(u'/', u'_');
+    fixture.writeMovie(QStringLiteral("first.vmovie"), {QStringLiteral("The first movie.")});
+    fixture.writeMovie(odd, {QStringLiteral("The odd one."), QStringLiteral("Its end.")});
+    vantrel::ScriptedAnswerer answers;
+    TSolutionDlg dialog(fixture.appDir());
+    dialog.resize(500, 400);
+    dialog.show();
+    const auto playing = [&](const QString &movie) {
+        return waitForScript(dialog.browser(),
+                             QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value') === %1"
+                                            " && document.shocked.loaded")
+                                 .arg(ScriptString(movie)),
+                             20000);
+    };
+    QVERIFY(dialog.ShowMovie(QStringLiteral("first.vmovie")));
+    BrowserView *browser = dialog.browser();
+    QVERIFY(playing(QStringLiteral("first.vmovie")));
+    evaluate(browser, QStringLiteral("document.shocked.rate = 8; window.firstDocument = true"));
+    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.ended"), 10000));
+
+    // The shown player takes the next movie: the same document, the new movie from its start, its page written as ever.
+    QVERIFY(dialog.ShowMovie(odd));
+    QVERIFY(playing(odd));
+    QVERIFY(fixture.page().contains(QStringLiteral("<param name=\"SRC\" value=\"%1\">").arg(odd.toHtmlEscaped()).toUtf8()));
+    QCOMPARE(evaluate(browser, QStringLiteral("[window.firstDocument, window.injected === undefined, document.shocked.frameCount,"
+                                              " document.shocked.frame, document.shocked.ended, document.shocked.rate,"
+                                              " document.shocked.error, document.getElementById('caption').textContent]"))
+                 .toList(),
+             QVariantList({true, true, 2, 0, false, 1, QString(), QStringLiteral("The odd one.")}));
+
+    // A missing movie gets its own page, and the next movie a new player.
+    QVERIFY(dialog.ShowMovie(QStringLiteral("missing.vmovie")));
+    QVERIFY(waitForScript(browser, QStringLiteral("document.body.textContent.startsWith('Beta Place Holder For File ')"), 20000));
+    QVERIFY(dialog.ShowMovie(QStringLiteral("first.vmovie")));
+    QVERIFY(playing(QStringLiteral("first.vmovie")));
+    QCOMPARE(evaluate(browser, QStringLiteral("window.firstDocument === undefined && document.shocked.frameCount")).toInt(), 1);
     QVERIFY(answers.shown().isEmpty());
 }
 
