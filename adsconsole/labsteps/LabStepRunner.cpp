@@ -139,21 +139,24 @@ void LabStepRunner::start(const LabStepScript &script)
     QTimer::singleShot(0, this, &LabStepRunner::attemptCurrent);
 }
 
-const LabStepRunner::Verb *LabStepRunner::verbFor(const QString &name)
+LabStepRunner::Verb LabStepRunner::verbFor(LabVerb verb)
 {
     // Steps on the console's own tree, list and menus wait until no dialog is open.
-    static const Verb verbs[]{
-        {"say", &LabStepRunner::say, false},      {"select", &LabStepRunner::select, true},
-        {"pick", &LabStepRunner::pick, true},     {"action", &LabStepRunner::action, true},
-        {"menu", &LabStepRunner::menu, true},     {"window", &LabStepRunner::window, false},
-        {"type", &LabStepRunner::type, false},    {"row", &LabStepRunner::row, false},
-        {"check", &LabStepRunner::check, false},  {"tab", &LabStepRunner::tab, false},
-        {"click", &LabStepRunner::click, false},  {"answer", &LabStepRunner::answer, false},
-    };
-    for (const Verb &verb : verbs)
-        if (name == QLatin1String(verb.name))
-            return &verb;
-    return nullptr;
+    switch (verb) {
+    case LabVerb::Say: return {&LabStepRunner::say, false};
+    case LabVerb::Select: return {&LabStepRunner::select, true};
+    case LabVerb::Pick: return {&LabStepRunner::pick, true};
+    case LabVerb::Action: return {&LabStepRunner::action, true};
+    case LabVerb::Menu: return {&LabStepRunner::menu, true};
+    case LabVerb::Window: return {&LabStepRunner::window, false};
+    case LabVerb::Type: return {&LabStepRunner::type, false};
+    case LabVerb::Row: return {&LabStepRunner::row, false};
+    case LabVerb::Check: return {&LabStepRunner::check, false};
+    case LabVerb::Tab: return {&LabStepRunner::tab, false};
+    case LabVerb::Click: return {&LabStepRunner::click, false};
+    case LabVerb::Answer: return {&LabStepRunner::answer, false};
+    }
+    Q_UNREACHABLE();
 }
 
 LabStepRunner::Found LabStepRunner::notYet(const QString &why)
@@ -180,10 +183,9 @@ void LabStepRunner::attemptCurrent()
         return;
     }
     const LabStep &step = m_steps[m_next];
-    const Verb *verb = verbFor(step.verb);
-    Found found = !verb                                           ? failed(QStringLiteral("unknown step"))
-        : verb->onConsole && QApplication::activeModalWidget() ? notYet(QStringLiteral("a dialog is still open"))
-                                                                : (this->*verb->find)(step);
+    const Verb verb = verbFor(step.verb);
+    Found found = verb.onConsole && QApplication::activeModalWidget() ? notYet(QStringLiteral("a dialog is still open"))
+                                                                      : (this->*verb.find)(step);
     if (found.outcome == Outcome::NotYet && m_waited.elapsed() < m_patienceMs) {
         QTimer::singleShot(10, this, &LabStepRunner::attemptCurrent);
         return;

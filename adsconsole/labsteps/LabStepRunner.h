@@ -53,17 +53,16 @@ private:
         std::function<void()> act;
     };
     using Finder = Found (LabStepRunner::*)(const LabStep &);
-    /** A step's verb, what finds its work, and whether it acts on the console itself rather than a dialog. */
+    /** What finds a verb's work, and whether it acts on the console itself rather than a dialog. */
     struct Verb
     {
-        const char *name;
         Finder find;
         bool onConsole;
     };
 
     void attemptCurrent();
     void finish(const QString &failure);
-    static const Verb *verbFor(const QString &name);
+    static Verb verbFor(LabVerb verb);
     static Found notYet(const QString &why);
     static Found failed(const QString &why);
     static Found ready(QPoint point, std::function<void()> act);

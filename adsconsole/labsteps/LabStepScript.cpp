@@ -1,32 +1,66 @@
 #include "labsteps/LabStepScript.h"
 
 #include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 namespace adsconsole {
 
+namespace {
+
+/** What a verb takes after it on its line. */
+enum class Words { Text, ControlAndText, ControlAndOptionalText };
+
+/** A verb as a script writes it. */
+struct VerbForm
+{
+    LabVerb verb;
+    QLatin1String word;
+    Words words;
+};
+
+// Every verb a script may use: the one list that reading and describing steps follow.
+constexpr VerbForm verbForms[]{
+    {LabVerb::Say, QLatin1String("say"), Words::Text},
+    {LabVerb::Select, QLatin1String("select"), Words::Text},
+    {LabVerb::Pick, QLatin1String("pick"), Words::Text},
+    {LabVerb::Action, QLatin1String("action"), Words::Text},
+    {LabVerb::Menu, QLatin1String("menu"), Words::Text},
+    {LabVerb::Window, QLatin1String("window"), Words::Text},
+    {LabVerb::Answer, QLatin1String("answer"), Words::Text},
+    {LabVerb::Type, QLatin1String("type"), Words::ControlAndText},
+    {LabVerb::Row, QLatin1String("row"), Words::ControlAndText},
+    {LabVerb::Tab, QLatin1String("tab"), Words::ControlAndText},
+    {LabVerb::Check, QLatin1String("check"), Words::ControlAndOptionalText},
+    {LabVerb::Click, QLatin1String("click"), Words::ControlAndOptionalText},
+};
+
+const VerbForm *formNamed(const QString &word)
+{
+    const auto found = std::find_if(std::begin(verbForms), std::end(verbForms),
+                                    [&word](const VerbForm &form) { return form.word == word; });
+    return found == std::end(verbForms) ? nullptr : found;
+}
+
+QLatin1String wordFor(LabVerb verb)
+{
+    const auto found = std::find_if(std::begin(verbForms), std::end(verbForms),
+                                    [verb](const VerbForm &form) { return form.verb == verb; });
+    return found == std::end(verbForms) ? QLatin1String() : found->word;
+}
+
+} // namespace
+
 QString LabStep::describe() const
 {
-    QStringList words{verb};
+    QStringList words{wordFor(verb)};
     if (!control.isEmpty())
         words.append(control);
     if (!text.isEmpty())
         words.append(text);
     return QStringLiteral("line %1 (%2)").arg(line).arg(words.join(u' '));
-}
-
-const QStringList &LabStepScript::verbsWithControl()
-{
-    static const QStringList verbs{QStringLiteral("type"), QStringLiteral("row"), QStringLiteral("check"),
-                                   QStringLiteral("tab"), QStringLiteral("click")};
-    return verbs;
-}
-
-const QStringList &LabStepScript::verbsWithText()
-{
-    static const QStringList verbs{QStringLiteral("say"),    QStringLiteral("select"), QStringLiteral("pick"),
-                                   QStringLiteral("action"), QStringLiteral("menu"),   QStringLiteral("window"),
-                                   QStringLiteral("answer")};
-    return verbs;
 }
 
 std::optional<LabStepScript> LabStepScript::load(const QString &path, QString *error)
@@ -53,23 +87,25 @@ std::optional<LabStepScript> LabStepScript::parse(const QString &text, QString *
         LabStep step;
         step.line = int(i + 1);
         const qsizetype verbEnd = line.indexOf(u' ');
-        step.verb = line.left(verbEnd);
+        const QString word = line.left(verbEnd);
+        const VerbForm *form = formNamed(word);
+        if (!form) {
+            *error = QStringLiteral("line %1: unknown step \"%2\"").arg(step.line).arg(word);
+            return std::nullopt;
+        }
+        step.verb = form->verb;
         QString rest = verbEnd < 0 ? QString() : line.mid(verbEnd + 1).trimmed();
-        if (verbsWithControl().contains(step.verb)) {
+        if (form->words != Words::Text) {
             const qsizetype controlEnd = rest.indexOf(u' ');
             step.control = rest.left(controlEnd);
             rest = controlEnd < 0 ? QString() : rest.mid(controlEnd + 1).trimmed();
             if (step.control.isEmpty()) {
-                *error = QStringLiteral("line %1: \"%2\" needs a control").arg(step.line).arg(step.verb);
+                *error = QStringLiteral("line %1: \"%2\" needs a control").arg(step.line).arg(word);
                 return std::nullopt;
             }
-        } else if (!verbsWithText().contains(step.verb)) {
-            *error = QStringLiteral("line %1: unknown step \"%2\"").arg(step.line).arg(step.verb);
-            return std::nullopt;
         }
-        const bool textOptional = step.verb == QLatin1String("click") || step.verb == QLatin1String("check");
-        if (rest.isEmpty() && !textOptional) {
-            *error = QStringLiteral("line %1: \"%2\" needs a text").arg(step.line).arg(step.verb);
+        if (rest.isEmpty() && form->words != Words::ControlAndOptionalText) {
+            *error = QStringLiteral("line %1: \"%2\" needs a text").arg(step.line).arg(word);
             return std::nullopt;
         }
         step.text = rest;

@@ -2,17 +2,19 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
 namespace adsconsole {
 
+/** What a step does: the word its line begins with names one of these. */
+enum class LabVerb { Say, Select, Pick, Action, Menu, Window, Type, Row, Check, Tab, Click, Answer };
+
 /** One line of a lab's step script: what a learner does next. */
 struct LabStep
 {
     int line = 0;
-    QString verb;
+    LabVerb verb = LabVerb::Say;
     /** The control a step acts on; empty for steps that name none. */
     QString control;
     /** The rest of the line: a path, a caption or the text to type. */
@@ -34,10 +36,6 @@ public:
     static std::optional<LabStepScript> parse(const QString &text, QString *error);
 
     const QList<LabStep> &steps() const { return m_steps; }
-
-    /** Verbs whose second word names a control and whose text follows it. */
-    static const QStringList &verbsWithControl();
-    static const QStringList &verbsWithText();
 
 private:
     QList<LabStep> m_steps;

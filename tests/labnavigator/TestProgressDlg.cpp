@@ -9,11 +9,11 @@
 #include "platform/ScriptedAnswerer.h"
 #include "platform/SettingsStore.h"
 #include "report/TProgressDlg.h"
+#include "support/BrowserScript.h"
 #include "support/ModalSteps.h"
 
 #include <QPushButton>
 #include <QToolButton>
-#include <QWebEngineView>
 #include <QtTest>
 
 using namespace labnavigator;
@@ -46,19 +46,6 @@ QByteArray longCatalogue(int courses, int labsPerCourse, QStringList *titles)
         tree += "</topic></course>";
     }
     return "<vantrel><courses>" + tree + "</courses><resources>" + resources + "</resources></vantrel>";
-}
-
-QVariant evaluate(QWebEngineView *view, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        return {};
-    return result;
 }
 
 } // namespace
@@ -188,22 +175,22 @@ void TestProgressDlg::shippedTemplateBringsEveryLabIntoView()
         browser->onLoadFinished = dialogsOwn;
     };
     showAndWait();
-    auto *view = qobject_cast<QWebEngineView *>(dialog.browser()->widget());
-    QVERIFY(view);
+    BrowserView *browser = dialog.browser();
+    QVERIFY(browser);
     const int entries = int(fixture.read(fixture.reportFile()).count("<li>"));
     QCOMPARE(entries, 6 * 1000 + 6 + 6);
 
     const QString inView = QStringLiteral("document.querySelectorAll('#view li').length");
-    QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, inView).toInt(), entries, 20000);
-    const QStringList shown = evaluate(view, "Array.from(document.querySelectorAll('#view font[size=\"1\"]'))"
-                                             ".map(function (e) { return e.textContent; }).join('\\n')")
+    QTRY_COMPARE_WITH_TIMEOUT(EvaluateScript(browser, inView).toInt(), entries, 20000);
+    const QStringList shown = EvaluateScript(browser, "Array.from(document.querySelectorAll('#view font[size=\"1\"]'))"
+                                                      ".map(function (e) { return e.textContent; }).join('\\n')")
                                   .toString()
                                   .split(u'\n');
     QCOMPARE(shown, titles);
 
     showAndWait();
     const QVariantList beforeAndAfter =
-        evaluate(view, QStringLiteral("var before = %1; window.dispatchEvent(new Event('beforeprint')); [before, %1]").arg(inView))
+        EvaluateScript(browser, QStringLiteral("var before = %1; window.dispatchEvent(new Event('beforeprint')); [before, %1]").arg(inView))
             .toList();
     QCOMPARE(beforeAndAfter.size(), 2);
     QVERIFY2(beforeAndAfter[0].toInt() < entries, "the report was in view before the print asked for it");

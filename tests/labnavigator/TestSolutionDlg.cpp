@@ -7,6 +7,7 @@
 #include "platform/ScriptedAnswerer.h"
 #include "solution/SolutionPage.h"
 #include "solution/TSolutionDlg.h"
+#include "support/BrowserScript.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,23 +53,6 @@ public:
 QString ScriptString(const QString &text)
 {
     return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
-}
-
-/** The value of a script run in the browser's document, or an invalid value when it does not come. */
-QVariant evaluate(BrowserView *browser, const QString &script)
-{
-    QVariant value;
-    bool done = false;
-    browser->runJavaScript(script, [&](const QVariant &result) {
-        value = result;
-        done = true;
-    });
-    return QTest::qWaitFor([&] { return done; }, 10000) ? value : QVariant();
-}
-
-bool waitForScript(BrowserView *browser, const QString &script, int timeoutMs)
-{
-    return QTest::qWaitFor([&] { return evaluate(browser, script).toBool(); }, timeoutMs);
 }
 
 } // namespace
@@ -173,7 +157,7 @@ void TestSolutionDlg::restartBeforeAnyPageDoesNothing()
     QVERIFY(dialog.ShowMovie(QStringLiteral("missing.vmovie")));
     QVERIFY(!restart->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(restart->isEnabled(), 20000);
-    QVERIFY(evaluate(dialog.browser(), QStringLiteral("document.body.textContent")).toString().startsWith("Beta Place Holder For File "));
+    QVERIFY(EvaluateScript(dialog.browser(), QStringLiteral("document.body.textContent")).toString().startsWith("Beta Place Holder For File "));
     QTest::mouseClick(restart, Qt::LeftButton);
     QVERIFY(answers.shown().isEmpty());
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("ExitBut")), Qt::LeftButton);
@@ -235,43 +219,43 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     QCOMPARE(browser->widget()->objectName(), QStringLiteral("WB"));
     QCOMPARE(dialog.restartButton()->text(), QStringLiteral("Restart Demonstration"));
     QCOMPARE(dialog.restartButton()->accessibleName(), QStringLiteral("Restart Demonstration"));
-    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked && document.shocked.loaded"), 20000));
-    QCOMPARE(evaluate(browser, QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value')")).toString(),
+    QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked && document.shocked.loaded"), 20000));
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value')")).toString(),
              QStringLiteral("mini.vmovie"));
-    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frameCount")).toInt(), 6);
-    QVERIFY(evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frameCount")).toInt(), 6);
+    QVERIFY(EvaluateScript(browser, QStringLiteral("document.shocked.playing")).toBool());
 
     // Played to its end, faster than a learner would watch it.
-    evaluate(browser, QStringLiteral("document.shocked.rate = 8"));
-    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.ended"), 20000));
-    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 5);
-    QVERIFY(!evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
+    EvaluateScript(browser, QStringLiteral("document.shocked.rate = 8"));
+    QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked.ended"), 20000));
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frame")).toInt(), 5);
+    QVERIFY(!EvaluateScript(browser, QStringLiteral("document.shocked.playing")).toBool());
 
     // The restart button stops, rewinds and plays through the page.
-    evaluate(browser, QStringLiteral("document.shocked.rate = 0.5"));
+    EvaluateScript(browser, QStringLiteral("document.shocked.rate = 0.5"));
     QTRY_VERIFY(dialog.restartButton()->isEnabled());
     QTest::mouseClick(dialog.restartButton(), Qt::LeftButton);
-    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.playing && !document.shocked.ended && document.shocked.frame === 0"), 5000));
-    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.Stop(); document.shocked.playing")).toBool(), false);
+    QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked.playing && !document.shocked.ended && document.shocked.frame === 0"), 5000));
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.Stop(); document.shocked.playing")).toBool(), false);
 
     // The guided simulation of the same lab in the one window: caption and movie change, and it waits for the learner.
     dialog.setRestartCaption(QStringLiteral("Restart Guided Simulation"));
     QVERIFY(dialog.ShowMovie(QStringLiteral("mini-guided.vmovie")));
     QCOMPARE(dialog.browser(), browser);
     QCOMPARE(dialog.restartButton()->text(), QStringLiteral("Restart Guided Simulation"));
-    QVERIFY(waitForScript(browser,
+    QVERIFY(WaitForScript(browser,
                           QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value') === 'mini-guided.vmovie'"
                                          " && document.shocked.loaded"),
                           20000));
-    evaluate(browser, QStringLiteral("document.shocked.rate = 8"));
-    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.waiting"), 10000));
+    EvaluateScript(browser, QStringLiteral("document.shocked.rate = 8"));
+    QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked.waiting"), 10000));
     QTest::qWait(300);
-    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 0);
-    QVERIFY(evaluate(browser, QStringLiteral("document.shocked.waiting")).toBool());
-    evaluate(browser, QStringLiteral("document.getElementById('stage').click()"));
-    QCOMPARE(evaluate(browser, QStringLiteral("document.getElementById('status').textContent")).toString(),
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frame")).toInt(), 0);
+    QVERIFY(EvaluateScript(browser, QStringLiteral("document.shocked.waiting")).toBool());
+    EvaluateScript(browser, QStringLiteral("document.getElementById('stage').click()"));
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.getElementById('status').textContent")).toString(),
              QStringLiteral("Click the highlighted spot to go on."));
-    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 0);
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frame")).toInt(), 0);
     // The learner does every act in turn: a click on the spot, or the keys in the box; then the movie ends.
     const QString act = QStringLiteral(
         "(function () {"
@@ -282,25 +266,25 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
         " document.getElementById('spot').click(); return 'click';"
         "})()");
     QStringList acts;
-    while (acts.size() < 10 && !evaluate(browser, QStringLiteral("document.shocked.ended")).toBool()) {
-        QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.waiting || document.shocked.ended"), 10000));
-        if (evaluate(browser, QStringLiteral("document.shocked.waiting")).toBool())
-            acts.append(evaluate(browser, act).toString());
+    while (acts.size() < 10 && !EvaluateScript(browser, QStringLiteral("document.shocked.ended")).toBool()) {
+        QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked.waiting || document.shocked.ended"), 10000));
+        if (EvaluateScript(browser, QStringLiteral("document.shocked.waiting")).toBool())
+            acts.append(EvaluateScript(browser, act).toString());
     }
     QCOMPARE(acts, QStringList({"click", "click", "keys", "click"}));
-    QCOMPARE(evaluate(browser, QStringLiteral("document.shocked.frame")).toInt(), 5);
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frame")).toInt(), 5);
 
     // Keys: Space plays and pauses; the arrows go on and back, but never past a spot the learner has not done.
-    evaluate(browser, QStringLiteral("document.shocked.Rewind(); document.shocked.Stop()"));
+    EvaluateScript(browser, QStringLiteral("document.shocked.Rewind(); document.shocked.Stop()"));
     const QString press = QStringLiteral("document.getElementById('stage').dispatchEvent(new KeyboardEvent('keydown', {key: '%1', bubbles: true}))");
-    evaluate(browser, press.arg(" "));
-    QVERIFY(evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
-    evaluate(browser, press.arg(" "));
-    QVERIFY(!evaluate(browser, QStringLiteral("document.shocked.playing")).toBool());
-    evaluate(browser, press.arg("ArrowRight"));
-    QCOMPARE(evaluate(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, true}));
-    evaluate(browser, press.arg("ArrowLeft"));
-    QCOMPARE(evaluate(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, false}));
+    EvaluateScript(browser, press.arg(" "));
+    QVERIFY(EvaluateScript(browser, QStringLiteral("document.shocked.playing")).toBool());
+    EvaluateScript(browser, press.arg(" "));
+    QVERIFY(!EvaluateScript(browser, QStringLiteral("document.shocked.playing")).toBool());
+    EvaluateScript(browser, press.arg("ArrowRight"));
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, true}));
+    EvaluateScript(browser, press.arg("ArrowLeft"));
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("[document.shocked.frame, document.shocked.waiting]")).toList(), QVariantList({0, false}));
     QVERIFY(answers.shown().isEmpty());
 }
 
@@ -316,7 +300,7 @@ void TestSolutionDlg::nextMovieOpensInTheShownPlayer()
     dialog.resize(500, 400);
     dialog.show();
     const auto playing = [&](const QString &movie) {
-        return waitForScript(dialog.browser(),
+        return WaitForScript(dialog.browser(),
                              QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value') === %1"
                                             " && document.shocked.loaded")
                                  .arg(ScriptString(movie)),
@@ -325,14 +309,14 @@ void TestSolutionDlg::nextMovieOpensInTheShownPlayer()
     QVERIFY(dialog.ShowMovie(QStringLiteral("first.vmovie")));
     BrowserView *browser = dialog.browser();
     QVERIFY(playing(QStringLiteral("first.vmovie")));
-    evaluate(browser, QStringLiteral("document.shocked.rate = 8; window.firstDocument = true"));
-    QVERIFY(waitForScript(browser, QStringLiteral("document.shocked.ended"), 10000));
+    EvaluateScript(browser, QStringLiteral("document.shocked.rate = 8; window.firstDocument = true"));
+    QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked.ended"), 10000));
 
     // The shown player takes the next movie: the same document, the new movie from its start, its page written as ever.
     QVERIFY(dialog.ShowMovie(odd));
     QVERIFY(playing(odd));
     QVERIFY(fixture.page().contains(QStringLiteral("<param name=\"SRC\" value=\"%1\">").arg(odd.toHtmlEscaped()).toUtf8()));
-    QCOMPARE(evaluate(browser, QStringLiteral("[window.firstDocument, window.injected === undefined, document.shocked.frameCount,"
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("[window.firstDocument, window.injected === undefined, document.shocked.frameCount,"
                                               " document.shocked.frame, document.shocked.ended, document.shocked.rate,"
                                               " document.shocked.error, document.getElementById('caption').textContent]"))
                  .toList(),
@@ -340,10 +324,10 @@ void TestSolutionDlg::nextMovieOpensInTheShownPlayer()
 
     // A missing movie gets its own page, and the next movie a new player.
     QVERIFY(dialog.ShowMovie(QStringLiteral("missing.vmovie")));
-    QVERIFY(waitForScript(browser, QStringLiteral("document.body.textContent.startsWith('Beta Place Holder For File ')"), 20000));
+    QVERIFY(WaitForScript(browser, QStringLiteral("document.body.textContent.startsWith('Beta Place Holder For File ')"), 20000));
     QVERIFY(dialog.ShowMovie(QStringLiteral("first.vmovie")));
     QVERIFY(playing(QStringLiteral("first.vmovie")));
-    QCOMPARE(evaluate(browser, QStringLiteral("window.firstDocument === undefined && document.shocked.frameCount")).toInt(), 1);
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("window.firstDocument === undefined && document.shocked.frameCount")).toInt(), 1);
     QVERIFY(answers.shown().isEmpty());
 }
 

@@ -58,23 +58,30 @@ public:
     UserDialinPage *dialin = new UserDialinPage;
 };
 
+/** A text box of a page, the user's field it shows and saves, and the caption it is read aloud by. */
 struct Box
 {
+    const char *page;
     const char *name;
     QString TADSUser::*field;
     const char *caption;
 };
 
 const Box boxes[]{
-    {"edFirstName", &TADSUser::FirstName, "First name:"},
-    {"edInitials", &TADSUser::Initials, "Initials:"},
-    {"edLastName", &TADSUser::LastName, "Last name:"},
-    {"edDisplayName", &TADSUser::DisplayName, "Display name:"},
-    {"edDescription", &TADSUser::Description, "Description:"},
-    {"edOffice", &TADSUser::Office, "Office:"},
-    {"edTelephone", &TADSUser::Telephone, "Telephone number:"},
-    {"edEMail", &TADSUser::EMail, "E-mail"},
-    {"edWebPage", &TADSUser::WebPage, "Web page:"},
+    {"UserGeneralPage", "edFirstName", &TADSUser::FirstName, "First name:"},
+    {"UserGeneralPage", "edInitials", &TADSUser::Initials, "Initials:"},
+    {"UserGeneralPage", "edLastName", &TADSUser::LastName, "Last name:"},
+    {"UserGeneralPage", "edDisplayName", &TADSUser::DisplayName, "Display name:"},
+    {"UserGeneralPage", "edDescription", &TADSUser::Description, "Description:"},
+    {"UserGeneralPage", "edOffice", &TADSUser::Office, "Office:"},
+    {"UserGeneralPage", "edTelephone", &TADSUser::Telephone, "Telephone number:"},
+    {"UserGeneralPage", "edEMail", &TADSUser::EMail, "E-mail"},
+    {"UserGeneralPage", "edWebPage", &TADSUser::WebPage, "Web page:"},
+    {"UserTelephonesPage", "edHomePhone", &TADSUser::HomePhone, "Home:"},
+    {"UserTelephonesPage", "edPager", &TADSUser::Pager, "Pager:"},
+    {"UserTelephonesPage", "edMobile", &TADSUser::Mobile, "Mobile"},
+    {"UserTelephonesPage", "edFax", &TADSUser::Fax, "Fax"},
+    {"UserTelephonesPage", "edIpPhone", &TADSUser::IpPhone, "IP phone:"},
 };
 
 } // namespace
@@ -84,11 +91,13 @@ class TestUserPages : public QObject
     Q_OBJECT
 
 private slots:
-    void generalPageShowsEditsAndSavesEveryBox();
+    void textBoxShowsEditsAndSavesItsField_data();
+    void textBoxShowsEditsAndSavesItsField();
+    void generalPageShowsNameAsPlainText();
     void countryFollowsItsEntries_data();
     void countryFollowsItsEntries();
     void addressBoxesAreSaved();
-    void telephonesAreShownEditedAndSaved();
+    void telephoneNotesAreShownEditedAndSaved();
     void organizationManagerAndDirectReports();
     void profileHomeFolderIsSavedWithoutEnablingApply();
     void environmentProgramBoxesFollowTheirCheck();
@@ -105,16 +114,52 @@ private:
     }
 };
 
-void TestUserPages::generalPageShowsEditsAndSavesEveryBox()
+void TestUserPages::textBoxShowsEditsAndSavesItsField_data()
+{
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < int(std::size(boxes)); ++index)
+        QTest::addRow("%s %s", boxes[index].page, boxes[index].name) << index;
+}
+
+void TestUserPages::textBoxShowsEditsAndSavesItsField()
+{
+    QFETCH(int, index);
+    const Box &box = boxes[index];
+    auto directory = SeededDirectory();
+    TADSUser *user = administrator(*directory);
+    QVERIFY(user);
+    // Every field holds a value of its own, so a box that shows or saves another's field is caught.
+    for (const Box &each : boxes)
+        user->*each.field = QString::fromLatin1(each.name);
+
+    UserSheet sheet;
+    sheet.setup(user);
+    sheet.show();
+    auto *page = Control<QWidget>(&sheet, box.page);
+    QVERIFY(page);
+    auto *edit = Control<QLineEdit>(page, box.name);
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), QString::fromLatin1(box.name));
+    QCOMPARE(ReadAloud(edit), QString(box.caption));
+    QVERIFY(!sheet.applyButton()->isEnabled());
+    QTest::keyClicks(edit, "!");
+    QVERIFY(sheet.applyButton()->isEnabled());
+    Click(sheet.applyButton());
+    QCOMPARE(user->*box.field, QString::fromLatin1(box.name) + "!");
+    QTest::keyClicks(edit, "9");
+    Click(sheet.okButton());
+    QCOMPARE(user->*box.field, QString::fromLatin1(box.name) + "!9");
+    for (const Box &other : boxes)
+        if (&other != &box)
+            QCOMPARE(user->*other.field, QString::fromLatin1(other.name));
+}
+
+void TestUserPages::generalPageShowsNameAsPlainText()
 {
     auto directory = SeededDirectory();
-    auto *user = dynamic_cast<TADSUser *>(DomainObject(*directory, {"Users", "Administrator"}));
+    TADSUser *user = administrator(*directory);
     QVERIFY(user);
     user->Name = "<b>Admin</b>";
-    int n = 0;
-    for (const Box &box : boxes)
-        user->*box.field = QStringLiteral("value %1").arg(++n);
-
     UserSheet sheet;
     sheet.setup(user);
     sheet.show();
@@ -124,21 +169,6 @@ void TestUserPages::generalPageShowsEditsAndSavesEveryBox()
     QVERIFY(!Control<QPushButton>(sheet.general, "btnOtherTelephone")->isEnabled());
     QVERIFY(!Control<QPushButton>(sheet.general, "btnOtherWebPage")->isEnabled());
     QVERIFY(!sheet.applyButton()->isEnabled());
-
-    n = 0;
-    for (const Box &box : boxes) {
-        auto *edit = Control<QLineEdit>(sheet.general, box.name);
-        QVERIFY2(edit, box.name);
-        QCOMPARE(edit->text(), QStringLiteral("value %1").arg(++n));
-        QCOMPARE(ReadAloud(edit), QString(box.caption));
-        sheet.applyButton()->setEnabled(false);
-        QTest::keyClicks(edit, "!");
-        QVERIFY2(sheet.applyButton()->isEnabled(), box.name);
-    }
-    Click(sheet.applyButton());
-    n = 0;
-    for (const Box &box : boxes)
-        QCOMPARE(user->*box.field, QStringLiteral("value %1!").arg(++n));
 }
 
 void TestUserPages::countryFollowsItsEntries_data()
@@ -195,38 +225,18 @@ void TestUserPages::addressBoxesAreSaved()
              QStringList({"1 Main St", "PO 7", "Springfield", "State", "12345"}));
 }
 
-void TestUserPages::telephonesAreShownEditedAndSaved()
+void TestUserPages::telephoneNotesAreShownEditedAndSaved()
 {
-    const Box numbers[]{
-        {"edHomePhone", &TADSUser::HomePhone, "Home:"},
-        {"edPager", &TADSUser::Pager, "Pager:"},
-        {"edMobile", &TADSUser::Mobile, "Mobile"},
-        {"edFax", &TADSUser::Fax, "Fax"},
-        {"edIpPhone", &TADSUser::IpPhone, "IP phone:"},
-    };
     auto directory = SeededDirectory();
     TADSUser *user = administrator(*directory);
-    for (const Box &box : numbers)
-        user->*box.field = QString::fromLatin1(box.name);
     user->PhoneNotes = "call\nafter six";
     UserSheet sheet;
     sheet.setup(user);
     sheet.show();
-    for (const Box &box : numbers) {
-        auto *edit = Control<QLineEdit>(sheet.telephones, box.name);
-        QVERIFY2(edit, box.name);
-        QCOMPARE(edit->text(), QString::fromLatin1(box.name));
-        QCOMPARE(ReadAloud(edit), QString(box.caption));
-        sheet.applyButton()->setEnabled(false);
-        QTest::keyClicks(edit, "9");
-        QVERIFY2(sheet.applyButton()->isEnabled(), box.name);
-    }
     auto *notes = Control<QPlainTextEdit>(sheet.telephones, "memNotes");
     QCOMPARE(notes->toPlainText(), QString("call\nafter six"));
     QTest::keyClicks(notes, "!");
     Click(sheet.okButton());
-    for (const Box &box : numbers)
-        QCOMPARE(user->*box.field, QString::fromLatin1(box.name) + "9");
     QVERIFY(user->PhoneNotes.contains("!"));
     QVERIFY(user->PhoneNotes.contains("after six"));
 }

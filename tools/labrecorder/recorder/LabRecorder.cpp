@@ -6,11 +6,26 @@ namespace labrecorder {
 
 namespace {
 
-// Steps the pointer does something for; "window" only waits for a window to come.
-bool clicks(const QString &verb)
+/** Whether the pointer does something for a step; a caption and a wait for a window show none. */
+bool clicks(adsconsole::LabVerb verb)
 {
-    static const QStringList verbs{"select", "pick", "action", "menu", "row", "check", "tab", "click", "answer", "type"};
-    return verbs.contains(verb);
+    switch (verb) {
+    case adsconsole::LabVerb::Say:
+    case adsconsole::LabVerb::Window:
+        return false;
+    case adsconsole::LabVerb::Select:
+    case adsconsole::LabVerb::Pick:
+    case adsconsole::LabVerb::Action:
+    case adsconsole::LabVerb::Menu:
+    case adsconsole::LabVerb::Type:
+    case adsconsole::LabVerb::Row:
+    case adsconsole::LabVerb::Check:
+    case adsconsole::LabVerb::Tab:
+    case adsconsole::LabVerb::Click:
+    case adsconsole::LabVerb::Answer:
+        return true;
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -53,7 +68,7 @@ void LabRecorder::addFrame(MovieFrame frame)
 
 void LabRecorder::stepStarting(const adsconsole::LabStep &step, QPoint globalPos)
 {
-    if (step.verb == QLatin1String("say")) {
+    if (step.verb == adsconsole::LabVerb::Say) {
         m_caption = step.text;
         m_captionShown = false;
         return;
@@ -64,7 +79,7 @@ void LabRecorder::stepStarting(const adsconsole::LabStep &step, QPoint globalPos
         frame.pointer = globalPos - m_composer.area().topLeft();
         frame.click = true;
     }
-    if (step.verb == QLatin1String("type"))
+    if (step.verb == adsconsole::LabVerb::Type)
         frame.keys = step.text;
     addFrame(std::move(frame));
 }
