@@ -7,6 +7,7 @@
 #include "accessories/TStartupandRecoveryDlg.h"
 #include "accessories/TUserPassDlg.h"
 #include "automation/TCloseSimDlg.h"
+#include "platform/FirstPaintProbe.h"
 #include "platform/GuardedApplication.h"
 #include "shell/DesktopIcon.h"
 #include "shell/DesktopMenus.h"
@@ -85,23 +86,21 @@ TMainForm::TMainForm(QWidget *parent)
     layout->addWidget(createDesktopArea(), 1);
     layout->addWidget(m_taskbar);
 
-    m_startMenu = createMenu(DesktopMenus::startMenu(), true);
-    m_startMenu->setObjectName(QStringLiteral("StartMenu"));
-    m_startButtonMenu = createMenu(DesktopMenus::startButtonMenu(), false);
-    m_myComputerMenu = createMenu(DesktopMenus::myComputerMenu(), false);
-    m_myNetworkPlacesMenu = createMenu(DesktopMenus::myNetworkPlacesMenu(), false);
-
     QPushButton *start = m_taskbar->startButton();
     connect(start, &QPushButton::clicked, this, &TMainForm::showStartMenu);
     connect(start, &QWidget::customContextMenuRequested, this,
-            [this, start](const QPoint &position) { showContextMenu(m_startButtonMenu, start, position); });
+            [this, start](const QPoint &position) { showContextMenu(startButtonMenu(), start, position); });
     connect(m_taskbar->vantrelButton(), &QToolButton::clicked, this, [this] {
         if (m_labManagerHook)
             vantrel::GuardedApplication::runCommand(m_labManagerHook);
     });
 
     resize(800, 600);
-    createAccessories();
+    // Hidden until used: made once the desktop can be seen, so that it shows sooner.
+    vantrel::AfterFirstPaint(this, [this] {
+        menus();
+        accessories();
+    });
 }
 
 TMainForm::~TMainForm() = default;
@@ -123,35 +122,54 @@ QWidget *TMainForm::createDesktopArea()
     DesktopIcon *myComputer = icon(QStringLiteral("MyComputer"));
     myComputer->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(myComputer, &QWidget::customContextMenuRequested, this,
-            [this, myComputer](const QPoint &position) { showContextMenu(m_myComputerMenu, myComputer, position); });
+            [this, myComputer](const QPoint &position) { showContextMenu(myComputerMenu(), myComputer, position); });
 
     DesktopIcon *places = icon(QStringLiteral("MyNetworkPlaces"));
     places->setCursor(Qt::PointingHandCursor);
     places->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(places, &QWidget::customContextMenuRequested, this,
-            [this, places](const QPoint &position) { showContextMenu(m_myNetworkPlacesMenu, places, position); });
+            [this, places](const QPoint &position) { showContextMenu(myNetworkPlacesMenu(), places, position); });
     connect(places, &DesktopIcon::clicked, this, [this] {
         vantrel::GuardedApplication::runCommand([this] { m_tools->open(QStringLiteral("TMyNetworkPlaceSimServer")); });
     });
     return area;
 }
 
-void TMainForm::createAccessories()
+const TMainForm::Menus &TMainForm::menus()
 {
-    // Made once, in this order, and reused for the rest of the run.
-    m_runDlg = new TRunDlg(this);
-    m_commandPrompt = new TCommandPrompt(this);
-    m_myCompPropDlg = new TMyCompPropDlg(this);
-    m_startupandRecoveryDlg = new TStartupandRecoveryDlg(this);
-    m_idchangesdlg = new Tidchangesdlg(this);
-    m_userPassDlg = new TUserPassDlg(this);
-    m_closeSimDlg = new vantrel::TCloseSimDlg(vantrel::TCloseSimDlg::Form::Desktop, this);
+    if (!m_menus) {
+        Menus made;
+        made.start = createMenu(DesktopMenus::startMenu(), true);
+        made.start->setObjectName(QStringLiteral("StartMenu"));
+        made.startButton = createMenu(DesktopMenus::startButtonMenu(), false);
+        made.myComputer = createMenu(DesktopMenus::myComputerMenu(), false);
+        made.myNetworkPlaces = createMenu(DesktopMenus::myNetworkPlacesMenu(), false);
+        m_menus = made;
+    }
+    return *m_menus;
+}
 
-    m_myCompPropDlg->setDialogs(m_idchangesdlg, m_startupandRecoveryDlg);
-    m_idchangesdlg->setUserPassDlg(m_userPassDlg);
-    connect(m_runDlg, &TRunDlg::commandPromptRequested, m_commandPrompt, &QWidget::show);
-    connect(m_runDlg, &TRunDlg::securityAnalysisRequested, this,
-            [this] { m_tools->openQuietly(QStringLiteral("TSecurityAnalysisSimServer")); });
+const TMainForm::Accessories &TMainForm::accessories()
+{
+    if (!m_accessories) {
+        // Made once, in this order, and reused for the rest of the run.
+        Accessories made;
+        made.run = new TRunDlg(this);
+        made.commandPrompt = new TCommandPrompt(this);
+        made.myCompProp = new TMyCompPropDlg(this);
+        made.startupandRecovery = new TStartupandRecoveryDlg(this);
+        made.idchanges = new Tidchangesdlg(this);
+        made.userPass = new TUserPassDlg(this);
+        made.closeSim = new vantrel::TCloseSimDlg(vantrel::TCloseSimDlg::Form::Desktop, this);
+
+        made.myCompProp->setDialogs(made.idchanges, made.startupandRecovery);
+        made.idchanges->setUserPassDlg(made.userPass);
+        connect(made.run, &TRunDlg::commandPromptRequested, made.commandPrompt, &QWidget::show);
+        connect(made.run, &TRunDlg::securityAnalysisRequested, this,
+                [this] { m_tools->openQuietly(QStringLiteral("TSecurityAnalysisSimServer")); });
+        m_accessories = made;
+    }
+    return *m_accessories;
 }
 
 QMenu *TMainForm::createMenu(std::span<const MenuRow> rows, bool startMenu)
@@ -172,10 +190,10 @@ void TMainForm::runEntry(const MenuRow &row)
         m_tools->open(QString::fromLatin1(row.tool));
         break;
     case EntryAction::RunDialog:
-        m_runDlg->exec();
+        runDlg()->exec();
         break;
     case EntryAction::SystemProperties:
-        m_myCompPropDlg->exec();
+        myCompPropDlg()->exec();
         break;
     case EntryAction::ShutDown:
         close();
@@ -200,7 +218,7 @@ QPoint TMainForm::startMenuPosition() const
 
 void TMainForm::showStartMenu()
 {
-    m_startMenu->popup(startMenuPosition());
+    startMenu()->popup(startMenuPosition());
 }
 
 void TMainForm::showContextMenu(QMenu *menu, QWidget *origin, const QPoint &position)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 class QMenu;
@@ -56,18 +57,19 @@ public:
     DesktopTools &tools() const { return *m_tools; }
     Taskbar *taskbar() const { return m_taskbar; }
     DesktopIcon *icon(const QString &objectName) const;
-    QMenu *startMenu() const { return m_startMenu; }
-    QMenu *startButtonMenu() const { return m_startButtonMenu; }
-    QMenu *myComputerMenu() const { return m_myComputerMenu; }
-    QMenu *myNetworkPlacesMenu() const { return m_myNetworkPlacesMenu; }
+    // The menus and the dialogs are made right after the window first paints, or at the first call here if sooner.
+    QMenu *startMenu() { return menus().start; }
+    QMenu *startButtonMenu() { return menus().startButton; }
+    QMenu *myComputerMenu() { return menus().myComputer; }
+    QMenu *myNetworkPlacesMenu() { return menus().myNetworkPlaces; }
 
-    TRunDlg *runDlg() const { return m_runDlg; }
-    TCommandPrompt *commandPrompt() const { return m_commandPrompt; }
-    TMyCompPropDlg *myCompPropDlg() const { return m_myCompPropDlg; }
-    TStartupandRecoveryDlg *startupandRecoveryDlg() const { return m_startupandRecoveryDlg; }
-    Tidchangesdlg *idchangesdlg() const { return m_idchangesdlg; }
-    TUserPassDlg *userPassDlg() const { return m_userPassDlg; }
-    vantrel::TCloseSimDlg *closeSimDlg() const { return m_closeSimDlg; }
+    TRunDlg *runDlg() { return accessories().run; }
+    TCommandPrompt *commandPrompt() { return accessories().commandPrompt; }
+    TMyCompPropDlg *myCompPropDlg() { return accessories().myCompProp; }
+    TStartupandRecoveryDlg *startupandRecoveryDlg() { return accessories().startupandRecovery; }
+    Tidchangesdlg *idchangesdlg() { return accessories().idchanges; }
+    TUserPassDlg *userPassDlg() { return accessories().userPass; }
+    vantrel::TCloseSimDlg *closeSimDlg() { return accessories().closeSim; }
 
 signals:
     /** The window closed: the program ends. */
@@ -77,26 +79,35 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    struct Menus
+    {
+        QMenu *start = nullptr;
+        QMenu *startButton = nullptr;
+        QMenu *myComputer = nullptr;
+        QMenu *myNetworkPlaces = nullptr;
+    };
+    struct Accessories
+    {
+        TRunDlg *run = nullptr;
+        TCommandPrompt *commandPrompt = nullptr;
+        TMyCompPropDlg *myCompProp = nullptr;
+        TStartupandRecoveryDlg *startupandRecovery = nullptr;
+        Tidchangesdlg *idchanges = nullptr;
+        TUserPassDlg *userPass = nullptr;
+        vantrel::TCloseSimDlg *closeSim = nullptr;
+    };
+
     QWidget *createDesktopArea();
-    void createAccessories();
+    const Menus &menus();
+    const Accessories &accessories();
     QMenu *createMenu(std::span<const MenuRow> rows, bool startMenu);
     void runEntry(const MenuRow &row);
     void showContextMenu(QMenu *menu, QWidget *origin, const QPoint &position);
 
     DesktopTools *m_tools;
     Taskbar *m_taskbar = nullptr;
-    QMenu *m_startMenu = nullptr;
-    QMenu *m_startButtonMenu = nullptr;
-    QMenu *m_myComputerMenu = nullptr;
-    QMenu *m_myNetworkPlacesMenu = nullptr;
-
-    TRunDlg *m_runDlg = nullptr;
-    TCommandPrompt *m_commandPrompt = nullptr;
-    TMyCompPropDlg *m_myCompPropDlg = nullptr;
-    TStartupandRecoveryDlg *m_startupandRecoveryDlg = nullptr;
-    Tidchangesdlg *m_idchangesdlg = nullptr;
-    TUserPassDlg *m_userPassDlg = nullptr;
-    vantrel::TCloseSimDlg *m_closeSimDlg = nullptr;
+    std::optional<Menus> m_menus;
+    std::optional<Accessories> m_accessories;
 
     std::function<bool()> m_closeGuard;
     std::function<void()> m_labManagerHook;

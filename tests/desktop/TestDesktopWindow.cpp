@@ -1,7 +1,14 @@
 // The desktop window as a learner sees it: icons, taskbar, Start menu and
 // context menus, and the close and lab-manager rules with and without a
 // client holding the desktop.
+#include "accessories/TCommandPrompt.h"
+#include "accessories/Tidchangesdlg.h"
+#include "accessories/TMyCompPropDlg.h"
+#include "accessories/TRunDlg.h"
+#include "accessories/TStartupandRecoveryDlg.h"
+#include "accessories/TUserPassDlg.h"
 #include "automation/SimClient.h"
+#include "automation/TCloseSimDlg.h"
 #include "automation/SimServerModule.h"
 #include "platform/ScriptedAnswerer.h"
 #include "shell/DesktopIcon.h"
@@ -51,6 +58,7 @@ private slots:
     void init();
     void cleanup();
     void windowShowsTheDesktop();
+    void menusAndDialogsComeOnceTheDesktopShows();
     void desktopIsAnnouncedAsAWindow();
     void trayKeepsToTheRightEdge();
     void startMenuHasItsTree();
@@ -134,6 +142,37 @@ void TestDesktopWindow::windowShowsTheDesktop()
     QTRY_VERIFY(showsTheTime());
     // Along the bottom edge.
     QCOMPARE(taskbar->mapTo(m_form.get(), QPoint(0, taskbar->height())).y(), m_form->height());
+}
+
+/** The one child of type T in form, hidden; nullptr when there is none or more than one, or it shows. */
+template <typename T>
+T *OnlyHiddenChild(QWidget *form)
+{
+    const QList<T *> found = form->findChildren<T *>();
+    return found.size() == 1 && !found.front()->isVisible() ? found.front() : nullptr;
+}
+
+void TestDesktopWindow::menusAndDialogsComeOnceTheDesktopShows()
+{
+    // Nobody asked for them: they come by themselves after the first paint, once each, hidden.
+    QTRY_VERIFY(OnlyHiddenChild<vantrel::TCloseSimDlg>(m_form.get()));
+    QCOMPARE(OnlyHiddenChild<TRunDlg>(m_form.get()), m_form->runDlg());
+    QCOMPARE(OnlyHiddenChild<TCommandPrompt>(m_form.get()), m_form->commandPrompt());
+    QCOMPARE(OnlyHiddenChild<TMyCompPropDlg>(m_form.get()), m_form->myCompPropDlg());
+    QCOMPARE(OnlyHiddenChild<TStartupandRecoveryDlg>(m_form.get()), m_form->startupandRecoveryDlg());
+    QCOMPARE(OnlyHiddenChild<Tidchangesdlg>(m_form.get()), m_form->idchangesdlg());
+    QCOMPARE(OnlyHiddenChild<TUserPassDlg>(m_form.get()), m_form->userPassDlg());
+    QCOMPARE(OnlyHiddenChild<vantrel::TCloseSimDlg>(m_form.get()), m_form->closeSimDlg());
+    QCOMPARE(m_form->findChildren<QMenu *>(QStringLiteral("StartMenu")), QList<QMenu *>{m_form->startMenu()});
+
+    // A desktop never shown makes them when first asked for.
+    TMainForm unshown;
+    QVERIFY(!unshown.findChild<TRunDlg *>());
+    TRunDlg *run = unshown.runDlg();
+    QCOMPARE(OnlyHiddenChild<TRunDlg>(&unshown), run);
+    QCOMPARE(unshown.runDlg(), run);
+    QVERIFY(unshown.startMenu());
+    QCOMPARE(unshown.findChildren<QMenu *>(QStringLiteral("StartMenu")).size(), 1);
 }
 
 void TestDesktopWindow::trayKeepsToTheRightEdge()
