@@ -32,9 +32,11 @@ public:
 
     /**
      * Writes the page for the movie (a file name under RESOURCES/SHOCKED) and
-     * lets the browser open it; the caller then shows the window. False after
-     * an error box when the template cannot be read, the page cannot be
-     * written or the browser cannot be made: the window then keeps its page.
+     * lets the browser open it, or, when the browser shows the player's page
+     * already, hands the movie to that player; the caller then shows the
+     * window. False after an error box when the template cannot be read, the
+     * page cannot be written or the browser cannot be made: the window then
+     * keeps its page.
      */
     bool ShowMovie(const QString &fileName);
     /** The restart button's caption, set before each showing ("Restart Demonstration"). */
