@@ -39,3 +39,24 @@ function(vantrel_add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
   install(TARGETS ${name} RUNTIME DESTINATION ${dest})
 endfunction()
+
+# vantrel_add_rendered_pictures(<target> FOLDER <dir> PREFIX <resource prefix>)
+# Every SVG picture of the folder rendered at its own size ("<name>.png") and
+# at twice it ("<name>@2x.png"), in the target's resources under the prefix:
+# the program draws them without loading an SVG renderer at its start.
+function(vantrel_add_rendered_pictures target)
+  cmake_parse_arguments(ARG "" "FOLDER;PREFIX" "" ${ARGN})
+  file(GLOB pictures CONFIGURE_DEPENDS ${ARG_FOLDER}/*.svg)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_pictures)
+  file(MAKE_DIRECTORY ${out})
+  set(rendered)
+  foreach(picture ${pictures})
+    get_filename_component(name ${picture} NAME_WE)
+    add_custom_command(OUTPUT ${out}/${name}.png ${out}/${name}@2x.png
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+              $<TARGET_FILE:picturerender> ${picture} 1=${out}/${name}.png 2=${out}/${name}@2x.png
+      DEPENDS ${picture} picturerender VERBATIM)
+    list(APPEND rendered ${out}/${name}.png ${out}/${name}@2x.png)
+  endforeach()
+  qt_add_resources(${target} ${target}_pictures PREFIX ${ARG_PREFIX} BASE ${out} FILES ${rendered})
+endfunction()

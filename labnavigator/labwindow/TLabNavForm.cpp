@@ -11,6 +11,7 @@
 #include "catalog/TCourse.h"
 #include "catalog/XmlText.h"
 #include "labwindow/TAboutBoxDlg.h"
+#include "mainwindow/NavigatorIcons.h"
 #include "mainwindow/TAnnotateDlg.h"
 #include "notes/NotesStore.h"
 #include "platform/AppDir.h"
@@ -26,7 +27,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -58,8 +58,8 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
 {
     m_ui->setupUi(this);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
-    m_ui->SpeedButton1->setIcon(QIcon(QStringLiteral(":/labnavigator/pictures/text-smaller.svg")));
-    m_ui->SpeedButton2->setIcon(QIcon(QStringLiteral(":/labnavigator/pictures/text-larger.svg")));
+    m_ui->SpeedButton1->setIcon(NavigatorIcons::picture(QStringLiteral("text-smaller"), m_ui->SpeedButton1->iconSize()));
+    m_ui->SpeedButton2->setIcon(NavigatorIcons::picture(QStringLiteral("text-larger"), m_ui->SpeedButton2->iconSize()));
     buildPopupMenu();
     m_ui->OptionsBut->setMenu(m_popupMenu);
 

@@ -1,6 +1,8 @@
 #include "mainwindow/NavigatorIcons.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 
 namespace labnavigator {
@@ -12,7 +14,7 @@ constexpr int Gap = 2;
 
 QPixmap Picture(const QString &name)
 {
-    return QIcon(QStringLiteral(":/labnavigator/pictures/") + name + QStringLiteral(".svg")).pixmap(Side, Side);
+    return NavigatorIcons::picture(name, QSize(Side, Side));
 }
 
 QString KindPicture(int kindIndex)
@@ -73,7 +75,28 @@ QSize NavigatorIcons::labIconSize()
 
 QPixmap NavigatorIcons::logo()
 {
-    return QIcon(QStringLiteral(":/labnavigator/pictures/logo.svg")).pixmap(220, 48);
+    return picture(QStringLiteral("logo"), QSize(220, 48));
+}
+
+QPixmap NavigatorIcons::picture(const QString &name, QSize size)
+{
+    // The build renders each picture at its own size and at twice it; the smallest that is large enough is taken.
+    const qreal ratio = qApp->devicePixelRatio();
+    const QSize pixels = size * ratio;
+    QImage rendered;
+    for (const QLatin1StringView ending : {QLatin1StringView(".png"), QLatin1StringView("@2x.png")}) {
+        // Said to be PNG: left to guess, the reader would load every picture format's plugin to ask it.
+        QImageReader reader(QStringLiteral(":/labnavigator/pictures/") + name + ending, "png");
+        reader.setAutoDetectImageFormat(false);
+        rendered = reader.read();
+        if (rendered.width() >= pixels.width() && rendered.height() >= pixels.height())
+            break;
+    }
+    if (rendered.size() != pixels)
+        rendered = rendered.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(std::move(rendered));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 } // namespace labnavigator

@@ -9,9 +9,10 @@
 namespace labnavigator {
 
 /**
- * The pictures of the subject tree and the lab list, by their index in the
- * window's picture lists. A lab-list node shows its state mark and its kind
- * icon side by side, as one picture.
+ * The navigator's pictures: those of the subject tree and the lab list, by
+ * their index in the window's picture lists, and the others by name. A
+ * lab-list node shows its state mark and its kind icon side by side, as one
+ * picture.
  */
 class NavigatorIcons
 {
@@ -22,6 +23,11 @@ public:
     static QIcon labIcon(int kindIndex, LabMark mark);
     static QSize labIconSize();
     static QPixmap logo();
+    /**
+     * The picture of that name (a file of labnavigator/pictures without its
+     * ending) drawn size across on screen, sharp at the screen's pixel ratio.
+     */
+    static QPixmap picture(const QString &name, QSize size);
 };
 
 } // namespace labnavigator

@@ -2,10 +2,10 @@
 
 #include "ui_TAnnotateDlg.h"
 
+#include "mainwindow/NavigatorIcons.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/MessageService.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 
 namespace labnavigator {
@@ -16,7 +16,7 @@ TAnnotateDlg::TAnnotateDlg(QString notesFile, QWidget *parent)
     , m_session(NotesStore(std::move(notesFile)))
 {
     m_ui->setupUi(this);
-    m_ui->NotesIcon->setPixmap(QIcon(QStringLiteral(":/labnavigator/pictures/notes.svg")).pixmap(32, 32));
+    m_ui->NotesIcon->setPixmap(NavigatorIcons::picture(QStringLiteral("notes"), QSize(32, 32)));
     m_ui->NoteMemo->installEventFilter(this);
     connect(m_ui->OKBut, &QPushButton::clicked, this, &TAnnotateDlg::saveAndClose);
     connect(m_ui->CancelBut, &QPushButton::clicked, this, &QDialog::reject);

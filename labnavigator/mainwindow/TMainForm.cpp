@@ -11,6 +11,7 @@
 #include "messages/TMessageForm.h"
 #include "notes/NotesStore.h"
 #include "platform/AppDir.h"
+#include "platform/FirstPaintProbe.h"
 #include "platform/MessageService.h"
 #include "report/TProgressDlg.h"
 #include "solution/TSolutionDlg.h"
@@ -94,11 +95,9 @@ TMainForm::TMainForm(QString appDir, vantrel::SettingsStore settings, QWidget *p
     connect(m_ui->ExitBut, &QPushButton::clicked, this, &TMainForm::confirmExit);
     connect(m_ui->ProgressBut, &QPushButton::clicked, this, &TMainForm::showProgressReport);
 
-    // The windows are made now but build their browsers only when first shown.
-    m_solutionDlg = new TSolutionDlg(m_appDir, this);
-    m_progressDlg = new TProgressDlg(m_appDir, m_settings, this);
+    // Each window builds its browser only when first shown; the hidden ones come once this one can be seen.
     m_messageForm = new TMessageForm(m_appDir, this);
-    m_labWindow = std::make_unique<TLabNavForm>(LabWindowContext{m_appDir, m_settings, m_progressDlg, m_solutionDlg, [this] { RefreshLabMarks(); }});
+    vantrel::AfterFirstPaint(this, [this] { hiddenWindows(); });
 
     if (!m_catalogue.LoadLabs(vantrel::AppDir::resolve(QStringLiteral("vantrel.xml"), m_appDir))) {
         vantrel::MessageService::error(this, m_catalogue.errorText());
@@ -109,6 +108,18 @@ TMainForm::TMainForm(QString appDir, vantrel::SettingsStore settings, QWidget *p
 }
 
 TMainForm::~TMainForm() = default;
+
+const TMainForm::HiddenWindows &TMainForm::hiddenWindows()
+{
+    if (!m_hiddenWindows) {
+        HiddenWindows made;
+        made.solution = new TSolutionDlg(m_appDir, this);
+        made.progress = new TProgressDlg(m_appDir, m_settings, this);
+        made.lab = std::make_unique<TLabNavForm>(LabWindowContext{m_appDir, m_settings, made.progress, made.solution, [this] { RefreshLabMarks(); }});
+        m_hiddenWindows = std::move(made);
+    }
+    return *m_hiddenWindows;
+}
 
 QString TMainForm::notesFile() const
 {
@@ -233,7 +244,7 @@ void TMainForm::labSelectionChanged()
         return;
     m_ui->StartLabBut->setEnabled(true);
     m_selectedLab = RecordOf<TLab>(selected.first());
-    m_labWindow->LoadLab(m_currentCourse, m_currentTopic, m_selectedLab);
+    labWindow()->LoadLab(m_currentCourse, m_currentTopic, m_selectedLab);
     // The name of the lab's goals page when its exercise page is named after its id.
     QGuiApplication::clipboard()->setText(QStringLiteral("G") + m_selectedLab->Id + QStringLiteral(".htm"));
 }
@@ -247,8 +258,8 @@ void TMainForm::StartSelectedLab()
     if (!m_selectedLab->Enabled)
         return;
     hide();
-    m_labWindow->LoadLab(m_currentCourse, m_currentTopic, m_selectedLab);
-    m_labWindow->exec();
+    labWindow()->LoadLab(m_currentCourse, m_currentTopic, m_selectedLab);
+    labWindow()->exec();
     show();
 }
 
@@ -287,7 +298,7 @@ void TMainForm::confirmExit()
 
 void TMainForm::showProgressReport()
 {
-    m_progressDlg->exec();
+    progressDialog()->exec();
 }
 
 } // namespace labnavigator

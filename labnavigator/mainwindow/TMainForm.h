@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QTreeWidgetItem;
@@ -46,13 +47,15 @@ public:
     /** The lab last selected in the lab list; kept when the list is emptied. */
     TLab *SelectedLab() const { return m_selectedLab; }
     QMenu *popupMenu() const { return m_popupMenu; }
-    TProgressDlg *progressDialog() const { return m_progressDlg; }
+    // The report, the lab window and the solution viewer are made hidden right after this window first paints,
+    // or at the first call here if sooner.
+    TProgressDlg *progressDialog() { return hiddenWindows().progress; }
     /** The lab window, made once; each lab-list selection loads its lab. */
-    TLabNavForm *labWindow() const { return m_labWindow.get(); }
+    TLabNavForm *labWindow() { return hiddenWindows().lab.get(); }
+    /** The solution viewer, made once and hidden; the lab window shows the movies in it. */
+    TSolutionDlg *solutionDialog() { return hiddenWindows().solution; }
     /** The start-up pages, read from the catalogue; shown by the program's start when it asks for them. */
     TMessageForm *messageForm() const { return m_messageForm; }
-    /** The solution viewer, made once and hidden; the lab window shows the movies in it. */
-    TSolutionDlg *solutionDialog() const { return m_solutionDlg; }
 
     /** Sets every lab-list node's state mark from the notes store. */
     void RefreshLabMarks();
@@ -60,6 +63,15 @@ public:
     void StartSelectedLab();
 
 private:
+    struct HiddenWindows
+    {
+        TSolutionDlg *solution = nullptr;
+        TProgressDlg *progress = nullptr;
+        /** Not a child: it is shown while this window is hidden. */
+        std::unique_ptr<TLabNavForm> lab;
+    };
+
+    const HiddenWindows &hiddenWindows();
     void BuildSubjectTree();
     void ShowLabList();
     void labSelectionChanged();
@@ -80,11 +92,8 @@ private:
     TTopic *m_currentTopic = nullptr;
     TLab *m_selectedLab = nullptr;
     QMenu *m_popupMenu = nullptr;
-    TProgressDlg *m_progressDlg = nullptr;
     TMessageForm *m_messageForm = nullptr;
-    /** Not a child: it is shown while this window is hidden. */
-    std::unique_ptr<TLabNavForm> m_labWindow;
-    TSolutionDlg *m_solutionDlg = nullptr;
+    std::optional<HiddenWindows> m_hiddenWindows;
 };
 
 } // namespace labnavigator

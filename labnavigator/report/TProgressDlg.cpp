@@ -4,6 +4,7 @@
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
+#include "mainwindow/NavigatorIcons.h"
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/MessageService.h"
@@ -11,7 +12,6 @@
 #include "settings/NavigatorSettings.h"
 
 #include <QFileInfo>
-#include <QIcon>
 #include <QUrl>
 
 namespace labnavigator {
@@ -26,9 +26,9 @@ TProgressDlg::TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWid
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_ui->ReportIcon->setPixmap(QIcon(QStringLiteral(":/labnavigator/pictures/report.svg")).pixmap(32, 32));
-    m_ui->SpeedButton2->setIcon(QIcon(QStringLiteral(":/labnavigator/pictures/text-larger.svg")));
-    m_ui->SpeedButton1->setIcon(QIcon(QStringLiteral(":/labnavigator/pictures/text-smaller.svg")));
+    m_ui->ReportIcon->setPixmap(NavigatorIcons::picture(QStringLiteral("report"), QSize(32, 32)));
+    m_ui->SpeedButton2->setIcon(NavigatorIcons::picture(QStringLiteral("text-larger"), m_ui->SpeedButton2->iconSize()));
+    m_ui->SpeedButton1->setIcon(NavigatorIcons::picture(QStringLiteral("text-smaller"), m_ui->SpeedButton1->iconSize()));
     connect(m_ui->SpeedButton2, &QToolButton::clicked, this, [this] { changeZoom(+1); });
     connect(m_ui->SpeedButton1, &QToolButton::clicked, this, [this] { changeZoom(-1); });
     connect(m_ui->PrintBut, &QPushButton::clicked, this, &TProgressDlg::printReport);

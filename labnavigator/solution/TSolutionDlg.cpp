@@ -4,6 +4,7 @@
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
+#include "mainwindow/NavigatorIcons.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogControls.h"
 #include "platform/MessageService.h"
@@ -11,7 +12,6 @@
 #include "solution/SolutionPage.h"
 
 #include <QFileInfo>
-#include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -49,7 +49,7 @@ TSolutionDlg::TSolutionDlg(QString appDir, QWidget *parent)
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    m_ui->SolutionIcon->setPixmap(QIcon(QStringLiteral(":/labnavigator/pictures/lab-director.svg")).pixmap(32, 32));
+    m_ui->SolutionIcon->setPixmap(NavigatorIcons::picture(QStringLiteral("lab-director"), QSize(32, 32)));
     m_restartBut = m_ui->ButtonRow->addButton(QStringLiteral("Restart Guided Simulation"), QStringLiteral("RestartBut"),
                                               vantrel::ButtonRole::Own);
     m_restartBut->setEnabled(false);

@@ -20,6 +20,7 @@
 #include "support/BarePeer.h"
 #include "support/ChildProgram.h"
 #include "support/MenuPath.h"
+#include "support/OnlyHiddenChild.h"
 #include "support/PrivateBus.h"
 
 #include <QAction>
@@ -142,14 +143,6 @@ void TestDesktopWindow::windowShowsTheDesktop()
     QTRY_VERIFY(showsTheTime());
     // Along the bottom edge.
     QCOMPARE(taskbar->mapTo(m_form.get(), QPoint(0, taskbar->height())).y(), m_form->height());
-}
-
-/** The one child of type T in form, hidden; nullptr when there is none or more than one, or it shows. */
-template <typename T>
-T *OnlyHiddenChild(QWidget *form)
-{
-    const QList<T *> found = form->findChildren<T *>();
-    return found.size() == 1 && !found.front()->isVisible() ? found.front() : nullptr;
 }
 
 void TestDesktopWindow::menusAndDialogsComeOnceTheDesktopShows()

@@ -6,7 +6,10 @@
 #include "mainwindow/NodeRoles.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/ScriptedAnswerer.h"
+#include "labwindow/TLabNavForm.h"
 #include "report/TProgressDlg.h"
+#include "solution/TSolutionDlg.h"
+#include "support/OnlyHiddenChild.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
@@ -99,6 +102,7 @@ private slots:
     void exitAsksFirst_data();
     void exitAsksFirst();
     void disabledNodesDrawnGrey();
+    void hiddenWindowsComeOnceTheWindowShows();
 };
 
 void TestMainForm::startShowsFirstTopicWithMarks()
@@ -294,6 +298,25 @@ void TestMainForm::disabledNodesDrawnGrey()
     QCOMPARE(colours(window.subjects(), window.subjects()->topLevelItem(1)), std::pair(grey, grey));
     QCOMPARE(colours(window.subjects(), window.subjects()->topLevelItem(1)->child(0)), std::pair(grey, grey));
     QVERIFY(colours(window.subjects(), window.subjects()->topLevelItem(0)).second != grey);
+}
+
+void TestMainForm::hiddenWindowsComeOnceTheWindowShows()
+{
+    // Nobody asked for them: they come by themselves after the first paint, once each, hidden.
+    Window window;
+    QTRY_VERIFY(vantrel::OnlyHiddenChild<TSolutionDlg>(window.form.get()));
+    QCOMPARE(vantrel::OnlyHiddenChild<TSolutionDlg>(window.form.get()), window.form->solutionDialog());
+    QCOMPARE(vantrel::OnlyHiddenChild<TProgressDlg>(window.form.get()), window.form->progressDialog());
+    TLabNavForm *lab = window.form->labWindow();
+    QVERIFY(lab && !lab->isVisible());
+    QCOMPARE(window.form->labWindow(), lab);
+
+    // A window never shown makes them when first asked for.
+    TMainForm unshown(window.fixture.appDir(), vantrel::SettingsStore(window.fixture.path("other.ini")));
+    QVERIFY(!unshown.findChild<TSolutionDlg *>());
+    TSolutionDlg *solution = unshown.solutionDialog();
+    QCOMPARE(vantrel::OnlyHiddenChild<TSolutionDlg>(&unshown), solution);
+    QVERIFY(unshown.labWindow());
 }
 
 QTEST_MAIN(TestMainForm)
