@@ -41,9 +41,10 @@ function(vantrel_add_program name)
 endfunction()
 
 # vantrel_add_rendered_pictures(<target> FOLDER <dir> PREFIX <resource prefix>)
-# Every SVG picture of the folder rendered at its own size ("<name>.png") and
-# at twice it ("<name>@2x.png"), in the target's resources under the prefix:
-# the program draws them without loading an SVG renderer at its start.
+# Every SVG picture of the folder rendered at half, once and twice its own size
+# ("<name>@0.5x.png", "<name>@1x.png", "<name>@2x.png"), in the target's
+# resources under the prefix, for vantrel::RenderedIcon: the program draws
+# them without loading an SVG renderer at its start.
 function(vantrel_add_rendered_pictures target)
   cmake_parse_arguments(ARG "" "FOLDER;PREFIX" "" ${ARGN})
   file(GLOB pictures CONFIGURE_DEPENDS ${ARG_FOLDER}/*.svg)
@@ -52,11 +53,16 @@ function(vantrel_add_rendered_pictures target)
   set(rendered)
   foreach(picture ${pictures})
     get_filename_component(name ${picture} NAME_WE)
-    add_custom_command(OUTPUT ${out}/${name}.png ${out}/${name}@2x.png
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-              $<TARGET_FILE:picturerender> ${picture} 1=${out}/${name}.png 2=${out}/${name}@2x.png
+    set(files)
+    set(requests)
+    foreach(scale 0.5 1 2)
+      list(APPEND files ${out}/${name}@${scale}x.png)
+      list(APPEND requests ${scale}=${out}/${name}@${scale}x.png)
+    endforeach()
+    add_custom_command(OUTPUT ${files}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:picturerender> ${picture} ${requests}
       DEPENDS ${picture} picturerender VERBATIM)
-    list(APPEND rendered ${out}/${name}.png ${out}/${name}@2x.png)
+    list(APPEND rendered ${files})
   endforeach()
   qt_add_resources(${target} ${target}_pictures PREFIX ${ARG_PREFIX} BASE ${out} FILES ${rendered})
 endfunction()

@@ -1,15 +1,15 @@
 #include "accessories/TMyCompPropDlg.h"
 
-#include "accessories/Tidchangesdlg.h"
 #include "accessories/TStartupandRecoveryDlg.h"
+#include "accessories/Tidchangesdlg.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
 #include "platform/DialogControls.h"
+#include "platform/RenderedIcon.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +28,7 @@ const QString computerName = QStringLiteral("zirn-uv4L664x21");
 QLabel *picture(const QString &name, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(QIcon(QStringLiteral(":/desktop/%1.svg").arg(name)).pixmap(size, size));
+    label->setPixmap(vantrel::RenderedIcon(QStringLiteral(":/desktop/") + name).pixmap(size, size));
     label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     return label;
 }

@@ -2,10 +2,10 @@
 
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
+#include "platform/RenderedIcon.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,7 +36,7 @@ TRunDlg::TRunDlg(QWidget *parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(QIcon(QStringLiteral(":/desktop/run.svg")).pixmap(32, 32));
+    picture->setPixmap(vantrel::RenderedIcon(QStringLiteral(":/desktop/run")).pixmap(32, 32));
     auto *text = new QLabel(QStringLiteral("Type the name of a program, folder, document, or Internet resource, "
                                            "and Windows will open it for you."),
                             this);

@@ -1,5 +1,7 @@
 #include "shell/DesktopMenus.h"
 
+#include "platform/RenderedIcon.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
@@ -173,7 +175,7 @@ public:
 
 QIcon picture(const char *name)
 {
-    return QIcon(QStringLiteral(":/desktop/%1.svg").arg(QLatin1String(name)));
+    return vantrel::RenderedIcon(QStringLiteral(":/desktop/") + QLatin1String(name));
 }
 
 // Adds rows[first..] at one depth to menu; returns the index after the last row used.

@@ -1,5 +1,7 @@
 #include "shell/Taskbar.h"
 
+#include "platform/RenderedIcon.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -16,7 +18,7 @@ namespace {
 
 QIcon picture(const char *name)
 {
-    return QIcon(QStringLiteral(":/desktop/%1.svg").arg(QLatin1String(name)));
+    return vantrel::RenderedIcon(QStringLiteral(":/desktop/") + QLatin1String(name));
 }
 
 QToolButton *flatButton(const QString &objectName, QWidget *parent)

@@ -1,8 +1,8 @@
 #include "mainwindow/NavigatorIcons.h"
 
-#include <QGuiApplication>
+#include "platform/RenderedIcon.h"
+
 #include <QHash>
-#include <QImageReader>
 #include <QPainter>
 
 namespace labnavigator {
@@ -80,23 +80,7 @@ QPixmap NavigatorIcons::logo()
 
 QPixmap NavigatorIcons::picture(const QString &name, QSize size)
 {
-    // The build renders each picture at its own size and at twice it; the smallest that is large enough is taken.
-    const qreal ratio = qApp->devicePixelRatio();
-    const QSize pixels = size * ratio;
-    QImage rendered;
-    for (const QLatin1StringView ending : {QLatin1StringView(".png"), QLatin1StringView("@2x.png")}) {
-        // Said to be PNG: left to guess, the reader would load every picture format's plugin to ask it.
-        QImageReader reader(QStringLiteral(":/labnavigator/pictures/") + name + ending, "png");
-        reader.setAutoDetectImageFormat(false);
-        rendered = reader.read();
-        if (rendered.width() >= pixels.width() && rendered.height() >= pixels.height())
-            break;
-    }
-    if (rendered.size() != pixels)
-        rendered = rendered.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPixmap picture = QPixmap::fromImage(std::move(rendered));
-    picture.setDevicePixelRatio(ratio);
-    return picture;
+    return vantrel::RenderedIcon(QStringLiteral(":/labnavigator/pictures/") + name).pixmap(size);
 }
 
 } // namespace labnavigator

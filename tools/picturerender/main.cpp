@@ -1,5 +1,5 @@
-// Renders one SVG picture into PNG files at its own size and at multiples of
-// it, for programs that should not load an SVG renderer when they start.
+// Renders one SVG picture into PNG files at its own size times each scale
+// asked for, for programs that should not load an SVG renderer when they start.
 //
 //   picturerender <picture.svg> <scale>=<out.png> [<scale>=<out.png> ...]
 #include <QGuiApplication>
@@ -26,12 +26,12 @@ int main(int argc, char *argv[])
     for (const QString &output : arguments.mid(2)) {
         const qsizetype equals = output.indexOf(u'=');
         bool isNumber = false;
-        const int scale = output.left(equals).toInt(&isNumber);
-        if (equals < 0 || !isNumber || scale < 1) {
+        const double scale = output.left(equals).toDouble(&isNumber);
+        if (equals < 0 || !isNumber || scale <= 0) {
             std::fprintf(stderr, "picturerender: \"%s\" is not <scale>=<out.png>\n", qPrintable(output));
             return 2;
         }
-        QImage image(picture.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
+        QImage image((QSizeF(picture.defaultSize()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         picture.render(&painter);
