@@ -105,8 +105,13 @@ QString TourFirstPage()
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The programs' starts are taken in a shuffled order, so that a slow spell of the machine does not fall on one of them.
+    std::vector<char *> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     QTemporaryDir generated, tourOff, settings;
     // 10,000 labs: 20 subjects of 5 topics of 100 labs.

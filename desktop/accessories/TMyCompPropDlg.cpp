@@ -5,7 +5,7 @@
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
 #include "platform/DialogControls.h"
-#include "platform/RenderedIcon.h"
+#include "platform/RenderedPictures.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +28,7 @@ const QString computerName = QStringLiteral("zirn-uv4L664x21");
 QLabel *picture(const QString &name, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(vantrel::RenderedIcon(QStringLiteral(":/desktop/") + name).pixmap(size, size));
+    label->setPixmap(vantrel::RenderedPixmap(QStringLiteral(":/desktop/") + name, QSize(size, size)));
     label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     return label;
 }

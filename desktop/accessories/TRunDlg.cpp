@@ -2,7 +2,7 @@
 
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
-#include "platform/RenderedIcon.h"
+#include "platform/RenderedPictures.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,7 +36,7 @@ TRunDlg::TRunDlg(QWidget *parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(vantrel::RenderedIcon(QStringLiteral(":/desktop/run")).pixmap(32, 32));
+    picture->setPixmap(vantrel::RenderedPixmap(QStringLiteral(":/desktop/run"), QSize(32, 32)));
     auto *text = new QLabel(QStringLiteral("Type the name of a program, folder, document, or Internet resource, "
                                            "and Windows will open it for you."),
                             this);

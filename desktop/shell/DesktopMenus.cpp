@@ -1,6 +1,6 @@
 #include "shell/DesktopMenus.h"
 
-#include "platform/RenderedIcon.h"
+#include "platform/RenderedPictures.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "shell/Taskbar.h"
 
-#include "platform/RenderedIcon.h"
+#include "platform/RenderedPictures.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -16,9 +16,12 @@ namespace desktop {
 
 namespace {
 
+// Every picture of the taskbar is drawn at this size.
+constexpr QSize PictureSize(16, 16);
+
 QIcon picture(const char *name)
 {
-    return vantrel::RenderedIcon(QStringLiteral(":/desktop/") + QLatin1String(name));
+    return QIcon(vantrel::RenderedPixmap(QStringLiteral(":/desktop/") + QLatin1String(name), PictureSize));
 }
 
 QToolButton *flatButton(const QString &objectName, QWidget *parent)
@@ -61,7 +64,7 @@ Taskbar::Taskbar(QWidget *parent)
 
     m_start->setObjectName(QStringLiteral("StartButton"));
     m_start->setAccessibleName(QStringLiteral("Start"));
-    m_start->setIconSize(QSize(16, 16));
+    m_start->setIconSize(PictureSize);
     QFont bold = m_start->font();
     bold.setBold(true);
     m_start->setFont(bold);
@@ -70,7 +73,7 @@ Taskbar::Taskbar(QWidget *parent)
 
     auto *launch = new QToolBar(this);
     launch->setObjectName(QStringLiteral("QuickLaunch"));
-    launch->setIconSize(QSize(16, 16));
+    launch->setIconSize(PictureSize);
     launch->setMovable(false);
     for (const QuickLaunch &entry : quickLaunch) {
         QToolButton *button = flatButton(QString::fromLatin1(entry.objectName), launch);
@@ -89,7 +92,7 @@ Taskbar::Taskbar(QWidget *parent)
     tray->setFrameShadow(QFrame::Sunken);
     QToolButton *speaker = flatButton(QStringLiteral("SpeakerButton"), tray);
     speaker->setIcon(picture("speaker"));
-    speaker->setIconSize(QSize(16, 16));
+    speaker->setIconSize(PictureSize);
     speaker->setAccessibleName(QStringLiteral("Volume"));
     m_clock->setObjectName(QStringLiteral("Clock"));
     auto *trayLayout = new QHBoxLayout(tray);

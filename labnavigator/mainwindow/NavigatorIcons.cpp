@@ -1,6 +1,6 @@
 #include "mainwindow/NavigatorIcons.h"
 
-#include "platform/RenderedIcon.h"
+#include "platform/RenderedPictures.h"
 
 #include <QHash>
 #include <QPainter>
@@ -80,7 +80,7 @@ QPixmap NavigatorIcons::logo()
 
 QPixmap NavigatorIcons::picture(const QString &name, QSize size)
 {
-    return vantrel::RenderedIcon(QStringLiteral(":/labnavigator/pictures/") + name).pixmap(size);
+    return vantrel::RenderedPixmap(QStringLiteral(":/labnavigator/pictures/") + name, size);
 }
 
 } // namespace labnavigator

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace vantrel {
+
+// Pictures that the build rendered from SVG into PNG files at half, once and
+// twice their own size (see vantrel_add_rendered_pictures). A resource path
+// names a picture without its ending (":/desktop/run"). Drawing them needs no
+// SVG renderer, which would cost a program's start several milliseconds.
+
+/** The picture as an icon holding its three renderings; a null icon when it is not there. */
+QIcon RenderedIcon(const QString &resourcePath);
+
+/**
+ * The picture drawn size across on screen: only the smallest rendering that
+ * covers size at the screen's pixel ratio is read, scaled down when larger.
+ * A null pixmap when the picture is not there.
+ */
+QPixmap RenderedPixmap(const QString &resourcePath, QSize size);
+
+} // namespace vantrel
