@@ -145,6 +145,9 @@ void TestProgressReport::failuresWriteNoReport()
     QVERIFY(!ProgressReport::build({fixture.templateFile(), fixture.catalogueFile(), fixture.notesFile(), fixture.reportFile()}, &error));
     QVERIFY2(error.startsWith(expectedError), qPrintable(error));
     QVERIFY(!QFileInfo(fixture.reportFile()).isFile());
+    // Nor a half-made one beside it.
+    const QFileInfo report(fixture.reportFile());
+    QCOMPARE(report.dir().entryList({report.fileName() + QStringLiteral(".*")}, QDir::Files), QStringList());
 }
 
 void TestProgressReport::zoomLevelSetting_data()
