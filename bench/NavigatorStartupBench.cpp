@@ -51,7 +51,7 @@ void StartToFirstPaint(benchmark::State &state, const std::string &program)
     }
 }
 
-constexpr int Runs = 15;
+constexpr int Runs = 31;
 
 #define START_BENCHMARK(name)                                                                                                    \
     BENCHMARK_CAPTURE(StartToFirstPaint, name, std::string(#name))                                                               \
