@@ -3,6 +3,7 @@
 // report (cold: the first showing, which starts the browser; warm: later ones;
 // shown: the first screen; complete: every lab in view).
 #include "BrowserBenchmarkMain.h"
+#include "BrowserWaits.h"
 #include "GeneratedCourse.h"
 
 #include "browser/BrowserView.h"
@@ -14,10 +15,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
 #include <QFile>
 
 #include <map>
@@ -75,16 +74,9 @@ int ReportEntries(const QString &appDir)
 }
 
 /** How many entries the page has in view, asked of the page itself. */
-int EntriesInView(QWebEngineView *view)
+int EntriesInView(labnavigator::BrowserView *browser)
 {
-    QEventLoop loop;
-    int count = -1;
-    view->page()->runJavaScript(QStringLiteral("document.querySelectorAll('li').length"), [&](const QVariant &result) {
-        count = result.toInt();
-        loop.quit();
-    });
-    loop.exec();
-    return count;
+    return ScriptValue(browser, QStringLiteral("document.querySelectorAll('li').length")).toInt();
 }
 
 /**
@@ -105,27 +97,13 @@ void ReportShown(benchmark::State &state)
     QElapsedTimer sinceShowing;
     const auto showOnce = [&] {
         sinceShowing.start();
-        if (!dialog.BuildProgressReport())
-            return false;
-        QEventLoop loop;
-        bool loaded = false;
-        labnavigator::BrowserView *browser = dialog.browser();
-        const auto dialogsOwn = browser->onLoadFinished;
-        browser->onLoadFinished = [&](bool ok) {
-            dialogsOwn(ok);
-            loaded = ok;
-            loop.quit();
-        };
-        loop.exec();
-        browser->onLoadFinished = dialogsOwn;
-        return loaded;
+        return dialog.BuildProgressReport() && PageLoadEnded(dialog.browser());
     };
     // Waits, untimed, until the page holds every entry, so that a showing never overlaps the last one's work.
     double completeMs = 0;
     const auto waitUntilComplete = [&] {
-        auto *view = qobject_cast<QWebEngineView *>(dialog.browser()->widget());
         const int entries = ReportEntries(appDir);
-        while (view && EntriesInView(view) < entries)
+        while (EntriesInView(dialog.browser()) < entries)
             QTest::qWait(5);
         completeMs += double(sinceShowing.nsecsElapsed()) / 1e6;
     };

@@ -4,6 +4,7 @@
 // A warm browser shows the player already, and opens the next movie in it;
 // a browser that shows another page loads the player's page anew.
 #include "BrowserBenchmarkMain.h"
+#include "BrowserWaits.h"
 #include "browser/BrowserView.h"
 #include "solution/TSolutionDlg.h"
 
@@ -73,26 +74,19 @@ bool FirstFrameShown(labnavigator::BrowserView *browser, const QString &movie)
 {
     const QString check = QStringLiteral("(function () {"
                                          " const source = document.querySelector('param[name=\"SRC\"]');"
-                                         " return !!(source && source.getAttribute('value') === '%1'"
+                                         " return !!(source && source.getAttribute('value') === %1"
                                          "  && document.shocked && document.shocked.loaded);"
                                          "})()")
-                              .arg(movie);
+                              .arg(labnavigator::ScriptStringLiteral(movie));
     // Asked every millisecond: often enough to add little to the time measured, seldom enough not to slow the page.
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 10000) {
-        bool shown = false;
-        QEventLoop loop;
-        browser->runJavaScript(check, [&](const QVariant &value) {
-            shown = value.toBool();
-            loop.quit();
-        });
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
-        if (shown)
+        if (ScriptValue(browser, check).toBool())
             return true;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
+        QEventLoop pause;
+        QTimer::singleShot(1, &pause, &QEventLoop::quit);
+        pause.exec();
     }
     return false;
 }
@@ -100,18 +94,8 @@ bool FirstFrameShown(labnavigator::BrowserView *browser, const QString &movie)
 /** Loads page in browser and waits for it. */
 bool PageLoaded(labnavigator::BrowserView *browser, const QString &page)
 {
-    bool loaded = false;
-    QEventLoop loop;
-    const auto ownersCall = browser->onLoadFinished;
-    browser->onLoadFinished = [&](bool ok) {
-        ownersCall(ok);
-        loaded = ok;
-        loop.quit();
-    };
     browser->load(QUrl::fromLocalFile(page));
-    loop.exec();
-    browser->onLoadFinished = ownersCall;
-    return loaded;
+    return PageLoadEnded(browser);
 }
 
 /** A small local page, written once for the run. */

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QWidget>
@@ -46,6 +48,12 @@ bool LoadBrowserModule(QString *error)
 }
 
 } // namespace
+
+QString ScriptStringLiteral(const QString &text)
+{
+    // An array of the one string, less its brackets.
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
 
 void SetBrowserModuleFolder(const QString &folder)
 {

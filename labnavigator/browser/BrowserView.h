@@ -45,6 +45,12 @@ public:
 };
 
 /**
+ * text as a script's string literal (in double quotes, as JSON writes it), so
+ * that no character of it can end the string and run as script.
+ */
+QString ScriptStringLiteral(const QString &text);
+
+/**
  * A new browser in parent, loading the browser module on first use from the
  * module folder. Nullptr with *error when the module cannot be loaded.
  */

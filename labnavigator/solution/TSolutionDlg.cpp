@@ -12,8 +12,6 @@
 #include "solution/SolutionPage.h"
 
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
@@ -103,9 +101,7 @@ bool TSolutionDlg::ShowMovie(const QString &fileName)
 
 void TSolutionDlg::openInShownPlayer(const QString &movie, const QUrl &page)
 {
-    // The name goes in as a JSON string, so that no character of it can end the string and run as script.
-    const QString name = QString::fromUtf8(QJsonDocument(QJsonArray{movie}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
-    m_pane->browser()->runJavaScript(OpenMovieScript.arg(name), [dialog = QPointer<TSolutionDlg>(this), page](const QVariant &opened) {
+    m_pane->browser()->runJavaScript(OpenMovieScript.arg(ScriptStringLiteral(movie)), [dialog = QPointer<TSolutionDlg>(this), page](const QVariant &opened) {
         if (dialog && !opened.toBool())
             dialog->m_pane->navigate(page);
     });

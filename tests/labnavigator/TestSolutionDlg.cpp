@@ -49,12 +49,6 @@ public:
     }
 };
 
-/** A script's text for a JavaScript string literal. */
-QString ScriptString(const QString &text)
-{
-    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
-}
-
 } // namespace
 
 class TestSolutionDlg : public QObject
@@ -303,7 +297,7 @@ void TestSolutionDlg::nextMovieOpensInTheShownPlayer()
         return WaitForScript(dialog.browser(),
                              QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value') === %1"
                                             " && document.shocked.loaded")
-                                 .arg(ScriptString(movie)),
+                                 .arg(ScriptStringLiteral(movie)),
                              20000);
     };
     QVERIFY(dialog.ShowMovie(QStringLiteral("first.vmovie")));
