@@ -122,6 +122,8 @@ int main(int argc, char **argv)
     if (tourPage.isEmpty() || !QFile::exists(tourPage))
         return 1;
     config = settings.path().toStdString();
+    // The navigators keep their learner's notes in a folder of this run: the first start of each makes them, as a learner's does.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settings.filePath(QStringLiteral("data"))));
     vantrel::SettingsStore registered(settings.filePath(QStringLiteral("MARROWIND/QUENDAL/VANTREL.ini")));
     if (!registered.writeString(QStringLiteral("Misc"), QStringLiteral("RegSimsV2_24"), QStringLiteral("0")))
         return 1;

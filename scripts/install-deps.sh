@@ -9,6 +9,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   libpugixml-dev libbenchmark-dev
   dbus dbus-x11 xvfb xauth
+  ccache dpkg-dev file desktop-file-utils
 )
 
 missing=()

@@ -9,12 +9,12 @@
 #include "automation/TCloseSimDlg.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/GuardedApplication.h"
+#include "platform/WindowAccessible.h"
 #include "shell/DesktopIcon.h"
 #include "shell/DesktopMenus.h"
 #include "shell/DesktopTools.h"
 #include "shell/Taskbar.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,23 +53,13 @@ void forEachAction(QMenu *menu, const std::function<void(QAction *)> &visit)
     }
 }
 
-/** Announces the desktop as a window: a plain top-level widget is otherwise announced as a filler. */
-QAccessibleInterface *desktopWindowAccessible(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(TMainForm::staticMetaObject.className()))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<TMainForm *>(object), QAccessible::Window);
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent)
     , m_tools(new DesktopTools(this))
 {
-    // Once per program, before assistive technology first asks about the window.
-    static const bool announcedAsWindow = (QAccessible::installFactory(desktopWindowAccessible), true);
-    Q_UNUSED(announcedAsWindow);
+    vantrel::AnnounceAsWindow(staticMetaObject);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quendal Virtual Desktop"));
     QPalette blue = palette();

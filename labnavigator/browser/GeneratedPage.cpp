@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -37,9 +40,23 @@ bool GeneratedPage::readTemplate(const QString &templateFile, QString *text, QSt
     return true;
 }
 
+QString GeneratedPage::withBase(const QString &text, const QString &folder)
+{
+    static const QRegularExpression head(QStringLiteral("<head[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    QString address = QUrl::fromLocalFile(QDir(folder).absolutePath()).toString(QUrl::FullyEncoded);
+    if (!address.endsWith(u'/'))
+        address += u'/';
+    const QString base = QStringLiteral("<base href=\"%1\">").arg(address.toHtmlEscaped());
+    const QRegularExpressionMatch found = head.match(text);
+    QString page = text;
+    return page.insert(found.hasMatch() ? found.capturedEnd() : 0, base);
+}
+
 bool GeneratedPage::write(const QString &pageFile, const QString &text, QString *error)
 {
     const QByteArray bytes = text.toUtf8();
+    // The learner's folder may not be there yet when a window writes its first page.
+    QDir().mkpath(QFileInfo(pageFile).absolutePath());
     // Made again at every showing, the page needs an atomic replace but no wait for the disk.
     QTemporaryFile page(pageFile + QStringLiteral(".XXXXXX"));
     const QFileDevice::Permissions readable = QFile::exists(pageFile)

@@ -13,6 +13,7 @@
 #include "labwindow/TAboutBoxDlg.h"
 #include "mainwindow/NavigatorIcons.h"
 #include "mainwindow/TAnnotateDlg.h"
+#include "notes/LearnerFiles.h"
 #include "notes/NotesStore.h"
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
@@ -71,7 +72,7 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
     connect(m_ui->SpeedButton2, &QToolButton::clicked, this, [this] { changeZoom(+1); });
 
     // Made once for the program's run: the reminder keeps its check box, the notes dialog its place.
-    m_annotateDlg = new TAnnotateDlg(vantrel::AppDir::resolve(QStringLiteral("UserDATA/VantrelUserNotes.xml"), m_context.appDir), this);
+    m_annotateDlg = new TAnnotateDlg(LearnerFiles(m_context.appDir).notesFile(), this);
     m_closeSimDlg = new vantrel::TCloseSimDlg(vantrel::TCloseSimDlg::Form::Desktop, this);
 
     m_pane->navigate(QUrl(QStringLiteral("about:blank")));
@@ -241,7 +242,7 @@ bool TLabNavForm::markComplete(bool (NotesStore::*set)(const QString &, bool, QS
     if (!m_currentLab)
         return false;
     QString error;
-    const NotesStore store(vantrel::AppDir::resolve(QStringLiteral("UserDATA/VantrelUserNotes.xml"), m_context.appDir));
+    const NotesStore store(LearnerFiles(m_context.appDir).notesFile());
     if (!(store.*set)(m_currentLab->Id, true, &error)) {
         vantrel::MessageService::error(this, error);
         return false;
@@ -315,9 +316,10 @@ void TLabNavForm::ShowExercise()
     vantrel::ProgramWindows::BringToFront();
     raise();
     activateWindow();
-    // Above the desktop now, but no longer above everything: where it stands and its size stay.
-    if (QWindow *window = windowHandle())
-        window->setFlag(Qt::WindowStaysOnTopHint, false);
+    // Above the desktop now, but no longer above everything: where it stands and its size stay,
+    // and "Always on Top" says so.
+    setStayOnTop(false);
+    m_alwaysOnTop->setChecked(false);
 }
 
 void TLabNavForm::GoalButClick()

@@ -9,10 +9,12 @@
 #include "mainwindow/NavigatorIcons.h"
 #include "mainwindow/NodeRoles.h"
 #include "messages/TMessageForm.h"
+#include "notes/LearnerFiles.h"
 #include "notes/NotesStore.h"
 #include "platform/AppDir.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/MessageService.h"
+#include "platform/WindowAccessible.h"
 #include "report/TProgressDlg.h"
 #include "solution/TSolutionDlg.h"
 
@@ -66,6 +68,7 @@ TMainForm::TMainForm(QString appDir, vantrel::SettingsStore settings, QWidget *p
     , m_appDir(std::move(appDir))
     , m_settings(std::move(settings))
 {
+    vantrel::AnnounceAsWindow(staticMetaObject);
     m_ui->setupUi(this);
     m_ui->LogoImage->setPixmap(NavigatorIcons::logo());
     m_ui->Splitter->setStretchFactor(0, 2);
@@ -123,7 +126,7 @@ const TMainForm::HiddenWindows &TMainForm::hiddenWindows()
 
 QString TMainForm::notesFile() const
 {
-    return vantrel::AppDir::resolve(QStringLiteral("UserDATA/VantrelUserNotes.xml"), m_appDir);
+    return LearnerFiles(m_appDir).notesFile();
 }
 
 void TMainForm::BuildSubjectTree()

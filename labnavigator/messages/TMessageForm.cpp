@@ -7,6 +7,7 @@
 #include "catalog/Catalogue.h"
 #include "catalog/XmlText.h"
 #include "platform/CentreOnScreen.h"
+#include "platform/WindowAccessible.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ TMessageForm::TMessageForm(QString appDir, QWidget *parent)
     , m_ui(std::make_unique<Ui::TMessageForm>())
     , m_appDir(std::move(appDir))
 {
+    vantrel::AnnounceAsWindow(staticMetaObject);
     m_ui->setupUi(this);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
     m_pane->onLoadFinished = [this](bool) {

@@ -7,6 +7,7 @@
 #include "notes/NotesStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace labnavigator {
 
@@ -78,7 +79,8 @@ bool ProgressReport::build(const ProgressReportFiles &files, QString *error)
     if (!NotesStore(files.notesFile).load(notes, error))
         return false;
 
-    return GeneratedPage::write(files.reportFile, insertReport(page, reportText(catalogue, notes)), error);
+    const QString templateFolder = QFileInfo(files.templateFile).absolutePath();
+    return GeneratedPage::write(files.reportFile, GeneratedPage::withBase(insertReport(page, reportText(catalogue, notes)), templateFolder), error);
 }
 
 } // namespace labnavigator

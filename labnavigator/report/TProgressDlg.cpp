@@ -5,9 +5,11 @@
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
 #include "mainwindow/NavigatorIcons.h"
+#include "notes/LearnerFiles.h"
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramWindows.h"
 #include "report/ProgressReport.h"
 #include "settings/NavigatorSettings.h"
 
@@ -39,7 +41,7 @@ TProgressDlg::~TProgressDlg() = default;
 
 QString TProgressDlg::reportFile() const
 {
-    return vantrel::AppDir::resolve(QStringLiteral("USERDATA/PROGRESSREPORT.HTM"), m_appDir);
+    return LearnerFiles(m_appDir).reportPage();
 }
 
 int TProgressDlg::ZoomLevel() const
@@ -71,7 +73,7 @@ bool TProgressDlg::BuildProgressReport()
     const ProgressReportFiles files{
         vantrel::AppDir::resolve(QStringLiteral("USERDATA/PROGRESSREPORTTEMPLATE.HTM"), m_appDir),
         vantrel::AppDir::resolve(QStringLiteral("vantrel.xml"), m_appDir),
-        vantrel::AppDir::resolve(QStringLiteral("UserDATA/VantrelUserNotes.xml"), m_appDir),
+        LearnerFiles(m_appDir).notesFile(),
         reportFile(),
     };
     QString error;
@@ -87,6 +89,7 @@ bool TProgressDlg::BuildProgressReport()
     m_pane->navigate(QUrl::fromLocalFile(QFileInfo(files.reportFile).absoluteFilePath()));
     m_pane->setZoomLevel(ReadZoomLevel(m_settings));
     ApplyZoom();
+    vantrel::ProgramWindows::RestoreTopMosts();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "solution/SolutionPage.h"
 
 #include "browser/GeneratedPage.h"
+#include "notes/LearnerFiles.h"
 #include "platform/AppDir.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ QString SolutionPage::templateFile(const QString &appDir)
 
 QString SolutionPage::pageFile(const QString &appDir)
 {
-    return vantrel::AppDir::resolve(QStringLiteral("RESOURCES/SHOCKED/SOLUTION.HTM"), appDir);
+    return LearnerFiles(appDir).solutionPage();
 }
 
 QString SolutionPage::movieFile(const QString &appDir, const QString &movie)
@@ -72,7 +73,8 @@ bool SolutionPage::build(const QString &appDir, const QString &movie, QString *e
     QString text;
     if (!GeneratedPage::readTemplate(templateFile(appDir), &text, error))
         return false;
-    return GeneratedPage::write(pageFile(appDir), pageText(text, appDir, movie), error);
+    const QString movies = QFileInfo(templateFile(appDir)).absolutePath();
+    return GeneratedPage::write(pageFile(appDir), GeneratedPage::withBase(pageText(text, appDir, movie), movies), error);
 }
 
 } // namespace labnavigator

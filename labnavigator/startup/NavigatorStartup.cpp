@@ -3,6 +3,7 @@
 #include "browser/BrowserView.h"
 #include "mainwindow/TMainForm.h"
 #include "messages/TMessageForm.h"
+#include "notes/LearnerFiles.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/MessageService.h"
@@ -10,6 +11,7 @@
 #include "startup/TSplashDlg.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -44,6 +46,8 @@ bool NavigatorStartup::run()
     // The splash is painted before the catalogue is read.
     QCoreApplication::processEvents();
 
+    QString notKept;
+    const bool learnerFilesReady = LearnerFiles(m_appDir).prepare(&notKept);
     m_mainForm = std::make_unique<TMainForm>(m_appDir, m_settings);
     vantrel::CentreOnScreen(m_mainForm.get());
     vantrel::ProgramWindows::KeepTopMostsOnDeactivation();
@@ -54,6 +58,10 @@ bool NavigatorStartup::run()
     vantrel::ProgramWindows::RestoreTopMosts();
     reportStartWhenAsked(messagesShown);
     m_mainForm->show();
+    if (!learnerFilesReady) {
+        // Said once, over the shown window; the labs work on without kept marks.
+        QTimer::singleShot(0, m_mainForm.get(), [form = m_mainForm.get(), notKept] { vantrel::MessageService::information(form, notKept); });
+    }
     return true;
 }
 

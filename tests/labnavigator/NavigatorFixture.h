@@ -3,34 +3,64 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 
 /**
  * A program folder for one test: a catalogue, a notes store and a report
- * template written from text, in the folder names the shipped course uses.
+ * template written from text, in the folder names the shipped course uses,
+ * and a learner's home of its own: while the fixture lives, the programs find
+ * their settings and the learner's data folder (notes store, generated pages)
+ * inside it through XDG_CONFIG_HOME and XDG_DATA_HOME, as a learner's session
+ * would give them, instead of in the shared test-mode folders. A test whose
+ * programs share a private bus's home keeps that home instead.
  */
 class NavigatorFixture
 {
 public:
-    NavigatorFixture() { QDir(m_dir.path()).mkpath(QStringLiteral("UserDATA")); }
+    enum class Home { OwnFolders, Inherited };
+
+    explicit NavigatorFixture(Home home = Home::OwnFolders)
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("UserDATA"));
+        if (home == Home::OwnFolders) {
+            QDir(m_dir.path()).mkpath(QStringLiteral("home/config"));
+            qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/home/share")));
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/home/config")));
+            QStandardPaths::setTestModeEnabled(false);
+            m_leftTestMode = true;
+        }
+        m_dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vantrel-lab");
+        QDir().mkpath(m_dataDir);
+    }
+    ~NavigatorFixture()
+    {
+        if (m_leftTestMode)
+            QStandardPaths::setTestModeEnabled(true);
+    }
+    Q_DISABLE_COPY_MOVE(NavigatorFixture)
 
     /** The folder with a trailing "/", as the program's AppDir. */
     QString appDir() const { return m_dir.path() + u'/'; }
     QString path(const QString &relative) const { return appDir() + relative; }
     QString catalogueFile() const { return path(QStringLiteral("vantrel.xml")); }
-    QString notesFile() const { return path(QStringLiteral("UserDATA/VantrelUserNotes.xml")); }
+    /** The learner's data folder, as the programs find it through XDG_DATA_HOME. */
+    QString dataDir() const { return m_dataDir; }
+    QString notesFile() const { return m_dataDir + QStringLiteral("/VantrelUserNotes.xml"); }
     QString templateFile() const { return path(QStringLiteral("UserDATA/PROGRESSREPORTTEMPLATE.HTM")); }
-    QString reportFile() const { return path(QStringLiteral("UserDATA/PROGRESSREPORT.HTM")); }
+    QString reportFile() const { return m_dataDir + QStringLiteral("/PROGRESSREPORT.HTM"); }
+    QString solutionPage() const { return m_dataDir + QStringLiteral("/SOLUTION.HTM"); }
 
-    void write(const QString &relative, const QByteArray &bytes) const
+    void write(const QString &relative, const QByteArray &bytes) const { writeAt(path(relative), bytes); }
+    void writeAt(const QString &absolutePath, const QByteArray &bytes) const
     {
-        QFile file(path(relative));
+        QFile file(absolutePath);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture file %s", qPrintable(relative));
+            qFatal("cannot write the fixture file %s", qPrintable(absolutePath));
     }
     void writeCatalogue(const QByteArray &xml) const { write(QStringLiteral("vantrel.xml"), xml); }
-    void writeNotes(const QByteArray &xml) const { write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), xml); }
+    void writeNotes(const QByteArray &xml) const { writeAt(notesFile(), xml); }
     void writeTemplate(const QByteArray &html) const { write(QStringLiteral("UserDATA/PROGRESSREPORTTEMPLATE.HTM"), html); }
 
     QByteArray read(const QString &absolutePath) const
@@ -85,4 +115,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_dataDir;
+    bool m_leftTestMode = false;
 };

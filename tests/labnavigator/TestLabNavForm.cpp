@@ -386,7 +386,7 @@ void TestLabNavForm::mainWindowOpensLabWindow()
 void TestLabNavForm::demonstrationAndGuidedSimulationPlayInTheViewer()
 {
     LabWindow window;
-    const QString page = window.fixture.path(QStringLiteral("RESOURCES/SHOCKED/SOLUTION.HTM"));
+    const QString page = window.fixture.solutionPage();
     window.load(QStringLiteral("sim"));
     QTest::mouseClick(window.child<QPushButton>("SolBut"), Qt::LeftButton);
     QVERIFY(window.solution->isVisible());

@@ -85,7 +85,8 @@ void TestLabToDesktop::init()
     // The desktop class is served by the real desktop with a test-only driver beside it.
     QVERIFY(Register(QStringLiteral(DESKTOP_DRIVEN_PROGRAM)));
     QVERIFY(Register(QStringLiteral(ADSCONSOLE_PROGRAM)));
-    m_fixture = std::make_unique<NavigatorFixture>();
+    // The lab window, the desktop and the console share the private bus's home: its settings and learner's folder.
+    m_fixture = std::make_unique<NavigatorFixture>(NavigatorFixture::Home::Inherited);
     m_fixture->writeCatalogue(Catalogue);
     m_fixture->writeNotes(NavigatorFixture::emptyNotes());
     m_fixture->write(QStringLiteral("newsite.htm"), "<html><title>Create a Site</title></html>");
@@ -126,13 +127,25 @@ void TestLabToDesktop::labStartsDesktopAndEndsItThroughTheReminder()
     const qint64 console = PrivateBus::instance()->ownerPid(consoleName);
     QVERIFY(console > 0);
 
-    // "Vantrel Manager >>" brings the lab window back, out of the stay-on-top band, where it was.
+    // "Vantrel Manager >>" brings the lab window back, out of the stay-on-top band, where it was,
+    // and its "Always on Top" says so; the menu puts it back on top.
     const QRect placed = m_form->geometry();
+    QAction *onTop = nullptr;
+    for (QAction *action : m_form->findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Always on Top"))
+            onTop = action;
+    }
+    QVERIFY(onTop && onTop->isChecked());
     QVERIFY(m_form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     driver.PressVantrelManager().waitForFinished();
     QTRY_VERIFY_WITH_TIMEOUT(!(m_form->windowHandle()->flags() & Qt::WindowStaysOnTopHint), 10000);
+    QVERIFY(!onTop->isChecked());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(m_form->geometry(), placed);
     QVERIFY(m_form->isVisible());
+    onTop->trigger();
+    QVERIFY(onTop->isChecked());
+    QVERIFY(m_form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
 
     // "&End Simulation", "Close Desktop?" answered Yes: the lab window closes, both programs end.
     onNextModal([](QWidget *reminder) {

@@ -5,6 +5,7 @@
 #include "mainwindow/GreyedItemDelegate.h"
 #include "mainwindow/NodeRoles.h"
 #include "mainwindow/TMainForm.h"
+#include "messages/TMessageForm.h"
 #include "platform/ScriptedAnswerer.h"
 #include "labwindow/TLabNavForm.h"
 #include "report/TProgressDlg.h"
@@ -12,6 +13,7 @@
 #include "support/OnlyHiddenChild.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -103,6 +105,7 @@ private slots:
     void exitAsksFirst();
     void disabledNodesDrawnGrey();
     void hiddenWindowsComeOnceTheWindowShows();
+    void everyWindowIsAnnouncedWithItsTitle();
 };
 
 void TestMainForm::startShowsFirstTopicWithMarks()
@@ -317,6 +320,23 @@ void TestMainForm::hiddenWindowsComeOnceTheWindowShows()
     TSolutionDlg *solution = unshown.solutionDialog();
     QCOMPARE(vantrel::OnlyHiddenChild<TSolutionDlg>(&unshown), solution);
     QVERIFY(unshown.labWindow());
+}
+
+void TestMainForm::everyWindowIsAnnouncedWithItsTitle()
+{
+    Window window;
+    // A screen reader tells a window that opens by its role and title: a window or a dialog, never a filler.
+    const QList<QWidget *> windows{window.form.get(), window.form->messageForm(), window.form->labWindow(),
+                                   window.form->progressDialog(), window.form->solutionDialog()};
+    for (QWidget *shown : windows) {
+        QVERIFY(shown->isWindow());
+        QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY2(announced, shown->metaObject()->className());
+        QVERIFY2(announced->role() == QAccessible::Window || announced->role() == QAccessible::Dialog,
+                 qPrintable(QStringLiteral("%1 is announced with role %2").arg(shown->metaObject()->className()).arg(int(announced->role()))));
+        QVERIFY(!shown->windowTitle().isEmpty());
+        QCOMPARE(announced->text(QAccessible::Name), shown->windowTitle());
+    }
 }
 
 QTEST_MAIN(TestMainForm)

@@ -247,14 +247,14 @@ void TestNotesStore::fullDiskLeavesFileWhole()
     }
     QVERIFY(error.startsWith(QStringLiteral("Cannot save ")));
     QCOMPARE(fixture.read(fixture.notesFile()), before);
-    QCOMPARE(QDir(fixture.path("UserDATA")).entryList(QDir::Files), QStringList({"VantrelUserNotes.xml"}));
+    QCOMPARE(QDir(fixture.dataDir()).entryList(QDir::Files), QStringList({"VantrelUserNotes.xml"}));
 }
 
 void TestNotesStore::killDuringSaveLeavesFileWhole()
 {
     NavigatorFixture fixture;
     fixture.writeNotes(NavigatorFixture::emptyNotes());
-    const QDir folder(fixture.path("UserDATA"));
+    const QDir folder(fixture.dataDir());
     const auto loadsWhole = [&] {
         QString error;
         NoteSession session{NotesStore(fixture.notesFile())};

@@ -31,6 +31,19 @@ private slots:
 
 namespace {
 
+/** Counts how often a window is raised. */
+struct ZOrderChanges : QObject
+{
+    explicit ZOrderChanges(QWidget *window) { window->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 /** A catalogue of courses with one topic of numbered labs each, and the titles in report order. */
 QByteArray longCatalogue(int courses, int labsPerCourse, QStringList *titles)
 {
@@ -63,9 +76,15 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
     form.show();
     TProgressDlg *dialog = form.progressDialog();
 
+    // A stay-on-top window of the program, such as the lab window, is put back on top once the report is built.
+    QWidget onTop(nullptr, Qt::WindowStaysOnTopHint);
+    onTop.show();
+    ZOrderChanges raised(&onTop);
+
     vantrel::ModalSteps steps;
     steps.then<TProgressDlg>([&](TProgressDlg *shown) {
         QCOMPARE(shown, dialog);
+        QVERIFY(raised.count > 0);
         BrowserView *browser = dialog->browser();
         QVERIFY(browser);
         QCOMPARE(dialog->objectName(), QStringLiteral("ProgressDlg"));
@@ -179,6 +198,10 @@ void TestProgressDlg::shippedTemplateBringsEveryLabIntoView()
     QVERIFY(browser);
     const int entries = int(fixture.read(fixture.reportFile()).count("<li>"));
     QCOMPARE(entries, 6 * 1000 + 6 + 6);
+
+    // The page is the learner's, the pictures the program folder's: each of them is found and drawn.
+    QCOMPARE(EvaluateScript(browser, "Array.from(document.images).every(function (i) { return i.complete && i.naturalWidth > 0; })"
+                                     " && document.images.length > 0").toBool(), true);
 
     const QString inView = QStringLiteral("document.querySelectorAll('#view li').length");
     QTRY_COMPARE_WITH_TIMEOUT(EvaluateScript(browser, inView).toInt(), entries, 20000);

@@ -59,6 +59,16 @@ const QString Report = QStringLiteral(
 
 } // namespace
 
+namespace {
+
+/** The base element a report page in the learner's folder gets: the folder of its template. */
+QString baseOf(const NavigatorFixture &fixture)
+{
+    return QStringLiteral("<base href=\"%1/\">").arg(QUrl::fromLocalFile(fixture.path(QStringLiteral("UserDATA"))).toString(QUrl::FullyEncoded));
+}
+
+} // namespace
+
 class TestProgressReport : public QObject
 {
     Q_OBJECT
@@ -80,11 +90,12 @@ void TestProgressReport::wholePageFromFiles()
     NavigatorFixture fixture;
     fixture.writeCatalogue(Catalogue);
     fixture.writeNotes(Notes);
-    fixture.writeTemplate("<html>\n<body>\r\n<h1>Mine</h1><progress>\n</body>\n</html>\n");
+    fixture.writeTemplate("<html>\n<HEAD lang=\"en\"><title>T</title></HEAD>\n<body>\r\n<h1>Mine</h1><progress>\n</body>\n</html>\n");
     QString error;
     QVERIFY(ProgressReport::build({fixture.templateFile(), fixture.catalogueFile(), fixture.notesFile(), fixture.reportFile()}, &error));
+    // The page is the learner's; its links lead back to the template's folder.
     QCOMPARE(QString::fromUtf8(fixture.read(fixture.reportFile())),
-             QStringLiteral("<html>\r\n<body>\r\n<h1>Mine</h1>") + Report
+             QStringLiteral("<html>\r\n<HEAD lang=\"en\">") + baseOf(fixture) + QStringLiteral("<title>T</title></HEAD>\r\n<body>\r\n<h1>Mine</h1>") + Report
                  + QStringLiteral("<progress>\r\n</body>\r\n</html>\r\n"));
 }
 
@@ -118,7 +129,7 @@ void TestProgressReport::rebuiltAfterMarksChange()
     QCOMPARE(first.count("<img src=\"notread.bmp\"><img src=\"notread.bmp\"><font color=\"#FF0000\"></font> "), 4);
     fixture.writeNotes(Notes);
     QVERIFY(ProgressReport::build(files, &error));
-    QCOMPARE(QString::fromUtf8(fixture.read(fixture.reportFile())), Report + QStringLiteral("<progress>\r\n"));
+    QCOMPARE(QString::fromUtf8(fixture.read(fixture.reportFile())), baseOf(fixture) + Report + QStringLiteral("<progress>\r\n"));
 }
 
 void TestProgressReport::failuresWriteNoReport_data()

@@ -33,7 +33,7 @@ public:
         write(QStringLiteral("RESOURCES/SHOCKED/SOLUTIONTEMPLATE.HTM"), read(QStringLiteral(SHIPPED_TEMPLATE)));
     }
     QString movies() const { return path(QStringLiteral("RESOURCES/SHOCKED")); }
-    QByteArray page() const { return read(path(QStringLiteral("RESOURCES/SHOCKED/SOLUTION.HTM"))); }
+    QByteArray page() const { return read(solutionPage()); }
 
     /** A movie of one small picture per caption, each shown for a second. */
     void writeMovie(const QString &name, const QStringList &captions) const
@@ -111,13 +111,15 @@ void TestSolutionDlg::pageForMovie()
     }
     QString error;
     QVERIFY2(SolutionPage::build(fixture.appDir(), movie, &error), qPrintable(error));
-    QCOMPARE(fixture.page(), QByteArray(expected).replace("%appdir%", fixture.appDir().toUtf8()));
+    // The page lies in the learner's folder; its links still lead to the movies beside the template.
+    const QByteArray base = "<base href=\"" + QUrl::fromLocalFile(fixture.movies()).toEncoded() + "/\">";
+    QCOMPARE(fixture.page(), base + QByteArray(expected).replace("%appdir%", fixture.appDir().toUtf8()));
 }
 
 void TestSolutionDlg::unreadableTemplateKeepsPageAndShowsError()
 {
     SolutionFixture fixture;
-    fixture.write(QStringLiteral("RESOURCES/SHOCKED/SOLUTION.HTM"), "previous page");
+    fixture.writeAt(fixture.solutionPage(), "previous page");
     QVERIFY(QFile::remove(fixture.path(QStringLiteral("RESOURCES/SHOCKED/SOLUTIONTEMPLATE.HTM"))));
     vantrel::ScriptedAnswerer answers;
     TSolutionDlg dialog(fixture.appDir());

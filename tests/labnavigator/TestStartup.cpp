@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace labnavigator;
@@ -67,6 +68,7 @@ private slots:
     void noRegistrationClosesAfterThreeSeconds();
     void noBrowserEndsTheStart();
     void startShowsPagesAndMainWindow();
+    void unkeepableMarksAreSaidOnceAndTheLabsStillShow();
 };
 
 void TestStartup::splashShowsVersion()
@@ -202,6 +204,31 @@ void TestStartup::startShowsPagesAndMainWindow()
     QVERIFY(form->isVisible() && messages->isVisible());
     QCOMPARE(settings.readString(QStringLiteral("LabView"), QStringLiteral("ZoomLevel"), QStringLiteral("none")), QStringLiteral("none"));
     QVERIFY(answers.shown().isEmpty());
+}
+
+void TestStartup::unkeepableMarksAreSaidOnceAndTheLabsStillShow()
+{
+    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
+    NavigatorFixture fixture;
+    fixture.writeCatalogue(NavigatorFixture::sampleCatalogue());
+    fixture.write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), NavigatorFixture::emptyNotes());
+    // A data home that is a file: the learner's folder cannot be made, whoever runs the test.
+    fixture.write(QStringLiteral("blocked"), "");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(fixture.path(QStringLiteral("blocked"))));
+    vantrel::SettingsStore settings(fixture.path(QStringLiteral("settings.ini")));
+    QVERIFY(settings.writeString(QStringLiteral("Misc"), QStringLiteral("RegSimsV2_24"), QStringLiteral("0")));
+    vantrel::ScriptedAnswerer answers;
+    NavigatorStartup startup(fixture.appDir(), settings);
+    QVERIFY(startup.run());
+    QVERIFY(startup.mainForm()->isVisible());
+    QTRY_COMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown().front().kind, vantrel::MessageKind::Information);
+    QVERIFY2(answers.shown().front().text.startsWith(QStringLiteral("Your marks and notes cannot be kept on this computer: ")),
+             qPrintable(answers.shown().front().text));
+    QVERIFY(answers.shown().front().text.endsWith(QStringLiteral("You can still do every lab.")));
+    QVERIFY(startup.mainForm()->findChild<QTreeWidget *>(QStringLiteral("tvTreeView"))->topLevelItemCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!startup.splash(), 10000);
+    QCOMPARE(answers.shown().size(), 1);
 }
 
 int main(int argc, char *argv[])
