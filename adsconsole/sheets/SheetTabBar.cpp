@@ -1,23 +1,41 @@
 #include "sheets/SheetTabBar.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
 #include <algorithm>
+#include <list>
 
 namespace adsconsole {
 
 namespace {
 
-/** Tab sizes by caption, for one font and style. */
+/** Tab sizes by caption, for one font and style, natural or minimum. */
 struct CaptionSizes
 {
     QFont font;
     const QStyle *style = nullptr;
+    bool minimum = false;
     QHash<QString, QSize> sizes;
 };
+
+/**
+ * The sizes measured this run for a font and style: a tab's size follows
+ * from its caption, the font and the style alone, and every sheet of a
+ * kind has the same captions. An entry once made stays where it is.
+ */
+QHash<QString, QSize> &sizesFor(const QFont &font, const QStyle *style, bool minimum)
+{
+    static std::list<CaptionSizes> known;
+    for (CaptionSizes &sizes : known) {
+        if (sizes.style == style && sizes.minimum == minimum && sizes.font == font)
+            return sizes.sizes;
+    }
+    return known.emplace_back(CaptionSizes{font, style, minimum, {}}).sizes;
+}
 
 QStyleOptionTab::TabPosition positionInRow(int column, int count)
 {
@@ -43,17 +61,22 @@ SheetTabBar::~SheetTabBar() = default;
 QSize SheetTabBar::measured(int index, bool minimum) const
 {
     // Adding a tab lays every tab out again, so a sheet of fifteen pages would otherwise
-    // measure its captions over a hundred times each time it opens; a tab's size follows
-    // from its caption, the font and the style alone.
-    static CaptionSizes known[2];
-    CaptionSizes &sizes = known[minimum ? 1 : 0];
-    if (sizes.style != style() || sizes.font != font())
-        sizes = {font(), style(), {}};
+    // measure its captions over a hundred times each time it opens.
+    QHash<QString, QSize> *&sizes = m_sizes[minimum ? 1 : 0];
+    if (!sizes)
+        sizes = &sizesFor(font(), style(), minimum);
     const QString caption = tabText(index);
-    const auto size = sizes.sizes.constFind(caption);
-    if (size != sizes.sizes.cend())
+    const auto size = sizes->constFind(caption);
+    if (size != sizes->cend())
         return *size;
-    return *sizes.sizes.insert(caption, minimum ? QTabBar::minimumTabSizeHint(index) : QTabBar::tabSizeHint(index));
+    return *sizes->insert(caption, minimum ? QTabBar::minimumTabSizeHint(index) : QTabBar::tabSizeHint(index));
+}
+
+void SheetTabBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizes = {};
+    QTabBar::changeEvent(event);
 }
 
 QSize SheetTabBar::tabSizeHint(int index) const
@@ -150,12 +173,13 @@ QSize SheetTabBar::sizeHint() const
 QSize SheetTabBar::minimumSizeHint() const
 {
     // As narrow as the widest tab, in as many rows as the present width needs.
+    const int width = availableWidth();
     int widest = 0;
     for (int index = 0; index < count(); ++index) {
         if (isTabVisible(index))
             widest = std::max(widest, tabSizeHint(index).width());
     }
-    return {widest, sizeHint().height()};
+    return {widest, int(rowsFor(width).size()) * rowHeight()};
 }
 
 void SheetTabBar::paintEvent(QPaintEvent *)

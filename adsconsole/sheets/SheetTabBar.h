@@ -4,6 +4,8 @@
 #include <QList>
 #include <QTabBar>
 
+#include <array>
+
 namespace adsconsole {
 
 /**
@@ -39,6 +41,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     /** The visible tabs, row by row from the first page on, for a width. */
@@ -50,6 +53,9 @@ private:
     QHash<int, QRect> layoutRects() const;
     /** A tab's size from its caption alone, measured once a run for a font and style. */
     QSize measured(int index, bool minimum) const;
+
+    /** The run's sizes for the bar's font and style (natural, minimum); found again when either changes. */
+    mutable std::array<QHash<QString, QSize> *, 2> m_sizes{};
 };
 
 } // namespace adsconsole
