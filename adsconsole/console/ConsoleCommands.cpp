@@ -15,12 +15,17 @@
 #include "model/TADSUser.h"
 #include "model/TDomainContainer.h"
 #include "pickers/TLOMAfFind.h"
+#include "pickers/TSelectComp.h"
 #include "platform/MessageService.h"
 #include "sheets/TLOMAfDelegation.h"
 #include "sheets/TLOMAfRenameUser.h"
 #include "sheets/TLOMAfUserProperties.h"
 #include "sheets/TfMove.h"
 #include "sheets/TfRenameGroup.h"
+#include "sites/TConnectionDlg.h"
+#include "sites/TSiteLInkLogonHours.h"
+#include "sites/Tcertpropsdlg.h"
+#include "sites/Tlicpropsdlg.h"
 #include "sites/Tnewconnectiondlg.h"
 #include "sites/Tnewserverdlg.h"
 #include "sites/Tnewsitedlg.h"
@@ -28,6 +33,9 @@
 #include "sites/Tnewsitelinkdlg.h"
 #include "sites/Tnewsubnetdlg.h"
 #include "sites/Tresetpassdlg.h"
+#include "sites/Tserverpropsdlg.h"
+#include "sites/Tsitelinkdlg.h"
+#include "sites/Tsubnetpropsdlg.h"
 #include "sites/Tuacopsmasterdlg.h"
 #include "widgets/ConsoleContext.h"
 
@@ -65,14 +73,23 @@ QDialog *makeSheet(TBaseADSObject *object, ConsoleContext &context)
     return sheet;
 }
 
+/** A sheet that shows a window the console made at start (the schedule, the computer picker). */
+template<class Sheet, class StartupWindow>
+QDialog *makeSheetWith(TBaseADSObject *object, ConsoleContext &context)
+{
+    auto *sheet = new Sheet(*context.startupWindows().get<StartupWindow>(), context.dialogParent());
+    sheet->setup(object);
+    return sheet;
+}
+
 // Tested in this order; the first match wins. A class with no row has no property window.
 const PropertySheetClass propertySheets[]{
-    {is<TADSSiteLink>, "Tsitelinkdlg", nullptr},
-    {is<TADSSiteCert>, "Tcertpropsdlg", nullptr},
-    {is<TADSConnection>, "TConnectionDlg", nullptr},
-    {is<TADSSiteLicense>, "Tlicpropsdlg", nullptr},
-    {is<TADSServer>, "Tserverpropsdlg", nullptr},
-    {is<TADSSubnet>, "Tsubnetpropsdlg", nullptr},
+    {is<TADSSiteLink>, "Tsitelinkdlg", makeSheetWith<Tsitelinkdlg, TSiteLInkLogonHours>},
+    {is<TADSSiteCert>, "Tcertpropsdlg", makeSheet<Tcertpropsdlg>},
+    {is<TADSConnection>, "TConnectionDlg", makeSheetWith<TConnectionDlg, TSiteLInkLogonHours>},
+    {is<TADSSiteLicense>, "Tlicpropsdlg", makeSheetWith<Tlicpropsdlg, TSelectComp>},
+    {is<TADSServer>, "Tserverpropsdlg", makeSheet<Tserverpropsdlg>},
+    {is<TADSSubnet>, "Tsubnetpropsdlg", makeSheet<Tsubnetpropsdlg>},
     {is<TADSUser>, "TLOMAfUserProperties", makeSheet<TLOMAfUserProperties>},
     {is<TDomainContainer>, "TLOMAfDomainProperties", nullptr},
     {is<TADSGroup>, "TLOMAfGroupProperties", nullptr},

@@ -3,6 +3,7 @@
 #include "automation/TCloseSimDlg.h"
 #include "pickers/TLOMAfFind.h"
 #include "pickers/TSelectComp.h"
+#include "sites/TSiteLInkLogonHours.h"
 #include "sites/Tnewconnectiondlg.h"
 #include "sites/Tnewsitedlg.h"
 #include "sites/Tnewsitelinkbridgedlg.h"
@@ -21,7 +22,7 @@ using Factory = QWidget *(*)(QWidget *owner, Directory &directory);
 struct Row
 {
     const char *className;
-    /** Both nullptr: the window's class does not exist yet. */
+    /** Both nullptr: the console does not make this window at start. */
     const QMetaObject *type;
     Factory create;
 };
@@ -32,21 +33,25 @@ QWidget *make(QWidget *owner, Directory &) { return new T(owner); }
 template<class T>
 constexpr Row row(const char *className, Factory create = make<T>) { return {className, &T::staticMetaObject, create}; }
 
-constexpr Row missing(const char *className) { return {className, nullptr, nullptr}; }
+/**
+ * A sheet that every Properties command makes anew for its one opening; the
+ * console does not make one at start, which no command would ever show.
+ */
+constexpr Row madePerOpening(const char *className) { return {className, nullptr, nullptr}; }
 
 // The order in which the program makes them at start.
 const Row rows[]{
     row<Tnewsitedlg>("Tnewsitedlg"),
     row<Tnewsubnetdlg>("Tnewsubnetdlg"),
     row<Tuacopsmasterdlg>("Tuacopsmasterdlg"),
-    missing("Tlicpropsdlg"),
+    madePerOpening("Tlicpropsdlg"),
     row<TSelectComp>("TSelectComp"),
     row<Tnewsitelinkdlg>("Tnewsitelinkdlg"),
-    missing("TSiteLInkLogonHours"),
+    row<TSiteLInkLogonHours>("TSiteLInkLogonHours"),
     row<Tnewsitelinkbridgedlg>("Tnewsitelinkbridgedlg"),
     row<TLOMAfFind>("TLOMAfFind"),
     row<Tnewconnectiondlg>("Tnewconnectiondlg"),
-    missing("TConnectionDlg"),
+    madePerOpening("TConnectionDlg"),
     row<vantrel::TCloseSimDlg>("TCloseSimDlg", [](QWidget *owner, Directory &) -> QWidget * {
         return new vantrel::TCloseSimDlg(vantrel::TCloseSimDlg::Form::Simulation, owner);
     }),

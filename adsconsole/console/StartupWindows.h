@@ -13,8 +13,8 @@ class Directory;
 /**
  * The windows the console makes once at start and shows again and again, so
  * that what a learner left in them stays for the whole run. They are made in
- * a fixed order; a window whose class the console does not have yet has an
- * empty row and is skipped.
+ * a fixed order. A row without a type is skipped: the sheets Tlicpropsdlg
+ * and TConnectionDlg, which the Properties command makes for each opening.
  */
 class StartupWindows
 {
@@ -39,7 +39,7 @@ public:
     template<class T>
     T *get() { return qobject_cast<T *>(window(T::staticMetaObject)); }
 
-    /** A row of the table: the class's name, and its type where the console has the class (else nullptr). */
+    /** A row of the table: the class's name, and its type where the console makes it at start (else nullptr). */
     struct Entry
     {
         QString className;

@@ -6,6 +6,7 @@
 #include "console/TMainForm.h"
 #include "model/Directory.h"
 #include "model/TBaseADSObject.h"
+#include "sheets/SheetPageControl.h"
 #include "widgets/IpAddressEdit.h"
 #include "widgets/MenuButton.h"
 
@@ -368,9 +369,12 @@ LabStepRunner::Found LabStepRunner::tab(const LabStep &step)
     auto *pages = qobject_cast<QTabWidget *>(control(step));
     if (!pages)
         return notYet(QStringLiteral("no page control of that name"));
+    // A sheet's tabs stand in rows, which the tab bar's own tabRect() does not know.
+    auto *sheetPages = qobject_cast<SheetPageControl *>(pages);
     for (int index = 0; index < pages->count(); ++index)
         if (plain(pages->tabText(index)) == step.text)
-            return ready(pages->tabBar()->mapToGlobal(pages->tabBar()->tabRect(index).center()),
+            return ready(pages->tabBar()->mapToGlobal(
+                             (sheetPages ? sheetPages->tabRectInRows(index) : pages->tabBar()->tabRect(index)).center()),
                     [pages, index] { pages->setCurrentIndex(index); });
     return failed(QStringLiteral("no such page"));
 }

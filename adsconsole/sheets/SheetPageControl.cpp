@@ -1,63 +1,27 @@
 #include "sheets/SheetPageControl.h"
 
-#include <QFont>
-#include <QHash>
-#include <QStyle>
-#include <QTabBar>
+#include "sheets/SheetTabBar.h"
 
 namespace adsconsole {
 
-namespace {
-
-/** Tab sizes by caption, for one font and style. */
-struct CaptionSizes
-{
-    QFont font;
-    const QStyle *style = nullptr;
-    QHash<QString, QSize> sizes;
-};
-
-/**
- * A tab's size follows from its caption, the font and the style alone, and
- * every sheet of a kind has the same captions: each is measured once a run.
- */
-class MeasuredOnceTabBar final : public QTabBar
-{
-public:
-    using QTabBar::QTabBar;
-
-    QSize tabSizeHint(int index) const override
-    {
-        static CaptionSizes known;
-        return remembered(known, index, [this, index] { return QTabBar::tabSizeHint(index); });
-    }
-    QSize minimumTabSizeHint(int index) const override
-    {
-        static CaptionSizes known;
-        return remembered(known, index, [this, index] { return QTabBar::minimumTabSizeHint(index); });
-    }
-
-private:
-    template<class Measure>
-    QSize remembered(CaptionSizes &known, int index, Measure measure) const
-    {
-        if (known.style != style() || known.font != font()) {
-            known = {font(), style(), {}};
-        }
-        const QString caption = tabText(index);
-        const auto size = known.sizes.constFind(caption);
-        return size != known.sizes.cend() ? *size : *known.sizes.insert(caption, measure());
-    }
-};
-
-} // namespace
-
 SheetPageControl::SheetPageControl(QWidget *parent)
     : QTabWidget(parent)
+    , m_tabs(new SheetTabBar(this))
 {
-    setTabBar(new MeasuredOnceTabBar(this));
+    setTabBar(m_tabs);
+    m_tabs->setAccessibleName(QStringLiteral("Pages"));
 }
 
 SheetPageControl::~SheetPageControl() = default;
+
+QRect SheetPageControl::tabRectInRows(int index) const
+{
+    return m_tabs->tabRectInRows(index);
+}
+
+int SheetPageControl::tabRowCount() const
+{
+    return m_tabs->rowCount();
+}
 
 } // namespace adsconsole

@@ -4,12 +4,11 @@
 
 namespace adsconsole {
 
+class SheetTabBar;
+
 /**
- * The page control of a property sheet. Its tabs measure each caption once
- * a run (for a font and style): adding a tab lays out every tab again, so a
- * sheet of fifteen pages would otherwise measure its captions over a
- * hundred times each time it opens. This holds for a sheet's tabs, which
- * stand on top and carry a caption and nothing else.
+ * The page control of a property sheet: its tabs stand in as many rows as
+ * the sheet's width needs (SheetTabBar), so every page's tab is in view.
  */
 class SheetPageControl final : public QTabWidget
 {
@@ -18,6 +17,14 @@ class SheetPageControl final : public QTabWidget
 public:
     explicit SheetPageControl(QWidget *parent = nullptr);
     ~SheetPageControl() override;
+
+    /** Where the tab at index is drawn in the tab bar; tabBar()->tabRect() knows only one line. */
+    QRect tabRectInRows(int index) const;
+    /** The number of rows the tabs take. */
+    int tabRowCount() const;
+
+private:
+    SheetTabBar *m_tabs;
 };
 
 } // namespace adsconsole

@@ -12,18 +12,21 @@
 
 namespace adsconsole {
 
-TLOMAfAncestorProperties::TLOMAfAncestorProperties(QWidget *parent, ApplyRule rule)
+TLOMAfAncestorProperties::TLOMAfAncestorProperties(QWidget *parent, ApplyRule rule, FrameOptions options)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TLOMAfAncestorProperties>())
     , m_rule(rule)
+    , m_options(options)
 {
     m_ui->setupUi(this);
     m_ok = m_ui->buttonRow->addOk(QStringLiteral("btnOK"), vantrel::ButtonRole::Own);
     m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
-    m_apply = m_ui->buttonRow->addButton(QStringLiteral("&Apply"), QStringLiteral("btnApply"), vantrel::ButtonRole::Own);
-    m_apply->setEnabled(m_rule.enabledAtOpening);
     connect(m_ok, &QPushButton::clicked, this, &TLOMAfAncestorProperties::okPressed);
-    connect(m_apply, &QPushButton::clicked, this, &TLOMAfAncestorProperties::applyPressed);
+    if (m_options.applyButton) {
+        m_apply = m_ui->buttonRow->addButton(QStringLiteral("&Apply"), QStringLiteral("btnApply"), vantrel::ButtonRole::Own);
+        m_apply->setEnabled(m_rule.enabledAtOpening);
+        connect(m_apply, &QPushButton::clicked, this, &TLOMAfAncestorProperties::applyPressed);
+    }
     // A page added as a maker is built when its tab is first shown.
     connect(m_ui->PageControl, &QTabWidget::currentChanged, this, &TLOMAfAncestorProperties::page);
     vantrel::CentreWhenShown(this);
@@ -49,7 +52,8 @@ int TLOMAfAncestorProperties::addPage(PageMaker make, const QString &caption)
 
 void TLOMAfAncestorProperties::connectPage(SheetPage *page)
 {
-    connect(page, &SheetPage::changed, m_apply, [this] { m_apply->setEnabled(true); });
+    if (m_apply)
+        connect(page, &SheetPage::changed, m_apply, [this] { m_apply->setEnabled(true); });
 }
 
 SheetPage *TLOMAfAncestorProperties::page(int index)
@@ -71,9 +75,10 @@ SheetPage *TLOMAfAncestorProperties::build(PageSlot &slot)
 
 void TLOMAfAncestorProperties::load(SheetPage *page)
 {
-    const bool applyBefore = m_apply->isEnabled();
+    const bool applyBefore = m_apply && m_apply->isEnabled();
     page->load(*m_object);
-    m_apply->setEnabled(applyBefore);
+    if (m_apply)
+        m_apply->setEnabled(applyBefore);
 }
 
 void TLOMAfAncestorProperties::setPageShown(SheetPage *page, bool shown)
@@ -102,7 +107,8 @@ void TLOMAfAncestorProperties::saveAll()
 {
     if (!m_object)
         return;
-    m_object->Modified = QDateTime::currentDateTime();
+    if (m_options.stampsModified)
+        m_object->Modified = QDateTime::currentDateTime();
     for (PageSlot &slot : m_pages)
         build(slot)->save(*m_object);
 }

@@ -22,6 +22,13 @@ struct SheetApplyRule
     bool disabledAfterApply = true;
 };
 
+/** What the frame's buttons are and do besides saving the pages; the Sites and Services sheets have no "&Apply" and leave Modified alone. */
+struct SheetFrameOptions
+{
+    bool applyButton = true;
+    bool stampsModified = true;
+};
+
 /**
  * The frame of every property sheet: a page control and "OK", "Cancel",
  * "&Apply". A sheet adds its pages in its constructor with addPage(); the
@@ -29,7 +36,7 @@ struct SheetApplyRule
  *
  * setup() titles the window "<Name> Properties" and loads every page in
  * page order. OK and Apply stamp the object's Modified with the current
- * time and then save every page in page order; OK closes with Accepted,
+ * time (unless the options say otherwise) and then save every page in page order; OK closes with Accepted,
  * Apply stays open. Cancel closes with Rejected and saves nothing (what
  * pages wrote at once stays written). A page's changed() enables Apply.
  *
@@ -45,9 +52,10 @@ class TLOMAfAncestorProperties : public QDialog
     Q_DISABLE_COPY_MOVE(TLOMAfAncestorProperties)
 public:
     using ApplyRule = SheetApplyRule;
+    using FrameOptions = SheetFrameOptions;
     using PageMaker = std::function<SheetPage *()>;
 
-    explicit TLOMAfAncestorProperties(QWidget *parent = nullptr, ApplyRule rule = {});
+    explicit TLOMAfAncestorProperties(QWidget *parent = nullptr, ApplyRule rule = {}, FrameOptions options = {});
     ~TLOMAfAncestorProperties() override;
 
     /** Stores the object, sets the title and loads the pages; the object must outlive the sheet. */
@@ -55,6 +63,7 @@ public:
     TBaseADSObject *object() const { return m_object; }
 
     QPushButton *okButton() const { return m_ok; }
+    /** nullptr for a sheet without "&Apply". */
     QPushButton *applyButton() const { return m_apply; }
 
 protected:
@@ -91,6 +100,7 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_apply = nullptr;
     ApplyRule m_rule;
+    FrameOptions m_options;
     std::vector<PageSlot> m_pages;
     TBaseADSObject *m_object = nullptr;
 };

@@ -4,31 +4,9 @@
 #include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
 #include "ui_LinkMembersDialog.h"
+#include "widgets/ListPairMover.h"
 
 namespace adsconsole {
-
-namespace {
-
-/** Moves the selected entry of from to the end of to; nothing when none is selected. */
-void moveSelected(QListWidget *from, QListWidget *to)
-{
-    QListWidgetItem *item = from->selectedItems().value(0);
-    if (!item)
-        return;
-    to->addItem(from->takeItem(from->row(item)));
-    from->clearSelection();
-    to->clearSelection();
-}
-
-QStringList texts(const QListWidget *list)
-{
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
-    return result;
-}
-
-} // namespace
 
 LinkMembersDialog::LinkMembersDialog(const Texts &texts, QWidget *parent)
     : CreationDialog(texts.title, parent), m_ui(std::make_unique<Ui::LinkMembersDialog>())
@@ -39,8 +17,7 @@ LinkMembersDialog::LinkMembersDialog(const Texts &texts, QWidget *parent)
     m_ui->lblIn->setText(texts.inCaption);
     m_ui->lbIn->setAccessibleName(texts.inCaption);
     m_ui->lblMinimum->setText(texts.minimum);
-    connect(m_ui->btnAdd, &QPushButton::clicked, this, [this] { moveSelected(m_ui->lbNotIn, m_ui->lbIn); });
-    connect(m_ui->btnRemove, &QPushButton::clicked, this, [this] { moveSelected(m_ui->lbIn, m_ui->lbNotIn); });
+    m_lists = new ListPairMover(m_ui->lbNotIn, m_ui->lbIn, m_ui->btnAdd, m_ui->btnRemove);
     enableOkWhileNamed(m_ui->edName);
 }
 
@@ -48,12 +25,12 @@ LinkMembersDialog::~LinkMembersDialog() = default;
 
 QStringList LinkMembersDialog::members() const
 {
-    return texts(m_ui->lbIn);
+    return m_lists->right();
 }
 
 QStringList LinkMembersDialog::nonMembers() const
 {
-    return texts(m_ui->lbNotIn);
+    return m_lists->left();
 }
 
 QStringList LinkMembersDialog::NamesOf(const Directory &directory, quint16 filter)
@@ -68,10 +45,7 @@ QStringList LinkMembersDialog::NamesOf(const Directory &directory, quint16 filte
 
 void LinkMembersDialog::setLists(const QStringList &notIn, const QStringList &in)
 {
-    m_ui->lbNotIn->clear();
-    m_ui->lbNotIn->addItems(notIn);
-    m_ui->lbIn->clear();
-    m_ui->lbIn->addItems(in);
+    m_lists->setLists(notIn, in);
     // The object goes under the transport container the command was given.
     setCreateInText(ConfigurationPath(QStringLiteral("Inter-Site Transports/") + container()->Name));
     m_ui->edName->setFocus();

@@ -10,8 +10,8 @@ class LinkMembersDialog;
 
 namespace adsconsole {
 
+class ListPairMover;
 class TADSSiteLink;
-
 
 /**
  * The layout the new-site-link and new-site-link-bridge dialogs share: a
@@ -55,6 +55,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::LinkMembersDialog> m_ui;
+    ListPairMover *m_lists = nullptr;
 };
 
 } // namespace adsconsole

@@ -25,7 +25,7 @@ QString HourCellAccessible::text(QAccessible::Text t) const
     switch (t) {
     case QAccessible::Name: return HourGrid::dayName(m_day) + QStringLiteral(", ") + HourGrid::hourName(m_hour);
     case QAccessible::Value:
-        return m_grid->isAllowed(m_day, m_hour) ? QStringLiteral("allowed") : QStringLiteral("denied");
+        return m_grid->stateName(m_day, m_hour);
     default: return {};
     }
 }

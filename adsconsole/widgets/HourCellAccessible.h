@@ -7,7 +7,7 @@ namespace adsconsole {
 
 class HourGrid;
 
-/** One cell of an HourGrid as assistive technology reads it: a day's hour, "allowed" or "denied". */
+/** One cell of an HourGrid as assistive technology reads it: a day's hour and its state's name. */
 class HourCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:

@@ -29,6 +29,12 @@ QSize HourGrid::sizeHint() const
     return {Hours * CellWidth + 1, Days * CellHeight + 1};
 }
 
+void HourGrid::setStateNames(const QString &allowed, const QString &denied)
+{
+    m_allowedName = allowed;
+    m_deniedName = denied;
+}
+
 int HourGrid::selectedCount() const
 {
     return int(std::count(m_selected.cbegin(), m_selected.cend(), true));

@@ -20,7 +20,7 @@ namespace adsconsole {
  * starts a new rectangle at the cursor.
  *
  * For assistive technology the grid is a table whose cells are named by
- * day and hour, with "allowed" or "denied" as their value.
+ * day and hour, with their state's name (stateName()) as their value.
  */
 class HourGrid final : public QWidget
 {
@@ -55,6 +55,14 @@ public:
     void selectAll();
     /** Makes every selected cell allowed or denied; the selection stays. */
     void setSelectedAllowed(bool allowed);
+
+    /**
+     * The words assistive technology reads for the two states ("allowed" and
+     * "denied" unless a dialog names them after its own buttons).
+     */
+    void setStateNames(const QString &allowed, const QString &denied);
+    /** The state of a cell as it is read aloud. */
+    QString stateName(int day, int hour) const { return isAllowed(day, hour) ? m_allowedName : m_deniedName; }
 
     /** The cursor cell of the keyboard, as (hour, day). */
     QPoint cursorCell() const { return m_cursor; }
@@ -94,6 +102,8 @@ private:
     QPoint m_anchor;
     QPoint m_cursor;
     bool m_dragging = false;
+    QString m_allowedName = QStringLiteral("allowed");
+    QString m_deniedName = QStringLiteral("denied");
 };
 
 } // namespace adsconsole

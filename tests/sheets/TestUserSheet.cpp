@@ -4,6 +4,7 @@
 
 #include "model/TADSUser.h"
 #include "model/TDomainContainer.h"
+#include "sheets/SheetPageControl.h"
 #include "sheets/TLOMAfUserProperties.h"
 #include "sheets/TfmLogonHours.h"
 #include "support/AccessibleText.h"
@@ -46,10 +47,10 @@ QStringList shownTabs(QWidget *sheet)
 /** Brings up a page by its tab, as the learner does, and returns it. */
 QWidget *showPage(QWidget *sheet, const QString &caption)
 {
-    auto *tabs = Control<QTabWidget>(sheet, "PageControl");
+    auto *tabs = Control<SheetPageControl>(sheet, "PageControl");
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->tabText(i) == caption) {
-            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabRectInRows(i).center());
             return tabs->currentWidget();
         }
     }
@@ -81,6 +82,7 @@ private slots:
     void init();
 
     void userAndContactPages();
+    void everyTabInViewInRows();
     void applyEnablement_data();
     void applyEnablement();
     void accountPageShowsAndSavesTheUser();
@@ -136,6 +138,52 @@ void TestUserSheet::userAndContactPages()
     QTest::keyClicks(Control<QLineEdit>(showPage(&contactSheet, "Telephones"), "edPager"), "555 0100");
     Click(contactSheet.okButton());
     QCOMPARE(contact->Pager, QString("555 0100"));
+}
+
+void TestUserSheet::everyTabInViewInRows()
+{
+    TLOMAfUserProperties sheet;
+    sheet.setup(user("Administrator"));
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    auto *tabs = Control<SheetPageControl>(&sheet, "PageControl");
+    QTabBar *bar = tabs->tabBar();
+    QVERIFY(tabs->tabRowCount() > 1);
+    QCOMPARE(bar->height(), tabs->tabRowCount() * tabs->tabRectInRows(0).height());
+    // Every tab lies whole inside the bar, none over another, and the rows fill the width.
+    QRegion covered;
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QRect tab = tabs->tabRectInRows(i);
+        QVERIFY2(bar->rect().contains(tab), qPrintable(tabs->tabText(i)));
+        QVERIFY2(!covered.intersects(tab), qPrintable(tabs->tabText(i)));
+        QVERIFY(tab.width() >= bar->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+        covered += tab;
+    }
+    QCOMPARE(covered.boundingRect(), bar->rect());
+    // The current page's row stands at the bottom, next to the page; choosing a tab of a
+    // row above brings that row down.
+    QCOMPARE(tabs->tabRectInRows(0).bottom(), bar->rect().bottom());
+    const int security = tabs->count() - 1;
+    QVERIFY(tabs->tabRectInRows(security).bottom() < bar->rect().bottom());
+    QVERIFY(showPage(&sheet, "Security"));
+    QCOMPARE(tabs->currentIndex(), security);
+    QCOMPARE(tabs->tabRectInRows(security).bottom(), bar->rect().bottom());
+    QVERIFY(tabs->tabRectInRows(0).bottom() < bar->rect().bottom());
+
+    // A contact's seven pages take fewer rows.
+    auto *contact = m_directory->AddChild(DomainObject(*m_directory, {"Users"}), std::make_unique<TADSContact>());
+    TLOMAfUserProperties contactSheet;
+    contactSheet.setup(contact);
+    contactSheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&contactSheet));
+    auto *contactTabs = Control<SheetPageControl>(&contactSheet, "PageControl");
+    QVERIFY(contactTabs->tabRowCount() < tabs->tabRowCount());
+    QTRY_COMPARE(contactTabs->tabBar()->height(), contactTabs->tabRowCount() * contactTabs->tabRectInRows(0).height());
+    // In both, the pages start right below the last row of tabs.
+    for (const SheetPageControl *pages : {tabs, contactTabs}) {
+        const int pagesTop = pages->currentWidget()->parentWidget()->y();
+        QVERIFY(pagesTop >= pages->tabBar()->height() && pagesTop <= pages->tabBar()->height() + 4);
+    }
 }
 
 void TestUserSheet::applyEnablement_data()

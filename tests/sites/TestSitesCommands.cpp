@@ -14,23 +14,31 @@
 #include "pickers/TLOMAfFind.h"
 #include "platform/ClassicLook.h"
 #include "platform/ScriptedAnswerer.h"
+#include "sheets/SheetPageControl.h"
+#include "sites/TSiteLInkLogonHours.h"
 #include "sites/Tnewconnectiondlg.h"
 #include "sites/Tnewserverdlg.h"
 #include "sites/Tnewsitedlg.h"
 #include "sites/Tnewsitelinkbridgedlg.h"
 #include "sites/Tnewsitelinkdlg.h"
 #include "sites/Tnewsubnetdlg.h"
+#include "support/AccessibleText.h"
+#include "support/ConsoleTestSupport.h"
 #include "support/ModalSteps.h"
 #include "support/PickerFixture.h"
+#include "widgets/HourGrid.h"
 #include "widgets/IpAddressEdit.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QDialog>
+#include <QToolBar>
 #include <QTreeView>
 #include <QtTest>
 
@@ -54,6 +62,9 @@ private slots:
     void okRefillsKeepingTheSelectionAndCancelDoesNot();
     void propertiesRefillOnlyAfterOk_data();
     void propertiesRefillOnlyAfterOk();
+    void propertiesOpensEachSitesSheet_data();
+    void propertiesOpensEachSitesSheet();
+    void scheduleSharedByLinksAndConnections();
 
 private:
     Directory &directory() { return m_form->directory(); }
@@ -65,6 +76,10 @@ private:
     bool choose(TBaseADSObject *object, const QStringList &path);
     /** Creates a site with the seeded link through the "New Site" entry. */
     void createSite(const QString &name);
+    /** Makes the object current by selecting it in its parent's list, as a learner's click does. */
+    bool selectInList(TBaseADSObject *object);
+    /** A connection under the seeded server's "NTDS Settings". */
+    TBaseADSObject *addConnection();
 
     QTemporaryDir m_home;
     std::unique_ptr<ConsoleProgram> m_program;
@@ -86,6 +101,21 @@ QAction *actionAt(const QMenu *menu, const QStringList &path)
 }
 
 QPushButton *okOf(QWidget *dialog) { return Control<QPushButton>(dialog, "btnOk"); }
+
+/** Every control of the window a learner can reach with the keyboard that assistive technology cannot name. */
+QStringList unnamedControls(QWidget *window)
+{
+    QStringList unnamed;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        // The edit inside a spin box or combo box is read as part of its box.
+        const QWidget *box = control->parentWidget();
+        if (qobject_cast<const QAbstractSpinBox *>(box) || qobject_cast<const QComboBox *>(box))
+            continue;
+        if (control->isVisible() && control->focusPolicy() & Qt::TabFocus && ReadAloud(control).isEmpty())
+            unnamed << control->objectName() + " (" + control->metaObject()->className() + ")";
+    }
+    return unnamed;
+}
 QLineEdit *nameOf(QWidget *dialog) { return Control<QLineEdit>(dialog, "edName"); }
 
 } // namespace
@@ -334,6 +364,127 @@ void TestSitesCommands::propertiesRefillOnlyAfterOk()
     m_form->runCommand(ConsoleCommand::Properties);
     QCOMPARE(shownFor, link);
     QCOMPARE(resets.size(), refills);
+}
+
+bool TestSitesCommands::selectInList(TBaseADSObject *object)
+{
+    if (!object || !m_form->selectNode(object->Parent))
+        return false;
+    m_form->listView()->selectObject(object);
+    return m_form->currentObject() == object;
+}
+
+TBaseADSObject *TestSitesCommands::addConnection()
+{
+    TBaseADSObject *ntds = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
+    TBaseADSObject *connection = directory().AddChild(ntds, std::make_unique<TADSConnection>());
+    connection->Name = "FROM-BRANCH";
+    m_form->fillTree(true);
+    return connection;
+}
+
+void TestSitesCommands::propertiesOpensEachSitesSheet_data()
+{
+    // Paths below the Sites and Services root.
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("firstPage");
+    QTest::addColumn<bool>("fromToolbar");
+    const QStringList link{"Sites", "Inter-Site Transports", "IP", "DEFAULTIPSITELINK"};
+    const QStringList server{"Sites", "Default-First-Site-Name", "Servers", "QUENDALSERVER"};
+    const QStringList licensing{"Sites", "Default-First-Site-Name", "Licensing Site Settings"};
+    QTest::newRow("site link, menu") << link << "sitelinkdlg" << "General" << false;
+    QTest::newRow("site link, toolbar") << link << "sitelinkdlg" << "General" << true;
+    QTest::newRow("bridge") << QStringList{"Sites", "Inter-Site Transports", "IP", "DEFAULTIPSITELINKBRIDGE"}
+                            << "sitelinkdlg" << "General" << false;
+    QTest::newRow("server") << server << "serverpropsdlg" << "Server" << false;
+    QTest::newRow("licensing, toolbar") << licensing << "licpropsdlg" << "Licensing Settings" << true;
+    QTest::newRow("connection") << (server + QStringList{"NTDS Settings", "FROM-BRANCH"}) << "ConnectionDlg"
+                                << "Active Directory Connection" << false;
+    QTest::newRow("subnet") << QStringList{"Sites", "Subnets", "10.14.208.0/20"} << "subnetpropsdlg" << "Subnet" << false;
+    QTest::newRow("certificate template")
+        << QStringList{"Services", "Public Key Services", "Certificate Templates", "CA"} << "certpropsdlg" << "General" << false;
+}
+
+void TestSitesCommands::propertiesOpensEachSitesSheet()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, window);
+    QFETCH(QString, firstPage);
+    QFETCH(bool, fromToolbar);
+    addConnection();
+    directory().AddChild(sites({"Inter-Site Transports", "IP"}), std::make_unique<TADSSiteLinkBridge>());
+    auto *subnet = directory().AddChild(sites({"Subnets"}), std::make_unique<TADSSubnet>());
+    subnet->Name = "10.14.208.0/20";
+    m_form->fillTree(true);
+    TBaseADSObject *object = sitesObject(directory(), path);
+    QVERIFY(selectInList(object));
+
+    QString shownName;
+    onNextModal([&](QWidget *sheet) {
+        shownName = sheet->objectName();
+        QCOMPARE(sheet->windowTitle(), object->Name + " Properties");
+        // Opening on the first page, a fixed size, every control named for assistive technology.
+        auto *tabs = Control<SheetPageControl>(sheet, "PageControl");
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), firstPage);
+        QCOMPARE(sheet->minimumSize(), sheet->maximumSize());
+        QCOMPARE(QAccessible::queryAccessibleInterface(sheet)->role(), QAccessible::Dialog);
+        QCOMPARE(unnamedControls(sheet), QStringList());
+        Click(Control<QPushButton>(sheet, "btnCancel"));
+    });
+    if (fromToolbar) {
+        auto *toolbar = m_form->findChild<QToolBar *>("RzTStandardToolbar");
+        QAction *properties = m_form->findChild<QAction *>("RzTProperties");
+        QVERIFY(toolbar && properties);
+        QTest::mouseClick(toolbar->widgetForAction(properties), Qt::LeftButton);
+    } else {
+        QAction *properties = actionAt(m_form->currentMenu(), {"Properties"});
+        QVERIFY(properties && properties->isEnabled());
+        properties->trigger();
+    }
+    QCOMPARE(shownName, window);
+}
+
+void TestSitesCommands::scheduleSharedByLinksAndConnections()
+{
+    TBaseADSObject *connection = addConnection();
+    auto *schedule = m_form->startupWindows().get<TSiteLInkLogonHours>();
+    QVERIFY(schedule && !schedule->isVisible());
+    QCOMPARE(schedule->parentWidget(), m_form);
+
+    // Monday marked not available from the site link's sheet, and the sheet cancelled.
+    QVERIFY(selectInList(sites({"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"})));
+    onNextModal([&](QWidget *sheet) {
+        onNextModal([&](QWidget *shown) {
+            QCOMPARE(shown, schedule);
+            Click(Control<QPushButton>(shown, "btnMonday"));
+            Click(Control<QPushButton>(shown, "btnDisallow"));
+            Click(Control<QPushButton>(shown, "btnOK"));
+        });
+        Click(Control<QPushButton>(sheet, "btnSchedule"));
+        Click(Control<QPushButton>(sheet, "btnCancel"));
+    });
+    m_form->runCommand(ConsoleCommand::Properties);
+
+    // The connection's sheet shows the same hours, and the selection as it was left.
+    QVERIFY(selectInList(connection));
+    bool checked = false;
+    onNextModal([&](QWidget *sheet) {
+        onNextModal([&](QWidget *shown) {
+            QCOMPARE(shown, schedule);
+            for (int hour = 0; hour < HourGrid::Hours; ++hour) {
+                QVERIFY(!schedule->grid()->isAllowed(1, hour));
+                QVERIFY(schedule->grid()->isSelected(1, hour));
+                QVERIFY(schedule->grid()->isAllowed(2, hour));
+            }
+            checked = true;
+            Click(Control<QPushButton>(shown, "btnCancel"));
+        });
+        Click(Control<QPushButton>(sheet, "btnSchedule"));
+        Click(Control<QPushButton>(sheet, "btnOK"));
+    });
+    m_form->runCommand(ConsoleCommand::Properties);
+    QVERIFY(checked);
 }
 
 QTEST_MAIN(TestSitesCommands)

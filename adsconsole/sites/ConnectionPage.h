@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sheets/SheetPage.h"
+
+#include <memory>
+
+namespace Ui { class ConnectionPage; }
+
+namespace adsconsole {
+
+class TSiteLInkLogonHours;
+
+/**
+ * "Active Directory Connection" of a connection sheet: the transport
+ * ("RPC" at every opening), "Change Schedule..." (the console's one
+ * schedule dialog) and where the connection replicates from, in boxes
+ * shaded like read-only ones that still take typing. Only Description is
+ * stored.
+ */
+class ConnectionPage final : public SheetPage
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ConnectionPage)
+public:
+    explicit ConnectionPage(TSiteLInkLogonHours &schedule, QWidget *parent = nullptr);
+    ~ConnectionPage() override;
+
+    void load(TBaseADSObject &object) override;
+    void save(TBaseADSObject &object) override;
+
+private:
+    std::unique_ptr<Ui::ConnectionPage> m_ui;
+};
+
+} // namespace adsconsole

@@ -1,0 +1,48 @@
+#include "sites/LicensingPage.h"
+
+#include "ui_LicensingPage.h"
+
+#include "model/ClassFilter.h"
+#include "model/Directory.h"
+#include "model/DirectoryPaths.h"
+#include "model/TDomainContainer.h"
+#include "pickers/TSelectComp.h"
+
+namespace adsconsole {
+
+LicensingPage::LicensingPage(TSelectComp &picker, QWidget *parent)
+    : SheetPage(parent)
+    , m_ui(std::make_unique<Ui::LicensingPage>())
+    , m_picker(picker)
+{
+    m_ui->setupUi(this);
+    connect(m_ui->btnChange, &QPushButton::clicked, this, &LicensingPage::changeComputer);
+}
+
+LicensingPage::~LicensingPage() = default;
+
+void LicensingPage::load(TBaseADSObject &object)
+{
+    m_object = &object;
+    m_ui->header->load(object);
+}
+
+void LicensingPage::save(TBaseADSObject &object)
+{
+    m_ui->header->save(object);
+}
+
+void LicensingPage::changeComputer()
+{
+    const Directory *directory = m_object ? m_object->OwningDirectory() : nullptr;
+    if (!directory)
+        return;
+    m_picker.setup(*directory, ClassFilter::ComputersOnly);
+    if (m_picker.exec() != QDialog::Accepted)
+        return;
+    m_ui->edComputer->setText(m_picker.nameText());
+    const TDomainContainer *domain = FindDomain(m_picker.selectedObject());
+    m_ui->edDomain->setText(domain ? domain->Name : QString());
+}
+
+} // namespace adsconsole

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sheets/SheetPage.h"
+
+#include <memory>
+
+namespace Ui { class LicensingPage; }
+
+namespace adsconsole {
+
+class TSelectComp;
+
+/**
+ * "Licensing Settings" of a licensing site settings sheet. "Change..."
+ * shows the console's Select Computer picker over the computers; on its OK
+ * "Computer:" takes the picker's name text and "Domain:" the name of the
+ * domain that holds the computer chosen in its list (empty when no row is
+ * chosen there, as no computer is then known). Only Description is stored:
+ * every opening shows both boxes empty.
+ */
+class LicensingPage final : public SheetPage
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LicensingPage)
+public:
+    explicit LicensingPage(TSelectComp &picker, QWidget *parent = nullptr);
+    ~LicensingPage() override;
+
+    void load(TBaseADSObject &object) override;
+    void save(TBaseADSObject &object) override;
+
+private:
+    void changeComputer();
+
+    std::unique_ptr<Ui::LicensingPage> m_ui;
+    TSelectComp &m_picker;
+    const TBaseADSObject *m_object = nullptr;
+};
+
+} // namespace adsconsole

@@ -1,0 +1,449 @@
+// The property sheets of the Sites and Services objects and the replication schedule they share.
+#include "model/TADSComputer.h"
+#include "model/TADSSite.h"
+#include "model/TADSSiteLink.h"
+#include "model/TADSSiteObjects.h"
+#include "model/TADSSubnet.h"
+#include "pickers/TSelectComp.h"
+#include "sheets/SheetPageControl.h"
+#include "sites/CertificateTemplatePage.h"
+#include "sites/TConnectionDlg.h"
+#include "sites/TSiteLInkLogonHours.h"
+#include "sites/Tcertpropsdlg.h"
+#include "sites/Tlicpropsdlg.h"
+#include "sites/Tserverpropsdlg.h"
+#include "sites/Tsitelinkdlg.h"
+#include "sites/Tsubnetpropsdlg.h"
+#include "support/AccessibleText.h"
+#include "support/ConsoleTestSupport.h"
+#include "support/PickerFixture.h"
+#include "widgets/HourGrid.h"
+#include "widgets/IpAddressEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace vantrel;
+using namespace adsconsole;
+
+namespace {
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result << list->item(row)->text();
+    return result;
+}
+
+QStringList tabsOf(QWidget *sheet)
+{
+    auto *tabs = Control<SheetPageControl>(sheet, "PageControl");
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    return captions;
+}
+
+/** Moves an entry of a list to the other with the button between them, as the learner does. */
+void move(QWidget *page, const char *list, const QString &entry, const char *button)
+{
+    auto *from = Control<QListWidget>(page, list);
+    const QList<QListWidgetItem *> found = from->findItems(entry, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(entry));
+    from->setCurrentItem(found.first());
+    Click(Control<QPushButton>(page, button));
+}
+
+} // namespace
+
+class TestSitesSheets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void siteLinkMembershipRoundTrip();
+    void membersHideTheirSitesIgnoringCase();
+    void costAndIntervalAreNotKept();
+    void bridgeListsItsLinksAndOffersSites();
+    void securityInheritanceIsNeverSaved();
+    void connectionAndServerStoreOnlyTheDescription();
+    void licensingComputerOfTheSecondDomain();
+    void subnetSiteChoice_data();
+    void subnetSiteChoice();
+    void subnetAddressKeepsTheNameAndSaysSo();
+    void certificateTemplateText();
+    void scheduleCellsReadAloud();
+
+private:
+    TBaseADSObject *sites(const QStringList &below = {}) { return sitesObject(*m_directory, QStringList{"Sites"} + below); }
+    TADSSiteLink *defaultLink()
+    {
+        return dynamic_cast<TADSSiteLink *>(sites({"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"}));
+    }
+    TADSSite *addSite(const QString &name)
+    {
+        auto *site = m_directory->AddChild(sites(), std::make_unique<TADSSite>());
+        site->Name = name;
+        return site;
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<Directory> m_directory;
+    std::unique_ptr<TSiteLInkLogonHours> m_schedule;
+    const QDateTime m_longAgo{QDate(2001, 2, 3), QTime(4, 5, 6)};
+};
+
+void TestSitesSheets::initTestCase()
+{
+    useTestEnvironment(m_home);
+}
+
+void TestSitesSheets::init()
+{
+    m_directory = SeededDirectory();
+    m_schedule = std::make_unique<TSiteLInkLogonHours>();
+}
+
+void TestSitesSheets::siteLinkMembershipRoundTrip()
+{
+    TADSSiteLink *link = defaultLink();
+    QVERIFY(link && link->LinkedNames.isEmpty());
+    link->Modified = m_longAgo;
+    {
+        Tsitelinkdlg sheet(*m_schedule);
+        sheet.setup(link);
+        sheet.show();
+        QCOMPARE(sheet.windowTitle(), QString("DEFAULTIPSITELINK Properties"));
+        QCOMPARE(tabsOf(&sheet), QStringList({"General", "Object", "Security"}));
+        QCOMPARE(Control<SheetPageControl>(&sheet, "PageControl")->currentIndex(), 0);
+        QVERIFY(!sheet.applyButton() && !Control<QPushButton>(&sheet, "btnApply"));
+        QVERIFY(sheet.okButton()->isDefault());
+        QCOMPARE(sheet.minimumSize(), sheet.maximumSize());
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbIn")), QStringList());
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList({"Default-First-Site-Name"}));
+        QCOMPARE(ReadAloud(Control<QLabel>(&sheet, "lblName")), QString("DEFAULTIPSITELINK"));
+        // Nothing selected: the buttons move nothing.
+        Click(Control<QPushButton>(&sheet, "btnAdd"));
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbIn")), QStringList());
+        move(&sheet, "lbNotIn", "Default-First-Site-Name", "btnAdd");
+        Control<QLineEdit>(&sheet, "edDescription")->setText("Across the river");
+        Click(sheet.okButton());
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
+    QCOMPARE(link->Description, QString("Across the river"));
+    QCOMPARE(link->Modified, m_longAgo);
+    QVERIFY(dynamic_cast<TADSSite *>(sites({"Default-First-Site-Name"}))->SiteLinks.isEmpty());
+
+    // OK without changes leaves both as they were; Cancel stores nothing.
+    {
+        Tsitelinkdlg sheet(*m_schedule);
+        sheet.setup(link);
+        sheet.show();
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList());
+        Click(sheet.okButton());
+    }
+    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
+    QCOMPARE(link->Description, QString("Across the river"));
+    Tsitelinkdlg sheet(*m_schedule);
+    sheet.setup(link);
+    sheet.show();
+    move(&sheet, "lbIn", "Default-First-Site-Name", "btnRemove");
+    Click(Control<QPushButton>(&sheet, "btnCancel"));
+    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
+}
+
+void TestSitesSheets::membersHideTheirSitesIgnoringCase()
+{
+    addSite("Branch-1");
+    addSite("Branch-2");
+    TADSSiteLink *link = defaultLink();
+    link->LinkedNames = {"BRANCH-2", "default-first-site-name", "Gone-Site"};
+    Tsitelinkdlg sheet(*m_schedule);
+    sheet.setup(link);
+    sheet.show();
+    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbIn")), link->LinkedNames);
+    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList({"Branch-1"}));
+    // Moved entries go to the end of the other list, and OK keeps the right list's order.
+    move(&sheet, "lbIn", "default-first-site-name", "btnRemove");
+    move(&sheet, "lbNotIn", "Branch-1", "btnAdd");
+    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList({"default-first-site-name"}));
+    Click(sheet.okButton());
+    QCOMPARE(link->LinkedNames, QStringList({"BRANCH-2", "Gone-Site", "Branch-1"}));
+}
+
+void TestSitesSheets::costAndIntervalAreNotKept()
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        Tsitelinkdlg sheet(*m_schedule);
+        sheet.setup(defaultLink());
+        sheet.show();
+        auto *cost = Control<QSpinBox>(&sheet, "seCost");
+        auto *interval = Control<QSpinBox>(&sheet, "seInterval");
+        QCOMPARE(cost->value(), 100);
+        QCOMPARE(interval->value(), 180);
+        QCOMPARE(std::pair(cost->minimum(), cost->maximum()), std::pair(1, 9999));
+        QCOMPARE(std::pair(interval->minimum(), interval->maximum()), std::pair(1, 9999));
+        QVERIFY(LabelledBy(cost, Control<QLabel>(&sheet, "lblCost")));
+        cost->setValue(5);
+        interval->setValue(15);
+        Click(sheet.okButton());
+    }
+}
+
+void TestSitesSheets::bridgeListsItsLinksAndOffersSites()
+{
+    auto *bridge = m_directory->AddChild(sites({"Inter-Site Transports", "IP"}), std::make_unique<TADSSiteLinkBridge>());
+    bridge->LinkedNames = {"DEFAULTIPSITELINK", "MAILLINK"};
+    Tsitelinkdlg sheet(*m_schedule);
+    sheet.setup(bridge);
+    sheet.show();
+    QCOMPARE(sheet.windowTitle(), QString("DEFAULTIPSITELINKBRIDGE Properties"));
+    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbIn")), bridge->LinkedNames);
+    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList({"Default-First-Site-Name"}));
+    move(&sheet, "lbIn", "DEFAULTIPSITELINK", "btnRemove");
+    Click(sheet.okButton());
+    QCOMPARE(bridge->LinkedNames, QStringList({"MAILLINK"}));
+}
+
+void TestSitesSheets::securityInheritanceIsNeverSaved()
+{
+    TADSSiteLink *link = defaultLink();
+    QVERIFY(link->InheritPermissions);
+    Tsitelinkdlg sheet(*m_schedule);
+    sheet.setup(link);
+    sheet.show();
+    auto *tabs = Control<SheetPageControl>(&sheet, "PageControl");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabRectInRows(2).center());
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Security"));
+    auto *inherit = Control<QCheckBox>(tabs->currentWidget(), "cbInherit");
+    QVERIFY(inherit && inherit->isChecked());
+    inherit->click();
+    Click(sheet.okButton());
+    QVERIFY(link->InheritPermissions);
+}
+
+void TestSitesSheets::connectionAndServerStoreOnlyTheDescription()
+{
+    TBaseADSObject *server = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER"});
+    auto *connection = m_directory->AddChild(server->Children.first(), std::make_unique<TADSConnection>());
+    connection->Name = "FROM-QUENDAL";
+    connection->Modified = m_longAgo;
+    {
+        TConnectionDlg sheet(*m_schedule);
+        sheet.setup(connection);
+        sheet.show();
+        QCOMPARE(tabsOf(&sheet), QStringList({"Active Directory Connection", "Object", "Security"}));
+        auto *transport = Control<QComboBox>(&sheet, "cbTransport");
+        QCOMPARE(transport->currentText(), QString("RPC"));
+        QCOMPARE(transport->count(), 3);
+        QVERIFY(transport->isEditable());
+        QCOMPARE(Control<QLineEdit>(&sheet, "edServer")->text(), QString("QUENDAL"));
+        QVERIFY(!Control<QPushButton>(&sheet, "btnChangeServer")->isEnabled());
+        QCOMPARE(Control<QLineEdit>(&sheet, "edSite")->text(), QString("Default-First-Site-Name"));
+        QCOMPARE(Control<QLineEdit>(&sheet, "edReplicated")->text(), QString("quendal.local"));
+        auto *partial = Control<QLineEdit>(&sheet, "edPartial");
+        QCOMPARE(partial->text(), QString("All other domains"));
+        // Shaded as a read-only box, yet it takes typing.
+        QCOMPARE(partial->palette().color(QPalette::Base), partial->palette().color(QPalette::Button));
+        QTest::keyClicks(partial, " too");
+        QCOMPARE(partial->text(), QString("All other domains too"));
+        Control<QLineEdit>(&sheet, "edDescription")->setText("Nightly");
+        Click(sheet.okButton());
+    }
+    QCOMPARE(connection->Description, QString("Nightly"));
+    QCOMPARE(connection->Modified, m_longAgo);
+
+    Tserverpropsdlg sheet;
+    sheet.setup(server);
+    sheet.show();
+    QCOMPARE(tabsOf(&sheet), QStringList({"Server", "Object", "Security"}));
+    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbTransports")), QStringList({"IP", "SMTP"}));
+    move(&sheet, "lbTransports", "SMTP", "btnAdd");
+    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbBridgehead")), QStringList({"SMTP"}));
+    Click(Control<QPushButton>(&sheet, "btnChange"));
+    QCOMPARE(Control<QLineEdit>(&sheet, "edComputer")->text(), QString());
+    Control<QLineEdit>(&sheet, "edDescription")->setText("The first controller");
+    Click(sheet.okButton());
+    QCOMPARE(server->Description, QString("The first controller"));
+}
+
+void TestSitesSheets::licensingComputerOfTheSecondDomain()
+{
+    TBaseADSObject *licensing = sites({"Default-First-Site-Name", "Licensing Site Settings"});
+    QVERIFY(dynamic_cast<TADSSiteLicense *>(licensing));
+    TSelectComp picker;
+    for (int opening = 0; opening < 2; ++opening) {
+        Tlicpropsdlg sheet(picker);
+        sheet.setup(licensing);
+        sheet.show();
+        QCOMPARE(tabsOf(&sheet), QStringList({"Licensing Settings", "Object", "Security"}));
+        // Nothing of the last choice is kept.
+        QCOMPARE(Control<QLineEdit>(&sheet, "edComputer")->text(), QString());
+        QCOMPARE(Control<QLineEdit>(&sheet, "edDomain")->text(), QString());
+        onNextModal([](QWidget *window) {
+            QCOMPARE(window->windowTitle(), QString("Select Computer"));
+            QVERIFY(SelectRow(Control<QTreeWidget>(window, "lvCandidates"), "ZIRN-46DLX2II"));
+            Click(Control<QPushButton>(window, "btnOk"));
+        });
+        Click(Control<QPushButton>(&sheet, "btnChange"));
+        QCOMPARE(Control<QLineEdit>(&sheet, "edComputer")->text(), QString("ZIRN-46DLX2II"));
+        QCOMPARE(Control<QLineEdit>(&sheet, "edDomain")->text(), QString("marrowind.local"));
+        Click(sheet.okButton());
+    }
+
+    // A name typed after clearing the list's choice names no known computer: no domain.
+    Tlicpropsdlg sheet(picker);
+    sheet.setup(licensing);
+    sheet.show();
+    onNextModal([](QWidget *window) {
+        QVERIFY(SelectRow(Control<QTreeWidget>(window, "lvCandidates"), "ZIRN-46DLX2II"));
+        Control<QTreeWidget>(window, "lvCandidates")->clearSelection();
+        Control<QLineEdit>(window, "edName")->setText("SOMEWHERE");
+        Click(Control<QPushButton>(window, "btnOk"));
+    });
+    Click(Control<QPushButton>(&sheet, "btnChange"));
+    QCOMPARE(Control<QLineEdit>(&sheet, "edComputer")->text(), QString("SOMEWHERE"));
+    QCOMPARE(Control<QLineEdit>(&sheet, "edDomain")->text(), QString());
+}
+
+void TestSitesSheets::subnetSiteChoice_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("site");
+    QTest::newRow("another site") << 2 << QString() << "Branch-1";
+    QTest::newRow("the current site below") << 1 << QString() << "Default-First-Site-Name";
+    QTest::newRow("the first entry keeps the site") << 0 << QString() << "Default-First-Site-Name";
+    QTest::newRow("a typed name in other letter case") << -1 << "branch-1" << "Branch-1";
+    QTest::newRow("a typed name no site has") << -1 << "Nowhere" << "Default-First-Site-Name";
+}
+
+void TestSitesSheets::subnetSiteChoice()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
+    QFETCH(QString, site);
+    addSite("Branch-1");
+    auto *subnet = m_directory->AddChild(sites({"Subnets"}), std::make_unique<TADSSubnet>());
+    subnet->Name = "10.14.208.0/20";
+    subnet->Site = dynamic_cast<TADSSite *>(sites({"Default-First-Site-Name"}));
+    Tsubnetpropsdlg sheet;
+    sheet.setup(subnet);
+    sheet.show();
+    QCOMPARE(tabsOf(&sheet), QStringList({"Subnet", "Location", "Object", "Security"}));
+    auto *box = Control<QComboBox>(&sheet, "cbSite");
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    QCOMPARE(entries, QStringList({"Default-First-Site-Name", "Default-First-Site-Name", "Branch-1"}));
+    QCOMPARE(box->currentIndex(), 1);
+    if (entry >= 0)
+        box->setCurrentIndex(entry);
+    else
+        box->setEditText(typed);
+    Click(sheet.okButton());
+    QCOMPARE(subnet->Site, sites({site}));
+}
+
+void TestSitesSheets::subnetAddressKeepsTheNameAndSaysSo()
+{
+    auto *subnet = m_directory->AddChild(sites({"Subnets"}), std::make_unique<TADSSubnet>());
+    subnet->Name = "10.14.208.0/20";
+    subnet->Address = "10.14.209.14";
+    subnet->Mask = "255.255.240.0";
+    subnet->Modified = m_longAgo;
+    Tsubnetpropsdlg sheet;
+    sheet.setup(subnet);
+    sheet.show();
+    auto *address = Control<IpAddressEdit>(&sheet, "ipAddress");
+    QCOMPARE(address->text(), QString("10.14.209.14"));
+    QCOMPARE(Control<IpAddressEdit>(&sheet, "ipMask")->text(), QString("255.255.240.0"));
+    auto *note = Control<QLabel>(&sheet, "lblNameKept");
+    QVERIFY(!note->isVisible());
+    // No site: the first entry is empty and chosen, and stays so.
+    auto *box = Control<QComboBox>(&sheet, "cbSite");
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(box->currentText(), QString());
+
+    address->setText("10.1.1.0");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains("10.14.208.0/20"));
+    address->setText("10.14.210.1");
+    QVERIFY(!note->isVisible());
+    address->setText("10.1.1.0");
+    Click(Control<QPushButton>(&sheet, "btnOK"));
+    QCOMPARE(subnet->Address, QString("10.1.1.0"));
+    QCOMPARE(subnet->Mask, QString("255.255.240.0"));
+    QCOMPARE(subnet->Name, QString("10.14.208.0/20"));
+    QCOMPARE(subnet->Site, nullptr);
+    QCOMPARE(subnet->Modified, m_longAgo);
+}
+
+void TestSitesSheets::certificateTemplateText()
+{
+    TBaseADSObject *ca = sitesObject(*m_directory, {"Services", "Public Key Services", "Certificate Templates", "CA"});
+    QVERIFY(dynamic_cast<TADSSiteCert *>(ca));
+    const QString description = ca->Description;
+    Tcertpropsdlg sheet;
+    sheet.setup(ca);
+    sheet.show();
+    QCOMPARE(sheet.windowTitle(), QString("CA Properties"));
+    QCOMPARE(tabsOf(&sheet), QStringList({"General", "Object", "Security"}));
+    QVERIFY(!Control<QLineEdit>(&sheet, "edDescription"));
+    auto *kind = Control<QLineEdit>(&sheet, "edTemplate");
+    QCOMPARE(kind->text(), QString("Root Certification Authority"));
+    QVERIFY(kind->isReadOnly());
+    QCOMPARE(Control<QPlainTextEdit>(&sheet, "memPurposes")->toPlainText(), QString("<All>"));
+    auto *other = Control<QPlainTextEdit>(&sheet, "memOther");
+    QCOMPARE(other->toPlainText(), QString("Include e-mail address\tNo\n"
+                                           "Public Key Usage List\tNon repudiation\n"
+                                           "\t\t\tCertificate Signing\n"
+                                           "\t\t\tCertificate Revocation List Signing\n"
+                                           "Public Key Usage Critical\tNo"));
+    QVERIFY(!other->isReadOnly());
+    other->setPlainText("changed");
+    Click(sheet.okButton());
+    QCOMPARE(ca->Description, description);
+    Tcertpropsdlg again;
+    again.setup(ca);
+    QCOMPARE(Control<QPlainTextEdit>(&again, "memOther")->toPlainText(), CertificateTemplatePage::OtherInformation());
+}
+
+void TestSitesSheets::scheduleCellsReadAloud()
+{
+    TSiteLInkLogonHours &schedule = *m_schedule;
+    schedule.show();
+    QCOMPARE(schedule.windowTitle(), QString("Time of day constraints"));
+    auto *available = Control<QPushButton>(&schedule, "btnAllow");
+    auto *notAvailable = Control<QPushButton>(&schedule, "btnDisallow");
+    QCOMPARE(available->text(), QString("&Replication Available"));
+    QCOMPARE(notAvailable->text(), QString("&Replication Not Available"));
+    QCOMPARE(ReadAloud(notAvailable), QString("Replication Not Available"));
+    QCOMPARE(Control<QWidget>(&schedule, "frmAllowLegend")->palette().color(QPalette::Window), HourGrid::allowedColour());
+    QCOMPARE(Control<QWidget>(&schedule, "frmDisallowLegend")->palette().color(QPalette::Window), HourGrid::deniedColour());
+
+    Click(Control<QPushButton>(&schedule, "btnMonday"));
+    Click(notAvailable);
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(schedule.grid());
+    QAccessibleTableInterface *table = grid->tableInterface();
+    QVERIFY(table);
+    QAccessibleInterface *mondayNine = table->cellAt(1, 9);
+    QCOMPARE(mondayNine->text(QAccessible::Name), QString("Monday, 9:00 to 10:00"));
+    QCOMPARE(mondayNine->text(QAccessible::Value), QString("replication not available"));
+    QCOMPARE(table->cellAt(2, 9)->text(QAccessible::Value), QString("replication available"));
+}
+
+QTEST_MAIN(TestSitesSheets)
+#include "TestSitesSheets.moc"
