@@ -17,9 +17,16 @@
 #include "pickers/TLOMAfFind.h"
 #include "platform/MessageService.h"
 #include "sheets/TLOMAfDelegation.h"
+#include "sheets/TLOMAfNewComputer.h"
+#include "sheets/TLOMAfNewGroup.h"
+#include "sheets/TLOMAfNewOU.h"
+#include "sheets/TLOMAfNewSharedFolder.h"
+#include "sheets/TLOMAfNewUser.h"
 #include "sheets/TLOMAfRenameUser.h"
 #include "sheets/TLOMAfUserProperties.h"
+#include "sheets/TNewContactForm.h"
 #include "sheets/TfMove.h"
+#include "sheets/TfNewPrinter.h"
 #include "sheets/TfRenameGroup.h"
 #include "sites/Tnewconnectiondlg.h"
 #include "sites/Tnewserverdlg.h"
@@ -102,7 +109,7 @@ bool openStartupDialog(TBaseADSObject *container, ConsoleContext &context)
     return dialog && RunCreationDialog(*dialog, context.directory(), container);
 }
 
-/** A Sites and Services creation dialog made for this one use. */
+/** A creation dialog made for this one use. */
 template<class Dialog>
 bool openNewDialog(TBaseADSObject *container, ConsoleContext &context)
 {
@@ -111,13 +118,13 @@ bool openNewDialog(TBaseADSObject *container, ConsoleContext &context)
 }
 
 const CreationRow creationWindows[]{
-    {C::NewUser, "TLOMAfNewUser", nullptr},
-    {C::NewGroup, "TLOMAfNewGroup", nullptr},
-    {C::NewComputer, "TLOMAfNewComputer", nullptr},
-    {C::NewContact, "TNewContactForm", nullptr},
-    {C::NewOrganizationalUnit, "TLOMAfNewOU", nullptr},
-    {C::NewPrinter, "TfNewPrinter", nullptr},
-    {C::NewSharedFolder, "TLOMAfNewSharedFolder", nullptr},
+    {C::NewUser, "TLOMAfNewUser", openNewDialog<TLOMAfNewUser>},
+    {C::NewGroup, "TLOMAfNewGroup", openNewDialog<TLOMAfNewGroup>},
+    {C::NewComputer, "TLOMAfNewComputer", openNewDialog<TLOMAfNewComputer>},
+    {C::NewContact, "TNewContactForm", openNewDialog<TNewContactForm>},
+    {C::NewOrganizationalUnit, "TLOMAfNewOU", openNewDialog<TLOMAfNewOU>},
+    {C::NewPrinter, "TfNewPrinter", openNewDialog<TfNewPrinter>},
+    {C::NewSharedFolder, "TLOMAfNewSharedFolder", openNewDialog<TLOMAfNewSharedFolder>},
     {C::NewSite, "Tnewsitedlg", openStartupDialog<Tnewsitedlg>},
     {C::NewSubnet, "Tnewsubnetdlg", openStartupDialog<Tnewsubnetdlg>},
     {C::NewServer, "Tnewserverdlg", openNewDialog<Tnewserverdlg>},
