@@ -16,17 +16,24 @@
 #include "model/TDomainContainer.h"
 #include "pickers/TLOMAfFind.h"
 #include "platform/MessageService.h"
+#include "sheets/TFPrinterProperties.h"
 #include "sheets/TLOMAfDelegation.h"
+#include "sheets/TLOMAfDomainProperties.h"
+#include "sheets/TLOMAfGroupProperties.h"
 #include "sheets/TLOMAfNewComputer.h"
 #include "sheets/TLOMAfNewGroup.h"
 #include "sheets/TLOMAfNewOU.h"
 #include "sheets/TLOMAfNewSharedFolder.h"
 #include "sheets/TLOMAfNewUser.h"
 #include "sheets/TLOMAfRenameUser.h"
+#include "sheets/TLOMAfSharedFolderProperties.h"
 #include "sheets/TLOMAfUserProperties.h"
 #include "sheets/TNewContactForm.h"
+#include "sheets/TfComputerProperties.h"
+#include "sheets/TfContainerProperties.h"
 #include "sheets/TfMove.h"
 #include "sheets/TfNewPrinter.h"
+#include "sheets/TfOrganizationalProperties.h"
 #include "sheets/TfRenameGroup.h"
 #include "sites/Tnewconnectiondlg.h"
 #include "sites/Tnewserverdlg.h"
@@ -81,13 +88,13 @@ const PropertySheetClass propertySheets[]{
     {is<TADSServer>, "Tserverpropsdlg", nullptr},
     {is<TADSSubnet>, "Tsubnetpropsdlg", nullptr},
     {is<TADSUser>, "TLOMAfUserProperties", makeSheet<TLOMAfUserProperties>},
-    {is<TDomainContainer>, "TLOMAfDomainProperties", nullptr},
-    {is<TADSGroup>, "TLOMAfGroupProperties", nullptr},
-    {is<TADSPrinter>, "TFPrinterProperties", nullptr},
-    {is<TADSGenericContainer>, "TfContainerProperties", nullptr},
-    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties", nullptr},
-    {is<TADSComputer>, "TfComputerProperties", nullptr},
-    {is<TADSOrgUnit>, "TfOrganizationalProperties", nullptr},
+    {is<TDomainContainer>, "TLOMAfDomainProperties", makeSheet<TLOMAfDomainProperties>},
+    {is<TADSGroup>, "TLOMAfGroupProperties", makeSheet<TLOMAfGroupProperties>},
+    {is<TADSPrinter>, "TFPrinterProperties", makeSheet<TFPrinterProperties>},
+    {is<TADSGenericContainer>, "TfContainerProperties", makeSheet<TfContainerProperties>},
+    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties", makeSheet<TLOMAfSharedFolderProperties>},
+    {is<TADSComputer>, "TfComputerProperties", makeSheet<TfComputerProperties>},
+    {is<TADSOrgUnit>, "TfOrganizationalProperties", makeSheet<TfOrganizationalProperties>},
 };
 
 /** Shows a creation window for the container; true when it was closed with OK. */

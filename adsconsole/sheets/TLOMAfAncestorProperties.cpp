@@ -47,6 +47,18 @@ int TLOMAfAncestorProperties::addPage(PageMaker make, const QString &caption)
     return m_ui->PageControl->addTab(holder, caption);
 }
 
+void TLOMAfAncestorProperties::addPages(std::span<const PageRow> rows)
+{
+    for (const PageRow &row : rows)
+        addPage(row.make, QString::fromLatin1(row.caption));
+}
+
+void TLOMAfAncestorProperties::setOkDefault(bool isDefault)
+{
+    m_ok->setDefault(isDefault);
+    m_ok->setAutoDefault(isDefault);
+}
+
 void TLOMAfAncestorProperties::connectPage(SheetPage *page)
 {
     connect(page, &SheetPage::changed, m_apply, [this] { m_apply->setEnabled(true); });
