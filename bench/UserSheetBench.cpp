@@ -9,68 +9,24 @@
 #include "model/Directory.h"
 #include "model/TADSUser.h"
 #include "platform/ClassicLook.h"
-#include "platform/FirstPaintProbe.h"
 #include "sheets/UserGeneralPage.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "BenchmarkMain.h"
+#include "PaintedDialog.h"
 
 #include <benchmark/benchmark.h>
-
-#include <functional>
 
 using namespace vantrel;
 using namespace adsconsole;
 
 namespace {
-
-/**
- * Closes the next dialog that is shown once it has painted, noting the time
- * of that paint, and the size it had.
- */
-class PaintedDialogCloser final : public QObject
-{
-public:
-    PaintedDialogCloser() { qApp->installEventFilter(this); }
-    ~PaintedDialogCloser() override { qApp->removeEventFilter(this); }
-
-    long long paintedAt = 0;
-    QSize size;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *dialog = qobject_cast<QDialog *>(watched);
-        if (event->type() == QEvent::Show && dialog && !paintedAt) {
-            QPointer<QDialog> shown = dialog;
-            AfterFirstPaint(dialog, [this, shown] {
-                paintedAt = MonotonicNs();
-                if (shown) {
-                    size = shown->size();
-                    shown->reject();
-                }
-            });
-        }
-        return false;
-    }
-};
-
-/** Runs open, which shows a modal dialog; the seconds until the dialog painted, or a negative number when none did. */
-double secondsToPaintedDialog(const std::function<void()> &open, QSize *size = nullptr)
-{
-    PaintedDialogCloser closer;
-    const long long start = MonotonicNs();
-    open();
-    if (size)
-        *size = closer.size;
-    return closer.paintedAt ? double(closer.paintedAt - start) / 1e9 : -1;
-}
 
 /** The console with a user of its own listed and selected, so Properties acts on it. */
 struct ConsoleWithUser
@@ -114,7 +70,7 @@ QSize sheetSize;
 void UserSheetToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        const double seconds = secondsToPaintedDialog([] { console->openProperties(); });
+        const double seconds = SecondsToPaintedDialog([] { console->openProperties(); });
         if (seconds < 0) {
             state.SkipWithError("the user sheet did not paint");
             return;
@@ -126,7 +82,7 @@ void UserSheetToFirstPaint(benchmark::State &state)
 void PlainDialogToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        const double seconds = secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
+        const double seconds = SecondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
         if (seconds < 0) {
             state.SkipWithError("the plain dialog did not paint");
             return;
@@ -150,7 +106,7 @@ int main(int argc, char **argv)
         return 1;
     console = &withUser;
     // One opening of each first, so neither side pays the process's first-use costs; it also gives the sheet's size.
-    secondsToPaintedDialog([] { console->openProperties(); }, &sheetSize);
-    secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
+    SecondsToPaintedDialog([] { console->openProperties(); }, &sheetSize);
+    SecondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
     return RunBenchmarks(argc, argv);
 }

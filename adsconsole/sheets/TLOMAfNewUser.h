@@ -2,9 +2,14 @@
 
 #include "sheets/NewObjectDialog.h"
 
-namespace Ui { class TLOMAfNewUser; }
+namespace Ui {
+class NewUserFinishPage;
+class TLOMAfNewUser;
+} // namespace Ui
 
 namespace adsconsole {
+
+class NewUserPasswordPage;
 
 /**
  * "New Object - User", a wizard of three pages without tabs: the names
@@ -15,7 +20,9 @@ namespace adsconsole {
  * Leaving the password page either way needs the confirmation to match.
  *
  * The logon domain is the one enclosing the target; without one the
- * suffix entry is "@" alone, and the user's UpnSuffix stays empty.
+ * suffix entry is "@" alone, and the user's UpnSuffix stays empty. The
+ * password and finish pages are built when first reached, so the wizard
+ * opens as fast as its first page alone.
  */
 class TLOMAfNewUser final : public NewObjectDialog
 {
@@ -37,11 +44,12 @@ private:
 
     void showPage(Page page);
     void backPressed();
-    bool passwordsMatch() const;
     void followNames();
-    void optionClicked();
 
     std::unique_ptr<Ui::TLOMAfNewUser> m_ui;
+    /** nullptr until the page is first reached. */
+    NewUserPasswordPage *m_password = nullptr;
+    std::unique_ptr<Ui::NewUserFinishPage> m_finish;
 };
 
 } // namespace adsconsole
