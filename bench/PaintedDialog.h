@@ -1,55 +1,13 @@
 #pragma once
 
-#include "platform/FirstPaintProbe.h"
-
-#include <QApplication>
-#include <QDialog>
-#include <QEvent>
-#include <QPointer>
+#include <QSize>
 
 #include <functional>
 
 /**
- * Closes the next dialog that is shown once it has painted, noting the time
- * of that paint and the size it had.
+ * Runs open, which shows a modal dialog, and closes that dialog as soon as
+ * it has painted. Returns the seconds from the call until the paint, or a
+ * negative number when no dialog painted; size, when given, receives the
+ * painted dialog's size.
  */
-class PaintedDialogCloser final : public QObject
-{
-public:
-    PaintedDialogCloser() { qApp->installEventFilter(this); }
-    ~PaintedDialogCloser() override { qApp->removeEventFilter(this); }
-
-    long long paintedAt = 0;
-    QSize size;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *dialog = qobject_cast<QDialog *>(watched);
-        if (event->type() == QEvent::Show && dialog && !m_seen) {
-            m_seen = true;
-            QPointer<QDialog> shown = dialog;
-            vantrel::AfterFirstPaint(dialog, [this, shown] {
-                paintedAt = vantrel::MonotonicNs();
-                if (shown) {
-                    size = shown->size();
-                    shown->reject();
-                }
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_seen = false;
-};
-
-/** Runs open, which shows a modal dialog; the seconds until the dialog painted, or a negative number when none did. */
-inline double secondsToPaintedDialog(const std::function<void()> &open, QSize *size = nullptr)
-{
-    PaintedDialogCloser closer;
-    const long long start = vantrel::MonotonicNs();
-    open();
-    if (size)
-        *size = closer.size;
-    return closer.paintedAt ? double(closer.paintedAt - start) / 1e9 : -1;
-}
+double SecondsToPaintedDialog(const std::function<void()> &open, QSize *size = nullptr);

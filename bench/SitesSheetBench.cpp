@@ -95,7 +95,7 @@ template<class Open>
 void timePaintedDialog(benchmark::State &state, Open open, const char *what)
 {
     for (auto _ : state) {
-        const double seconds = secondsToPaintedDialog(open);
+        const double seconds = SecondsToPaintedDialog(open);
         if (seconds < 0) {
             state.SkipWithError(what);
             return;
@@ -150,9 +150,9 @@ int main(int argc, char **argv)
         return 1;
     console = &withLink;
     // One opening of each first, so neither side pays the process's first-use costs; it also gives the sizes.
-    secondsToPaintedDialog([] { console->openProperties(); }, &sheetSize);
-    secondsToPaintedDialog([] { console->schedule->exec(); }, &scheduleSize);
-    secondsToPaintedDialog(openPlainSheet);
-    secondsToPaintedDialog(openPlainSchedule);
+    SecondsToPaintedDialog([] { console->openProperties(); }, &sheetSize);
+    SecondsToPaintedDialog([] { console->schedule->exec(); }, &scheduleSize);
+    SecondsToPaintedDialog(openPlainSheet);
+    SecondsToPaintedDialog(openPlainSchedule);
     return RunBenchmarks(argc, argv);
 }

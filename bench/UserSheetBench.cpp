@@ -23,8 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
-
 using namespace vantrel;
 using namespace adsconsole;
 
@@ -72,7 +70,7 @@ QSize sheetSize;
 void UserSheetToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        const double seconds = secondsToPaintedDialog([] { console->openProperties(); });
+        const double seconds = SecondsToPaintedDialog([] { console->openProperties(); });
         if (seconds < 0) {
             state.SkipWithError("the user sheet did not paint");
             return;
@@ -84,7 +82,7 @@ void UserSheetToFirstPaint(benchmark::State &state)
 void PlainDialogToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        const double seconds = secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
+        const double seconds = SecondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
         if (seconds < 0) {
             state.SkipWithError("the plain dialog did not paint");
             return;
@@ -108,7 +106,7 @@ int main(int argc, char **argv)
         return 1;
     console = &withUser;
     // One opening of each first, so neither side pays the process's first-use costs; it also gives the sheet's size.
-    secondsToPaintedDialog([] { console->openProperties(); }, &sheetSize);
-    secondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
+    SecondsToPaintedDialog([] { console->openProperties(); }, &sheetSize);
+    SecondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
     return RunBenchmarks(argc, argv);
 }

@@ -17,10 +17,24 @@
 #include "pickers/TLOMAfFind.h"
 #include "pickers/TSelectComp.h"
 #include "platform/MessageService.h"
+#include "sheets/TFPrinterProperties.h"
 #include "sheets/TLOMAfDelegation.h"
+#include "sheets/TLOMAfDomainProperties.h"
+#include "sheets/TLOMAfGroupProperties.h"
+#include "sheets/TLOMAfNewComputer.h"
+#include "sheets/TLOMAfNewGroup.h"
+#include "sheets/TLOMAfNewOU.h"
+#include "sheets/TLOMAfNewSharedFolder.h"
+#include "sheets/TLOMAfNewUser.h"
 #include "sheets/TLOMAfRenameUser.h"
+#include "sheets/TLOMAfSharedFolderProperties.h"
 #include "sheets/TLOMAfUserProperties.h"
+#include "sheets/TNewContactForm.h"
+#include "sheets/TfComputerProperties.h"
+#include "sheets/TfContainerProperties.h"
 #include "sheets/TfMove.h"
+#include "sheets/TfNewPrinter.h"
+#include "sheets/TfOrganizationalProperties.h"
 #include "sheets/TfRenameGroup.h"
 #include "sites/TConnectionDlg.h"
 #include "sites/TSiteLInkLogonHours.h"
@@ -91,13 +105,13 @@ const PropertySheetClass propertySheets[]{
     {is<TADSServer>, "Tserverpropsdlg", makeSheet<Tserverpropsdlg>},
     {is<TADSSubnet>, "Tsubnetpropsdlg", makeSheet<Tsubnetpropsdlg>},
     {is<TADSUser>, "TLOMAfUserProperties", makeSheet<TLOMAfUserProperties>},
-    {is<TDomainContainer>, "TLOMAfDomainProperties", nullptr},
-    {is<TADSGroup>, "TLOMAfGroupProperties", nullptr},
-    {is<TADSPrinter>, "TFPrinterProperties", nullptr},
-    {is<TADSGenericContainer>, "TfContainerProperties", nullptr},
-    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties", nullptr},
-    {is<TADSComputer>, "TfComputerProperties", nullptr},
-    {is<TADSOrgUnit>, "TfOrganizationalProperties", nullptr},
+    {is<TDomainContainer>, "TLOMAfDomainProperties", makeSheet<TLOMAfDomainProperties>},
+    {is<TADSGroup>, "TLOMAfGroupProperties", makeSheet<TLOMAfGroupProperties>},
+    {is<TADSPrinter>, "TFPrinterProperties", makeSheet<TFPrinterProperties>},
+    {is<TADSGenericContainer>, "TfContainerProperties", makeSheet<TfContainerProperties>},
+    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties", makeSheet<TLOMAfSharedFolderProperties>},
+    {is<TADSComputer>, "TfComputerProperties", makeSheet<TfComputerProperties>},
+    {is<TADSOrgUnit>, "TfOrganizationalProperties", makeSheet<TfOrganizationalProperties>},
 };
 
 /** Shows a creation window for the container; true when it was closed with OK. */
@@ -119,7 +133,7 @@ bool openStartupDialog(TBaseADSObject *container, ConsoleContext &context)
     return dialog && RunCreationDialog(*dialog, context.directory(), container);
 }
 
-/** A Sites and Services creation dialog made for this one use. */
+/** A creation dialog made for this one use. */
 template<class Dialog>
 bool openNewDialog(TBaseADSObject *container, ConsoleContext &context)
 {
@@ -128,13 +142,13 @@ bool openNewDialog(TBaseADSObject *container, ConsoleContext &context)
 }
 
 const CreationRow creationWindows[]{
-    {C::NewUser, "TLOMAfNewUser", nullptr},
-    {C::NewGroup, "TLOMAfNewGroup", nullptr},
-    {C::NewComputer, "TLOMAfNewComputer", nullptr},
-    {C::NewContact, "TNewContactForm", nullptr},
-    {C::NewOrganizationalUnit, "TLOMAfNewOU", nullptr},
-    {C::NewPrinter, "TfNewPrinter", nullptr},
-    {C::NewSharedFolder, "TLOMAfNewSharedFolder", nullptr},
+    {C::NewUser, "TLOMAfNewUser", openNewDialog<TLOMAfNewUser>},
+    {C::NewGroup, "TLOMAfNewGroup", openNewDialog<TLOMAfNewGroup>},
+    {C::NewComputer, "TLOMAfNewComputer", openNewDialog<TLOMAfNewComputer>},
+    {C::NewContact, "TNewContactForm", openNewDialog<TNewContactForm>},
+    {C::NewOrganizationalUnit, "TLOMAfNewOU", openNewDialog<TLOMAfNewOU>},
+    {C::NewPrinter, "TfNewPrinter", openNewDialog<TfNewPrinter>},
+    {C::NewSharedFolder, "TLOMAfNewSharedFolder", openNewDialog<TLOMAfNewSharedFolder>},
     {C::NewSite, "Tnewsitedlg", openStartupDialog<Tnewsitedlg>},
     {C::NewSubnet, "Tnewsubnetdlg", openStartupDialog<Tnewsubnetdlg>},
     {C::NewServer, "Tnewserverdlg", openNewDialog<Tnewserverdlg>},

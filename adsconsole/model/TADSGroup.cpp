@@ -14,4 +14,12 @@ void TADSGroup::BuildDefaultSecurity()
     DefaultSecurity::Build(*this, PermissionSet::Group, PrincipalList::Account);
 }
 
+QString TADSGroup::GroupTypeText() const
+{
+    const QString scope = ScopeUniversal ? QStringLiteral("Universal")
+        : ScopeGlobal                    ? QStringLiteral("Global")
+                                         : QStringLiteral("Domain Local");
+    return (TypeDistribution ? QStringLiteral("Distribution Group - ") : QStringLiteral("Security Group - ")) + scope;
+}
+
 } // namespace adsconsole

@@ -9,6 +9,12 @@ class TADSGroup : public TBaseMemberOfClass
 public:
     TADSGroup();
     void BuildDefaultSecurity() override;
+    /**
+     * The group type text of the scope and type flags, as the console's list
+     * shows it: "Security Group - " or "Distribution Group - ", then
+     * "Domain Local", "Global" or "Universal".
+     */
+    QString GroupTypeText() const;
 
     QString PreWin2000Name;
     QString EMail;

@@ -27,11 +27,41 @@ void LogonNameFields::setPreWindows2000Caption(const QString &caption)
 void LogonNameFields::load(const TADSUser &user)
 {
     m_ui->edLogonName->setText(user.LogonName);
-    m_ui->cbUpnSuffix->clear();
-    m_ui->cbUpnSuffix->addItem(QStringLiteral("@") + user.UpnSuffix);
-    const TDomainContainer *domain = FindDomain(FindContainer(&user));
-    m_ui->edDomain->setText(domain ? domain->NetbiosName + QStringLiteral("\\") : QString());
+    showSuffix(user.UpnSuffix);
+    showNetbiosName(FindDomain(FindContainer(&user)));
     m_ui->edPreWin2000LogonName->setText(user.PreWin2000LogonName);
+}
+
+void LogonNameFields::showDomain(const TDomainContainer *domain)
+{
+    showSuffix(domain ? domain->Name : QString());
+    showNetbiosName(domain);
+}
+
+void LogonNameFields::showSuffix(const QString &upnSuffix)
+{
+    m_ui->cbUpnSuffix->clear();
+    m_ui->cbUpnSuffix->addItem(QStringLiteral("@") + upnSuffix);
+}
+
+void LogonNameFields::showNetbiosName(const TDomainContainer *domain)
+{
+    m_ui->edDomain->setText(domain ? domain->NetbiosName + QStringLiteral("\\") : QString());
+}
+
+QLineEdit *LogonNameFields::logonNameBox() const
+{
+    return m_ui->edLogonName;
+}
+
+QLineEdit *LogonNameFields::preWindows2000Box() const
+{
+    return m_ui->edPreWin2000LogonName;
+}
+
+QString LogonNameFields::suffix() const
+{
+    return m_ui->cbUpnSuffix->currentText();
 }
 
 void LogonNameFields::save(TADSUser &user) const

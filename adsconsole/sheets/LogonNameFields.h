@@ -4,11 +4,14 @@
 
 #include <memory>
 
+class QLineEdit;
+
 namespace Ui { class LogonNameFields; }
 
 namespace adsconsole {
 
 class TADSUser;
+class TDomainContainer;
 
 /**
  * The user's two logon names, as the Account page and Rename User show
@@ -29,10 +32,19 @@ public:
     void setPreWindows2000Caption(const QString &caption);
 
     void load(const TADSUser &user);
+    /** For a new user: the suffix entry "@" + the domain's Name and its NetBIOS name (both empty without a domain). */
+    void showDomain(const TDomainContainer *domain);
+    QLineEdit *logonNameBox() const;
+    QLineEdit *preWindows2000Box() const;
+    /** The chosen suffix entry, "@" included. */
+    QString suffix() const;
     /** Writes LogonName and PreWin2000LogonName. */
     void save(TADSUser &user) const;
 
 private:
+    void showSuffix(const QString &upnSuffix);
+    void showNetbiosName(const TDomainContainer *domain);
+
     std::unique_ptr<Ui::LogonNameFields> m_ui;
 };
 

@@ -50,6 +50,18 @@ int TLOMAfAncestorProperties::addPage(PageMaker make, const QString &caption)
     return m_ui->PageControl->addTab(holder, caption);
 }
 
+void TLOMAfAncestorProperties::addPages(std::span<const PageRow> rows)
+{
+    for (const PageRow &row : rows)
+        addPage(row.make, QString::fromLatin1(row.caption));
+}
+
+void TLOMAfAncestorProperties::setOkDefault(bool isDefault)
+{
+    m_ok->setDefault(isDefault);
+    m_ok->setAutoDefault(isDefault);
+}
+
 void TLOMAfAncestorProperties::connectPage(SheetPage *page)
 {
     if (m_apply)

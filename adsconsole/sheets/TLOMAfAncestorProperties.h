@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QPushButton;
@@ -54,6 +55,12 @@ public:
     using ApplyRule = SheetApplyRule;
     using FrameOptions = SheetFrameOptions;
     using PageMaker = std::function<SheetPage *()>;
+    /** One row of a sheet's page table: the tab's caption and what builds its page. */
+    struct PageRow
+    {
+        const char *caption;
+        SheetPage *(*make)();
+    };
 
     explicit TLOMAfAncestorProperties(QWidget *parent = nullptr, ApplyRule rule = {}, FrameOptions options = {});
     ~TLOMAfAncestorProperties() override;
@@ -67,6 +74,10 @@ public:
     QPushButton *applyButton() const { return m_apply; }
 
 protected:
+    /** Appends a tab per row, in order; each page is built when its tab is first shown. */
+    void addPages(std::span<const PageRow> rows);
+    /** Whether "OK" is the default button (Enter presses it); it is unless a sheet says otherwise. */
+    void setOkDefault(bool isDefault);
     /** Appends a page under a tab captioned caption; the sheet takes it over. Returns the tab's index. */
     int addPage(SheetPage *page, const QString &caption);
     /** Appends a tab whose page make() builds when the tab is first shown. Returns the tab's index. */

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
+#include "model/TBaseMemberOfClass.h"
+#include "sheets/BoundPage.h"
+#include "sheets/ObjectIdRows.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui { class TLOMAfMemberOfFrame; }
 
@@ -15,7 +18,7 @@ namespace adsconsole {
  * group's own Members list is never touched. An object that has no MemberOf
  * list shows an empty page and saves nothing.
  */
-class TLOMAfMemberOfFrame final : public SheetPage
+class TLOMAfMemberOfFrame final : public BoundPage<TBaseMemberOfClass>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TLOMAfMemberOfFrame)
@@ -23,21 +26,19 @@ public:
     explicit TLOMAfMemberOfFrame(QWidget *parent = nullptr);
     ~TLOMAfMemberOfFrame() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
     /** The three-line primary-group note of the user and computer sheets; hidden at first. */
     void setPrimaryGroupNoteShown(bool shown);
     /** The disabled "&Set Primary Group" button; shown at first. */
     void setPrimaryGroupButtonShown(bool shown);
 
 private:
-    void appendRow(const TBaseADSObject &group);
+    void loaded(TBaseMemberOfClass &member) override;
+    void saving(TBaseMemberOfClass &member) override;
     void addPressed();
     void removePressed();
 
     std::unique_ptr<Ui::TLOMAfMemberOfFrame> m_ui;
-    TBaseADSObject *m_object = nullptr;
+    std::optional<ObjectIdRows> m_rows;
 };
 
 } // namespace adsconsole

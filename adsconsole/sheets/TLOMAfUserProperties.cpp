@@ -1,7 +1,7 @@
 #include "sheets/TLOMAfUserProperties.h"
 
 #include "model/TADSUser.h"
-#include "sheets/TLOMAfMemberOfFrame.h"
+#include "sheets/SharedPages.h"
 #include "sheets/TLOMAfObjectFrame.h"
 #include "sheets/TfSecurityFrame.h"
 #include "sheets/UserAccountPage.h"
@@ -21,18 +21,7 @@ namespace adsconsole {
 
 namespace {
 
-template<class Page>
-SheetPage *makePage()
-{
-    return new Page;
-}
-
-SheetPage *makeMemberOfPage()
-{
-    auto *page = new TLOMAfMemberOfFrame;
-    page->setPrimaryGroupNoteShown(true);
-    return page;
-}
+using SharedPages::make;
 
 struct UserPage
 {
@@ -44,21 +33,21 @@ struct UserPage
 
 // The pages in tab order, which is also the order they load and save in.
 const UserPage userPages[]{
-    {"General", makePage<UserGeneralPage>, true},
-    {"Address", makePage<UserAddressPage>, true},
-    {"Account", makePage<UserAccountPage>, false},
-    {"Profile", makePage<UserProfilePage>, false},
-    {"Telephones", makePage<UserTelephonesPage>, true},
-    {"Organization", makePage<UserOrganizationPage>, true},
-    {"Environment", makePage<UserEnvironmentPage>, false},
-    {"Sessions", makePage<UserSessionsPage>, false},
-    {"Remote control", makePage<UserRemoteControlPage>, false},
-    {"Terminal Services Profile", makePage<UserTerminalProfilePage>, false},
-    {"Published Certificates", makePage<UserCertificatesPage>, false},
-    {"Member Of", makeMemberOfPage, true},
-    {"Dial-in", makePage<UserDialinPage>, false},
-    {"Object", makePage<TLOMAfObjectFrame>, true},
-    {"Security", makePage<TfSecurityFrame>, true},
+    {"General", make<UserGeneralPage>, true},
+    {"Address", make<UserAddressPage>, true},
+    {"Account", make<UserAccountPage>, false},
+    {"Profile", make<UserProfilePage>, false},
+    {"Telephones", make<UserTelephonesPage>, true},
+    {"Organization", make<UserOrganizationPage>, true},
+    {"Environment", make<UserEnvironmentPage>, false},
+    {"Sessions", make<UserSessionsPage>, false},
+    {"Remote control", make<UserRemoteControlPage>, false},
+    {"Terminal Services Profile", make<UserTerminalProfilePage>, false},
+    {"Published Certificates", make<UserCertificatesPage>, false},
+    {"Member Of", SharedPages::memberOfWithPrimaryNote, true},
+    {"Dial-in", make<UserDialinPage>, false},
+    {"Object", make<TLOMAfObjectFrame>, true},
+    {"Security", make<TfSecurityFrame>, true},
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "ui_UserAccountPage.h"
 
-#include "model/TADSUser.h"
 #include "sheets/TfmLogonHours.h"
 
 #include <QLocale>
@@ -15,41 +14,45 @@ struct AccountOption
 {
     const char *caption;
     bool TADSUser::*field;
+    /** How the entry is saved when not by a plain assignment. */
+    void (TADSUser::*store)(bool);
 };
 
 // The entries of "Account &options:" in their order, each with the field it shows and writes.
 const AccountOption accountOptions[]{
-    {"User must change password at next logon", &TADSUser::MustChangePassword},
-    {"User cannot change password", &TADSUser::CannotChangePassword},
-    {"Password never expires", &TADSUser::PasswordNeverExpires},
-    {"Store password using reversible encryption", &TADSUser::ReversibleEncryption},
-    {"Account is disabled", &TADSUser::AccountDisabled},
-    {"Smart card is required for interactive logon", &TADSUser::SmartCardRequired},
-    {"Account is trusted for delegation", &TADSUser::TrustedForDelegation},
-    {"Account is sensitive and cannot be delegated", &TADSUser::NotDelegated},
-    {"Use DES encryption types for this account", &TADSUser::UseDesOnly},
+    {"User must change password at next logon", &TADSUser::MustChangePassword, nullptr},
+    {"User cannot change password", &TADSUser::CannotChangePassword, nullptr},
+    {"Password never expires", &TADSUser::PasswordNeverExpires, nullptr},
+    {"Store password using reversible encryption", &TADSUser::ReversibleEncryption, nullptr},
+    // The disabled flag goes through the user, which shows it in the user's picture.
+    {"Account is disabled", &TADSUser::AccountDisabled, &TADSUser::SetDisabled},
+    {"Smart card is required for interactive logon", &TADSUser::SmartCardRequired, nullptr},
+    {"Account is trusted for delegation", &TADSUser::TrustedForDelegation, nullptr},
+    {"Account is sensitive and cannot be delegated", &TADSUser::NotDelegated, nullptr},
+    {"Use DES encryption types for this account", &TADSUser::UseDesOnly, nullptr},
     // The entry's spelling is kept as the learner sees it.
-    {"Do no require Kerberos preauthentication", &TADSUser::NoPreauthRequired},
+    {"Do no require Kerberos preauthentication", &TADSUser::NoPreauthRequired, nullptr},
 };
 
 } // namespace
 
 UserAccountPage::UserAccountPage(QWidget *parent)
-    : SheetPage(parent)
+    : BoundPage(parent)
     , m_ui(std::make_unique<Ui::UserAccountPage>())
 {
     m_ui->setupUi(this);
+    m_ui->dtpExpires->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    auto &bind = fields();
+    bind.check(m_ui->cbLockedOut, &TADSUser::AccountLockedOut);
     for (const AccountOption &option : accountOptions) {
         auto *entry = new QListWidgetItem(QString::fromLatin1(option.caption), m_ui->lbOptions);
         entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         entry->setCheckState(Qt::Unchecked);
+        bind.check(entry, option.field, option.store);
     }
-    m_ui->dtpExpires->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    bind.either(m_ui->rbNever, m_ui->rbEndOf, &TADSUser::AccountNeverExpires);
+    bind.date(m_ui->dtpExpires, &TADSUser::AccountExpires);
 
-    connect(m_ui->lbOptions, &QListWidget::itemChanged, this, &SheetPage::changed);
-    for (QAbstractButton *control : std::initializer_list<QAbstractButton *>{m_ui->cbLockedOut, m_ui->rbNever, m_ui->rbEndOf})
-        connect(control, &QAbstractButton::clicked, this, &SheetPage::changed);
-    connect(m_ui->dtpExpires, &QDateEdit::dateChanged, this, &SheetPage::changed);
     connect(m_ui->rbEndOf, &QRadioButton::toggled, this, &UserAccountPage::followExpiry);
     connect(m_ui->btnLogonHours, &QPushButton::clicked, this, &UserAccountPage::logonHoursPressed);
     followExpiry();
@@ -62,39 +65,14 @@ void UserAccountPage::followExpiry()
     m_ui->dtpExpires->setEnabled(m_ui->rbEndOf->isChecked());
 }
 
-void UserAccountPage::load(TBaseADSObject &object)
+void UserAccountPage::loaded(TADSUser &user)
 {
-    const auto *user = dynamic_cast<const TADSUser *>(&object);
-    if (!user)
-        return;
-    m_ui->logonNames->load(*user);
-    m_ui->cbLockedOut->setChecked(user->AccountLockedOut);
-    for (int row = 0; row < m_ui->lbOptions->count(); ++row)
-        m_ui->lbOptions->item(row)->setCheckState(user->*accountOptions[row].field ? Qt::Checked : Qt::Unchecked);
-    (user->AccountNeverExpires ? m_ui->rbNever : m_ui->rbEndOf)->setChecked(true);
-    m_ui->dtpExpires->setDate(user->AccountExpires.date());
-    followExpiry();
+    m_ui->logonNames->load(user);
 }
 
-void UserAccountPage::save(TBaseADSObject &object)
+void UserAccountPage::saving(TADSUser &user)
 {
-    auto *user = dynamic_cast<TADSUser *>(&object);
-    if (!user)
-        return;
-    m_ui->logonNames->save(*user);
-    user->AccountLockedOut = m_ui->cbLockedOut->isChecked();
-    for (int row = 0; row < m_ui->lbOptions->count(); ++row) {
-        const bool checked = m_ui->lbOptions->item(row)->checkState() == Qt::Checked;
-        const AccountOption &option = accountOptions[row];
-        // The disabled flag goes through the user, which shows it in the user's picture.
-        if (option.field == &TADSUser::AccountDisabled)
-            user->SetDisabled(checked);
-        else
-            user->*option.field = checked;
-    }
-    user->AccountNeverExpires = m_ui->rbNever->isChecked();
-    // Only the day is chosen on the page; the stored time of day stays.
-    user->AccountExpires.setDate(m_ui->dtpExpires->date());
+    m_ui->logonNames->save(user);
 }
 
 void UserAccountPage::logonHoursPressed()

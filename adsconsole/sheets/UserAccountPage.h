@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ namespace adsconsole {
  * change of the date emit changed(); typing a logon name does not (it is
  * saved all the same).
  */
-class UserAccountPage final : public SheetPage
+class UserAccountPage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserAccountPage)
@@ -29,10 +30,9 @@ public:
     explicit UserAccountPage(QWidget *parent = nullptr);
     ~UserAccountPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
+    void loaded(TADSUser &user) override;
+    void saving(TADSUser &user) override;
     void followExpiry();
     void logonHoursPressed();
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
-#include "sheets/UserTextBinding.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace adsconsole {
  * whatever its letter case, any other stored text shows an empty box, and
  * the box's text is what is saved. Text changes emit changed().
  */
-class UserAddressPage final : public SheetPage
+class UserAddressPage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserAddressPage)
@@ -23,12 +23,8 @@ public:
     explicit UserAddressPage(QWidget *parent = nullptr);
     ~UserAddressPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
     std::unique_ptr<Ui::UserAddressPage> m_ui;
-    UserTextBinding m_boxes;
 };
 
 } // namespace adsconsole

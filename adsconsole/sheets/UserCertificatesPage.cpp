@@ -2,7 +2,6 @@
 
 #include "ui_UserCertificatesPage.h"
 
-#include "model/TADSUser.h"
 #include "sheets/TSelectCertForm.h"
 
 namespace adsconsole {
@@ -25,7 +24,7 @@ std::unique_ptr<TCertificateFile> copyOf(const TCertificateFile &source)
 } // namespace
 
 UserCertificatesPage::UserCertificatesPage(QWidget *parent)
-    : SheetPage(parent)
+    : BoundPage(parent)
     , m_ui(std::make_unique<Ui::UserCertificatesPage>())
 {
     m_ui->setupUi(this);
@@ -42,24 +41,19 @@ void UserCertificatesPage::append(const TCertificateFile &certificate)
                                                certificate.ExpirationDate});
 }
 
-void UserCertificatesPage::load(TBaseADSObject &object)
+void UserCertificatesPage::loaded(TADSUser &user)
 {
     m_ui->lvCertificates->clear();
     m_rows.clear();
-    if (const auto *user = dynamic_cast<const TADSUser *>(&object)) {
-        for (const auto &certificate : user->Certificates)
-            append(*certificate);
-    }
+    for (const auto &certificate : user.Certificates)
+        append(*certificate);
 }
 
-void UserCertificatesPage::save(TBaseADSObject &object)
+void UserCertificatesPage::saving(TADSUser &user)
 {
-    auto *user = dynamic_cast<TADSUser *>(&object);
-    if (!user)
-        return;
-    user->Certificates.clear();
+    user.Certificates.clear();
     for (const auto &row : m_rows)
-        user->Certificates.push_back(copyOf(*row));
+        user.Certificates.push_back(copyOf(*row));
 }
 
 void UserCertificatesPage::addPressed()

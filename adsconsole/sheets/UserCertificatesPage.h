@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +19,7 @@ class TCertificateFile;
  * "&Remove" drops the selected row; both emit changed(). Saving replaces
  * the user's Certificates with the rows' records, in row order.
  */
-class UserCertificatesPage final : public SheetPage
+class UserCertificatesPage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserCertificatesPage)
@@ -26,10 +27,9 @@ public:
     explicit UserCertificatesPage(QWidget *parent = nullptr);
     ~UserCertificatesPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
+    void loaded(TADSUser &user) override;
+    void saving(TADSUser &user) override;
     void append(const TCertificateFile &certificate);
     void addPressed();
     void removePressed();

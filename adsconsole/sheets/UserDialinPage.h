@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
-#include "sheets/UserTextBinding.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ namespace adsconsole {
  * read-only, yet all of them show and save their fields. The callback
  * number box is enabled only while "Always callback" is chosen.
  */
-class UserDialinPage final : public SheetPage
+class UserDialinPage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserDialinPage)
@@ -24,14 +24,10 @@ public:
     explicit UserDialinPage(QWidget *parent = nullptr);
     ~UserDialinPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
     void followCallback();
 
     std::unique_ptr<Ui::UserDialinPage> m_ui;
-    UserTextBinding m_boxes;
 };
 
 } // namespace adsconsole

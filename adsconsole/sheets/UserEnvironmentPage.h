@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
-#include "sheets/UserTextBinding.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace adsconsole {
  * (its two boxes are enabled only while the start box is checked) and the
  * three client-device boxes. Every box and check emits changed().
  */
-class UserEnvironmentPage final : public SheetPage
+class UserEnvironmentPage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserEnvironmentPage)
@@ -22,14 +22,10 @@ public:
     explicit UserEnvironmentPage(QWidget *parent = nullptr);
     ~UserEnvironmentPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
     void followStartProgram();
 
     std::unique_ptr<Ui::UserEnvironmentPage> m_ui;
-    UserTextBinding m_boxes;
 };
 
 } // namespace adsconsole

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
-#include "sheets/UserTextBinding.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace adsconsole {
  * boxes, each bound to its field of the user. Typing in any box emits
  * changed(). An object that is not a user shows its picture and name only.
  */
-class UserGeneralPage final : public SheetPage
+class UserGeneralPage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserGeneralPage)
@@ -23,12 +23,8 @@ public:
     explicit UserGeneralPage(QWidget *parent = nullptr);
     ~UserGeneralPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
     std::unique_ptr<Ui::UserGeneralPage> m_ui;
-    UserTextBinding m_boxes;
 };
 
 } // namespace adsconsole

@@ -4,7 +4,6 @@
 
 #include "model/ClassFilter.h"
 #include "model/Directory.h"
-#include "model/TADSUser.h"
 #include "pickers/TSelectUserB.h"
 #include "sheets/TLOMAfUserProperties.h"
 
@@ -17,13 +16,14 @@ const QString noManager = QStringLiteral("NA");
 } // namespace
 
 UserOrganizationPage::UserOrganizationPage(QWidget *parent)
-    : SheetPage(parent)
+    : BoundPage(parent)
     , m_ui(std::make_unique<Ui::UserOrganizationPage>())
 {
     m_ui->setupUi(this);
-    m_boxes.bind(this, m_ui->edTitle, &TADSUser::Title, UserTextBinding::Edits::Quiet);
-    m_boxes.bind(this, m_ui->edDepartment, &TADSUser::Department, UserTextBinding::Edits::Quiet);
-    m_boxes.bind(this, m_ui->edCompany, &TADSUser::Company, UserTextBinding::Edits::Quiet);
+    auto &bind = fields();
+    bind.text(m_ui->edTitle, &TADSUser::Title, Edits::Quiet);
+    bind.text(m_ui->edDepartment, &TADSUser::Department, Edits::Quiet);
+    bind.text(m_ui->edCompany, &TADSUser::Company, Edits::Quiet);
     connect(m_ui->btnChange, &QPushButton::clicked, this, &UserOrganizationPage::changePressed);
     connect(m_ui->btnClear, &QPushButton::clicked, this, &UserOrganizationPage::clearPressed);
     connect(m_ui->btnView, &QPushButton::clicked, this, &UserOrganizationPage::viewPressed);
@@ -33,22 +33,18 @@ UserOrganizationPage::~UserOrganizationPage() = default;
 
 void UserOrganizationPage::showManager()
 {
-    const Directory *directory = m_user ? m_user->OwningDirectory() : nullptr;
-    const TBaseADSObject *manager = directory ? directory->FindById(m_user->Manager) : nullptr;
+    const Directory *directory = edited() ? edited()->OwningDirectory() : nullptr;
+    const TBaseADSObject *manager = directory ? directory->FindById(edited()->Manager) : nullptr;
     m_ui->edManager->setText(manager ? manager->Name : QString());
 }
 
-void UserOrganizationPage::load(TBaseADSObject &object)
+void UserOrganizationPage::loaded(TADSUser &user)
 {
-    m_user = dynamic_cast<TADSUser *>(&object);
-    if (!m_user)
-        return;
-    m_boxes.load(*m_user);
     showManager();
     QStringList reports;
-    if (const Directory *directory = m_user->OwningDirectory()) {
+    if (const Directory *directory = user.OwningDirectory()) {
         VisitPreOrder(directory->Root(), [&](TBaseADSObject *candidate) {
-            if (const auto *report = dynamic_cast<const TADSUser *>(candidate); report && report->Manager == m_user->Id)
+            if (const auto *report = dynamic_cast<const TADSUser *>(candidate); report && report->Manager == user.Id)
                 reports.append(report->Name);
             return true;
         });
@@ -56,36 +52,30 @@ void UserOrganizationPage::load(TBaseADSObject &object)
     m_ui->memReports->setPlainText(reports.join(u'\n'));
 }
 
-void UserOrganizationPage::save(TBaseADSObject &object)
-{
-    if (auto *user = dynamic_cast<TADSUser *>(&object))
-        m_boxes.save(*user);
-}
-
 void UserOrganizationPage::changePressed()
 {
-    const Directory *directory = m_user ? m_user->OwningDirectory() : nullptr;
+    const Directory *directory = edited() ? edited()->OwningDirectory() : nullptr;
     if (!directory)
         return;
     TBaseADSObject *chosen = TSelectUserB::Pick(*directory, ClassFilter::UsersAndContacts, this);
     if (!chosen)
         return;
-    m_user->Manager = chosen->Id;
+    edited()->Manager = chosen->Id;
     showManager();
 }
 
 void UserOrganizationPage::clearPressed()
 {
-    if (!m_user)
+    if (!edited())
         return;
-    m_user->Manager = noManager;
+    edited()->Manager = noManager;
     showManager();
 }
 
 void UserOrganizationPage::viewPressed()
 {
-    const Directory *directory = m_user ? m_user->OwningDirectory() : nullptr;
-    auto *manager = directory ? dynamic_cast<TADSUser *>(directory->FindById(m_user->Manager)) : nullptr;
+    const Directory *directory = edited() ? edited()->OwningDirectory() : nullptr;
+    auto *manager = directory ? dynamic_cast<TADSUser *>(directory->FindById(edited()->Manager)) : nullptr;
     if (!manager)
         return;
     TLOMAfUserProperties sheet(this);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
-#include "sheets/UserTextBinding.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ namespace adsconsole {
  * whose Manager is this user; they are not saved. "&View" opens the
  * manager's own sheet, which saves on its own OK or Apply.
  */
-class UserOrganizationPage final : public SheetPage
+class UserOrganizationPage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserOrganizationPage)
@@ -26,18 +26,14 @@ public:
     explicit UserOrganizationPage(QWidget *parent = nullptr);
     ~UserOrganizationPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
+    void loaded(TADSUser &user) override;
     void showManager();
     void changePressed();
     void clearPressed();
     void viewPressed();
 
     std::unique_ptr<Ui::UserOrganizationPage> m_ui;
-    UserTextBinding m_boxes;
-    TADSUser *m_user = nullptr;
 };
 
 } // namespace adsconsole

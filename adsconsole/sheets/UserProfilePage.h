@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
-#include "sheets/UserTextBinding.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace adsconsole {
  * home folder (a local path, or a drive "C:" to "Z:" connected to a network
  * path). Everything is saved on OK and Apply; nothing here enables Apply.
  */
-class UserProfilePage final : public SheetPage
+class UserProfilePage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserProfilePage)
@@ -22,12 +22,8 @@ public:
     explicit UserProfilePage(QWidget *parent = nullptr);
     ~UserProfilePage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
     std::unique_ptr<Ui::UserProfilePage> m_ui;
-    UserTextBinding m_boxes;
 };
 
 } // namespace adsconsole

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -13,16 +14,13 @@ namespace adsconsole {
  * which enables the permission box and the level of control. Every check
  * and choice emits changed().
  */
-class UserRemoteControlPage final : public SheetPage
+class UserRemoteControlPage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserRemoteControlPage)
 public:
     explicit UserRemoteControlPage(QWidget *parent = nullptr);
     ~UserRemoteControlPage() override;
-
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
 
 private:
     void followRemoteControl();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -13,16 +14,13 @@ namespace adsconsole {
  * index of its entry from "Never" to "2 days", and what happens at a limit
  * and on reconnection. Every choice emits changed().
  */
-class UserSessionsPage final : public SheetPage
+class UserSessionsPage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserSessionsPage)
 public:
     explicit UserSessionsPage(QWidget *parent = nullptr);
     ~UserSessionsPage() override;
-
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
 
 private:
     std::unique_ptr<Ui::UserSessionsPage> m_ui;

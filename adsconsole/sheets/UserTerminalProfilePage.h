@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
-#include "sheets/UserTextBinding.h"
+#include "model/TADSUser.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace adsconsole {
  * local path or a drive connected to a network path (the choice enables its
  * own boxes and disables the other's), and whether logon is allowed.
  */
-class UserTerminalProfilePage final : public SheetPage
+class UserTerminalProfilePage final : public BoundPage<TADSUser>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(UserTerminalProfilePage)
@@ -23,14 +23,10 @@ public:
     explicit UserTerminalProfilePage(QWidget *parent = nullptr);
     ~UserTerminalProfilePage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
     void followHomeChoice();
 
     std::unique_ptr<Ui::UserTerminalProfilePage> m_ui;
-    UserTextBinding m_boxes;
 };
 
 } // namespace adsconsole

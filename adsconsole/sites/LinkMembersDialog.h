@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sites/CreationDialog.h"
+#include "widgets/CreationDialog.h"
 
 #include <QStringList>
 

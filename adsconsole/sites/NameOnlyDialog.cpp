@@ -1,9 +1,7 @@
 #include "sites/NameOnlyDialog.h"
 
 #include "model/Directory.h"
-#include "model/DirectoryPaths.h"
 #include "model/TADSGenericContainer.h"
-#include "model/TDomainContainer.h"
 #include "ui_NameOnlyDialog.h"
 
 namespace adsconsole {
@@ -19,7 +17,7 @@ NameOnlyDialog::~NameOnlyDialog() = default;
 
 void NameOnlyDialog::prepared()
 {
-    setCreateInText(SlashPath(container(), FindDomain(container())));
+    showContainerPath();
     m_ui->edName->setFocus();
 }
 

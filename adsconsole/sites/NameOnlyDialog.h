@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sites/CreationDialog.h"
+#include "widgets/CreationDialog.h"
 
 namespace Ui {
 class NameOnlyDialog;

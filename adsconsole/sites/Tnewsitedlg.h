@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/TADSSite.h"
-#include "sites/CreationDialog.h"
+#include "widgets/CreationDialog.h"
 
 namespace Ui {
 class Tnewsitedlg;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/TADSSubnet.h"
-#include "sites/CreationDialog.h"
+#include "widgets/CreationDialog.h"
 
 namespace Ui {
 class Tnewsubnetdlg;

@@ -23,6 +23,8 @@
 #include "model/TADSSubnet.h"
 #include "model/TADSUser.h"
 #include "model/TDomainContainer.h"
+#include "sheets/TLOMAfGroupProperties.h"
+#include "sheets/TLOMAfNewUser.h"
 #include "pickers/TLOMAfFind.h"
 #include "pickers/TSelectComp.h"
 #include "platform/ClassicLook.h"
@@ -33,6 +35,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,6 +50,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -152,6 +156,8 @@ private slots:
     void newConnectionShowsTheFindWindow();
     void closeGuard();
     void startupWindowsInOrder();
+    void learnersPath();
+    void groupPropertiesThroughTheMenu();
 
 private:
     Directory &directory() { return m_form->directory(); }
@@ -775,6 +781,131 @@ void TestMainForm::startupWindowsInOrder()
     auto *opsMasters = m_form->startupWindows().get<Tuacopsmasterdlg>();
     QVERIFY(opsMasters);
     QCOMPARE(m_form->startupWindows().get<Tuacopsmasterdlg>(), opsMasters);
+}
+
+
+void TestMainForm::learnersPath()
+{
+    ScriptedAnswerer answers;
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    QVERIFY(m_form->selectNode(sites));
+    auto *newUnit = m_form->findChild<QToolBar *>("LOMARzToolbar2")->findChild<QAction *>("RztbOU");
+
+    // A new organizational unit, from the toolbar, where "Sites" is selected.
+    onNextModal([](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("New Object - Organizational Unit"));
+        QCOMPARE(dialog->findChild<QLabel *>("lblCreateIn")->text(), QStringLiteral("//Active Directory Sites and Services/Sites"));
+        QTest::keyClicks(dialog->findChild<QLineEdit *>("edName"), "Branch");
+        QTest::mouseClick(dialog->findChild<QPushButton *>("btnOk"), Qt::LeftButton);
+    });
+    newUnit->trigger();
+    TBaseADSObject *unit = sitesObject(directory(), {"Sites", "Branch"});
+    QVERIFY(unit);
+    QVERIFY(treeLines(m_form->treeView()).join(u'\n').contains("Branch"));
+
+    // A new user in it, from the unit's own "New" submenu.
+    QVERIFY(m_form->selectNode(unit));
+    QCOMPARE(m_form->currentMenuId(), ContextMenu::ObjectMenu);
+    onNextModal([](QWidget *wizard) {
+        QVERIFY(qobject_cast<TLOMAfNewUser *>(wizard));
+        QTest::keyClicks(wizard->findChild<QLineEdit *>("edFirstName"), "Ada");
+        QTest::keyClicks(wizard->findChild<QLineEdit *>("edLastName"), "Byron");
+        QTest::keyClicks(wizard->findChild<QLineEdit *>("edLogonName"), "ada");
+        auto *next = wizard->findChild<QPushButton *>("btnNext");
+        for (int page = 0; page < 3; ++page)
+            QTest::mouseClick(next, Qt::LeftButton);
+    });
+    findEntry(m_form->currentMenu(), {"New", "User"})->trigger();
+    auto *user = dynamic_cast<TADSUser *>(sitesObject(directory(), {"Sites", "Branch", "Ada Byron"}));
+    QVERIFY(user);
+    QVERIFY(listRows(m_form->listView()).contains(QStringLiteral("Ada Byron | User | ")));
+
+    // Its sheet, through the menu of the selected user.
+    m_form->listView()->selectObject(user);
+    QCOMPARE(m_form->currentMenuId(), ContextMenu::UserMenu);
+    onNextModal([](QWidget *sheet) {
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Ada Byron Properties"));
+        QTest::keyClicks(sheet->findChild<QLineEdit *>("edDescription"), "Branch manager");
+        QTest::mouseClick(sheet->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
+    });
+    findEntry(m_form->currentMenu(), {"Properties"})->trigger();
+    QVERIFY(listRows(m_form->listView()).contains(QStringLiteral("Ada Byron | User | Branch manager")));
+
+    // Renamed in place, through Rename User.
+    m_form->listView()->selectObject(user);
+    renameInPlace(m_form->listView(), QStringLiteral("Ada Lovelace"), [](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Rename User"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
+    });
+    QTRY_COMPARE(user->Name, QStringLiteral("Ada Lovelace"));
+
+    // A right-click makes the renamed user current again, as the refill left its container current.
+    const auto rightClick = [this](const QString &name) {
+        QAbstractItemView *view = m_form->listView()->currentView();
+        const QAbstractItemModel *model = view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data().toString() != name)
+                continue;
+            const QPoint at = view->visualRect(model->index(row, 0)).center();
+            QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &menu);
+            QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
+            m_form->currentMenu()->close();
+            return;
+        }
+        QFAIL("no such item");
+    };
+
+    // Moved up into "Sites".
+    rightClick(QStringLiteral("Ada Lovelace"));
+    QCOMPARE(m_form->currentObject(), user);
+    onNextModal([](QWidget *dialog) {
+        auto *tree = dialog->findChild<QTreeWidget *>("tvContainers");
+        // The domain holds a "Sites" of its own; this one is under the Sites and Services root.
+        QTreeWidgetItem *target = nullptr;
+        for (QTreeWidgetItem *node : tree->findItems(QStringLiteral("Sites"), Qt::MatchExactly | Qt::MatchRecursive))
+            if (node->parent() && node->parent()->text(0) == QStringLiteral("Active Directory Sites and Services"))
+                target = node;
+        QVERIFY(target);
+        tree->setCurrentItem(target);
+        QTest::mouseClick(dialog->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
+    });
+    findEntry(m_form->currentMenu(), {"Move..."})->trigger();
+    QCOMPARE(user->Parent, sites);
+    QVERIFY(!unit->Children.contains(user));
+
+    // Deleted.
+    QVERIFY(m_form->selectNode(sites));
+    rightClick(QStringLiteral("Ada Lovelace"));
+    answers.setNextAnswer(MessageAnswer::Yes);
+    findEntry(m_form->currentMenu(), {"Delete"})->trigger();
+    QVERIFY(!sites->Children.contains(user));
+    QVERIFY(!directory().FindById(user->Id));
+    QVERIFY(!listRows(m_form->listView()).join(u'\n').contains("Ada"));
+}
+
+void TestMainForm::groupPropertiesThroughTheMenu()
+{
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    QVERIFY(m_form->selectNode(sites));
+    onNextModal([](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>("edName"), "Lab Team");
+        QTest::mouseClick(dialog->findChild<QPushButton *>("btnOk"), Qt::LeftButton);
+    });
+    m_form->findChild<QToolBar *>("LOMARzToolbar2")->findChild<QAction *>("RztbNewGroup")->trigger();
+    auto *group = dynamic_cast<TADSGroup *>(sitesObject(directory(), {"Sites", "Lab Team"}));
+    QVERIFY(group);
+    m_form->listView()->selectObject(group);
+    QCOMPARE(m_form->currentMenuId(), ContextMenu::GroupMenu);
+    QVERIFY(listRows(m_form->listView()).contains(QStringLiteral("Lab Team | Security Group - Domain Local | ")));
+    onNextModal([](QWidget *sheet) {
+        QVERIFY(qobject_cast<TLOMAfGroupProperties *>(sheet));
+        QTest::keyClicks(sheet->findChild<QLineEdit *>("edDescription"), "Lab");
+        QTest::mouseClick(sheet->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
+    });
+    findEntry(m_form->currentMenu(), {"Properties"})->trigger();
+    QCOMPARE(group->Description, QStringLiteral("Lab"));
 }
 
 QTEST_MAIN(TestMainForm)

@@ -1,6 +1,8 @@
-#include "sites/CreationDialog.h"
+#include "widgets/CreationDialog.h"
 
 #include "model/Directory.h"
+#include "model/DirectoryPaths.h"
+#include "model/TDomainContainer.h"
 #include "model/SeededNames.h"
 #include "platform/DialogButtonRow.h"
 #include "platform/DialogControls.h"
@@ -14,7 +16,7 @@
 
 namespace adsconsole {
 
-CreationDialog::CreationDialog(const QString &title, QWidget *parent)
+CreationDialog::CreationDialog(const QString &title, QWidget *parent, CreationButtons buttons)
     : QDialog(parent)
 {
     setWindowTitle(title);
@@ -40,10 +42,16 @@ CreationDialog::CreationDialog(const QString &title, QWidget *parent)
     m_body->setObjectName(QStringLiteral("body"));
     layout->addWidget(m_body, 1);
 
-    auto *buttons = new vantrel::DialogButtonRow(this);
-    m_ok = buttons->addOk(QStringLiteral("btnOk"), vantrel::ButtonRole::Own);
-    buttons->addCancel(QStringLiteral("btnCancel"));
-    layout->addWidget(buttons);
+    auto *row = new vantrel::DialogButtonRow(this);
+    if (buttons == CreationButtons::Wizard) {
+        m_back = row->addButton(QStringLiteral("< &Back"), QStringLiteral("btnBack"), vantrel::ButtonRole::Own);
+        m_ok = row->addButton(QStringLiteral("&Next >"), QStringLiteral("btnNext"), vantrel::ButtonRole::Own);
+        m_ok->setDefault(true);
+    } else {
+        m_ok = row->addOk(QStringLiteral("btnOk"), vantrel::ButtonRole::Own);
+    }
+    row->addCancel(QStringLiteral("btnCancel"));
+    layout->addWidget(row);
 
     connect(m_ok, &QPushButton::clicked, this, &CreationDialog::okPressed);
 }
@@ -76,6 +84,11 @@ void CreationDialog::setCreateInText(const QString &text)
     m_createIn->setText(text);
 }
 
+void CreationDialog::showContainerPath()
+{
+    setCreateInText(SlashPath(m_container, FindDomain(m_container)));
+}
+
 void CreationDialog::enableOkWhileNamed(QLineEdit *name)
 {
     const auto update = [this, name] { m_ok->setEnabled(!name->text().isEmpty()); };
@@ -85,7 +98,7 @@ void CreationDialog::enableOkWhileNamed(QLineEdit *name)
 
 void CreationDialog::okPressed()
 {
-    if (!m_directory || !m_container)
+    if (!m_directory || !m_container || !readyToCreate())
         return;
     if (TBaseADSObject *created = createObject()) {
         m_created = created;

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "sheets/SheetPage.h"
+#include "widgets/ConsoleImages.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <vector>
+
+namespace adsconsole {
+
+/** Whether the learner's edits of a bound control emit the page's changed() (and so enable Apply). */
+enum class Edits { EnableApply, Quiet };
+
+/**
+ * The controls of a sheet page, each bound to one field of the object the
+ * page edits: one table serves loading, saving and the page's changed()
+ * signal, so a page names each control once, with its field.
+ *
+ * Kinds of binding: text (a one-line or multi-line box, or the text of an
+ * editable combo box), check (a check box, a check list entry, or a radio
+ * button whose choice is a flag of its own), either (two radio buttons over
+ * one flag), choice (the index of a drop-down list, -1 for none), entry (an
+ * editable list whose stored text selects the entry equal to it ignoring
+ * case; other text shows an empty box; the box's text is saved), date (a
+ * date picker over a time whose time of day stays), value (read-only:
+ * shown on loading, never saved) and the object's picture.
+ *
+ * Text boxes and dates notify on every change of their content, the other
+ * kinds only on the learner's own clicks and choices.
+ */
+template<class Object>
+class FieldBinding
+{
+public:
+    template<class T>
+    using Field = T Object::*;
+
+    explicit FieldBinding(SheetPage *page)
+        : m_page(page)
+    {
+    }
+
+    void text(QLineEdit *box, Field<QString> field, Edits edits = Edits::EnableApply)
+    {
+        add([=](const Object &o) { box->setText(o.*field); }, [=](Object &o) { o.*field = box->text(); });
+        notify(box, &QLineEdit::textChanged, edits);
+    }
+
+    void text(QPlainTextEdit *box, Field<QString> field, Edits edits = Edits::EnableApply)
+    {
+        add([=](const Object &o) { box->setPlainText(o.*field); }, [=](Object &o) { o.*field = box->toPlainText(); });
+        notify(box, &QPlainTextEdit::textChanged, edits);
+    }
+
+    void text(QComboBox *box, Field<QString> field, Edits edits = Edits::EnableApply)
+    {
+        add([=](const Object &o) { box->setEditText(o.*field); }, [=](Object &o) { o.*field = box->currentText(); });
+        notify(box, &QComboBox::currentTextChanged, edits);
+    }
+
+    void check(QAbstractButton *box, Field<bool> field, Edits edits = Edits::EnableApply)
+    {
+        add([=](const Object &o) { box->setChecked(o.*field); }, [=](Object &o) { o.*field = box->isChecked(); });
+        notify(box, &QAbstractButton::clicked, edits);
+    }
+
+    /** A check list entry; store, when given, writes the flag instead of a plain assignment. */
+    void check(QListWidgetItem *entry, Field<bool> field, void (Object::*store)(bool) = nullptr, Edits edits = Edits::EnableApply)
+    {
+        add([=](const Object &o) { entry->setCheckState(o.*field ? Qt::Checked : Qt::Unchecked); },
+            [=](Object &o) {
+                const bool checked = entry->checkState() == Qt::Checked;
+                if (store)
+                    (o.*store)(checked);
+                else
+                    o.*field = checked;
+            });
+        if (edits == Edits::EnableApply) {
+            QObject::connect(entry->listWidget(), &QListWidget::itemChanged, m_page, [page = m_page, entry](QListWidgetItem *changed) {
+                if (changed == entry)
+                    emit page->changed();
+            });
+        }
+    }
+
+    /** Two radio buttons over one flag: whenSet is chosen while the flag is set, whenClear otherwise. */
+    void either(QAbstractButton *whenSet, QAbstractButton *whenClear, Field<bool> field, Edits edits = Edits::EnableApply)
+    {
+        add([=](const Object &o) { (o.*field ? whenSet : whenClear)->setChecked(true); },
+            [=](Object &o) { o.*field = whenSet->isChecked(); });
+        notify(whenSet, &QAbstractButton::clicked, edits);
+        notify(whenClear, &QAbstractButton::clicked, edits);
+    }
+
+    void choice(QComboBox *list, Field<int> field, Edits edits = Edits::EnableApply)
+    {
+        add([=](const Object &o) { list->setCurrentIndex(o.*field >= 0 && o.*field < list->count() ? o.*field : -1); },
+            [=](Object &o) { o.*field = list->currentIndex(); });
+        notify(list, &QComboBox::activated, edits);
+    }
+
+    void entry(QComboBox *list, Field<QString> field, Edits edits = Edits::EnableApply)
+    {
+        add(
+            [=](const Object &o) {
+                const int index = list->findText(o.*field, Qt::MatchFixedString);
+                list->setCurrentIndex(index);
+                if (index < 0)
+                    list->setEditText(QString());
+            },
+            [=](Object &o) { o.*field = list->currentText(); });
+        notify(list, &QComboBox::currentTextChanged, edits);
+    }
+
+    void date(QDateEdit *picker, Field<QDateTime> field, Edits edits = Edits::EnableApply)
+    {
+        // Only the day is chosen; the stored time of day stays.
+        add([=](const Object &o) { picker->setDate((o.*field).date()); }, [=](Object &o) { (o.*field).setDate(picker->date()); });
+        notify(picker, &QDateEdit::dateChanged, edits);
+    }
+
+    /** A label showing a value: plain text (it may be the learner's), read aloud as it stands. */
+    void value(QLabel *label, Field<QString> field)
+    {
+        label->setTextFormat(Qt::PlainText);
+        add([=](const Object &o) { label->setText(o.*field); }, {});
+    }
+
+    /** The object's own picture, large. */
+    void picture(QLabel *label)
+    {
+        add([=](const Object &o) { label->setPixmap(ConsoleImages::objectIcon(o.ImageIndex).pixmap(ConsoleImages::LargeSize)); }, {});
+    }
+
+    /** A read-only box showing a value. */
+    void value(QLineEdit *box, Field<QString> field)
+    {
+        add([=](const Object &o) { box->setText(o.*field); }, {});
+    }
+
+    void load(const Object &object) const
+    {
+        for (const Binding &binding : m_bindings)
+            binding.load(object);
+    }
+
+    void save(Object &object) const
+    {
+        for (const Binding &binding : m_bindings) {
+            if (binding.save)
+                binding.save(object);
+        }
+    }
+
+private:
+    struct Binding
+    {
+        std::function<void(const Object &)> load;
+        /** Empty for a value that is only shown. */
+        std::function<void(Object &)> save;
+    };
+
+    void add(std::function<void(const Object &)> load, std::function<void(Object &)> save)
+    {
+        m_bindings.push_back({std::move(load), std::move(save)});
+    }
+
+    template<class Control, class Signal>
+    void notify(Control *control, Signal signal, Edits edits)
+    {
+        if (edits == Edits::EnableApply)
+            QObject::connect(control, signal, m_page, &SheetPage::changed);
+    }
+
+    SheetPage *m_page;
+    std::vector<Binding> m_bindings;
+};
+
+} // namespace adsconsole

@@ -1,0 +1,36 @@
+#include "sheets/TLOMAfDomainProperties.h"
+
+#include "sheets/DomainGeneralPage.h"
+#include "sheets/SharedPages.h"
+#include "sheets/TLOMAfObjectFrame.h"
+#include "sheets/TfManagedByFrame.h"
+
+namespace adsconsole {
+
+namespace {
+
+using SharedPages::make;
+
+// The pages in tab order, which is also the order they load and save in.
+const TLOMAfAncestorProperties::PageRow pages[]{
+    {"General", make<DomainGeneralPage>},
+    {"Managed By", make<TfManagedByFrame>},
+    {"Object", make<TLOMAfObjectFrame>},
+    {"Security", SharedPages::securityWithoutInheritBox},
+};
+
+} // namespace
+
+TLOMAfDomainProperties::TLOMAfDomainProperties(QWidget *parent)
+    : TLOMAfAncestorProperties(parent, {true, false})
+{
+    setObjectName(QStringLiteral("LOMAfDomainProperties"));
+    setOkDefault(false);
+    addPages(pages);
+    // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
+    resize(480, 600);
+}
+
+TLOMAfDomainProperties::~TLOMAfDomainProperties() = default;
+
+} // namespace adsconsole

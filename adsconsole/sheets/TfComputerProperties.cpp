@@ -1,0 +1,41 @@
+#include "sheets/TfComputerProperties.h"
+
+#include "sheets/ComputerGeneralPage.h"
+#include "sheets/ComputerLocationPage.h"
+#include "sheets/ComputerOsPage.h"
+#include "sheets/SharedPages.h"
+#include "sheets/TLOMAfObjectFrame.h"
+#include "sheets/TfManagedByFrame.h"
+#include "sheets/TfSecurityFrame.h"
+
+namespace adsconsole {
+
+namespace {
+
+using SharedPages::make;
+
+// The pages in tab order, which is also the order they load and save in.
+const TLOMAfAncestorProperties::PageRow pages[]{
+    {"General", make<ComputerGeneralPage>},
+    {"Operating System", make<ComputerOsPage>},
+    {"Member Of", SharedPages::memberOfWithPrimaryNote},
+    {"Location", make<ComputerLocationPage>},
+    {"Managed By", make<TfManagedByFrame>},
+    {"Object", make<TLOMAfObjectFrame>},
+    {"Security", make<TfSecurityFrame>},
+};
+
+} // namespace
+
+TfComputerProperties::TfComputerProperties(QWidget *parent)
+    : TLOMAfAncestorProperties(parent, {true, false})
+{
+    setObjectName(QStringLiteral("fComputerProperties"));
+    addPages(pages);
+    // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
+    resize(480, 600);
+}
+
+TfComputerProperties::~TfComputerProperties() = default;
+
+} // namespace adsconsole
