@@ -156,6 +156,7 @@ LabStepRunner::Verb LabStepRunner::verbFor(LabVerb verb)
     case LabVerb::Tab: return {&LabStepRunner::tab, false};
     case LabVerb::Click: return {&LabStepRunner::click, false};
     case LabVerb::Answer: return {&LabStepRunner::answer, false};
+    case LabVerb::Rename: return {&LabStepRunner::rename, false};
     }
     Q_UNREACHABLE();
 }
@@ -396,6 +397,22 @@ LabStepRunner::Found LabStepRunner::answer(const LabStep &step)
         if (plain(button->text()) == step.text)
             return ready(centreOf(button), [button] { later(button, [button] { button->click(); }); });
     return failed(QStringLiteral("the message has no such button"));
+}
+
+LabStepRunner::Found LabStepRunner::rename(const LabStep &step)
+{
+    // Rename opens an editor in place of the name, in the list or in the tree.
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!editor || !m_form.isAncestorOf(editor))
+        return notYet(QStringLiteral("no name is being edited"));
+    return ready(centreOf(editor), [this, editor, text = step.text] {
+        typeInto(editor, text);
+        // The window a rename opens (a user's, a group's) is modal: press Enter once this step is done.
+        later(&m_form, [editor] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(editor, &press);
+        });
+    });
 }
 
 } // namespace adsconsole

@@ -2,7 +2,10 @@
 // its step script does the exercise on the real console and leaves the
 // directory as the lab asks.
 #include "catalog/Catalogue.h"
+#include "console/ConsoleCommand.h"
+#include "console/ConsoleCommands.h"
 #include "console/ConsoleListView.h"
+#include "console/ConsoleMenus.h"
 #include "console/ConsoleProgram.h"
 #include "console/TMainForm.h"
 #include "labsteps/LabStepRunner.h"
@@ -23,6 +26,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace vantrel;
 using namespace adsconsole;
@@ -96,8 +100,12 @@ const std::map<QString, EndCheck> endChecks{
          QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name", "Lyon"}));
      }},
     {"newbridge", [](TMainForm &form, int) {
-         QVERIFY(dynamic_cast<TADSSiteLinkBridge *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "HQ-BRIDGE"})));
-         QVERIFY(dynamic_cast<TADSSiteLink *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "HQ-LYON"})));
+         auto *bridge = dynamic_cast<TADSSiteLinkBridge *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "LYON-PARIS"}));
+         QVERIFY(bridge);
+         QCOMPARE(bridge->LinkedNames, QStringList({"HQ-LYON", "HQ-PARIS"}));
+         auto *paris = dynamic_cast<TADSSiteLink *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "HQ-PARIS"}));
+         QVERIFY(paris);
+         QCOMPARE(paris->LinkedNames, QStringList({"Default-First-Site-Name", "Paris"}));
      }},
     {"newconnection", [](TMainForm &form, int) {
          QVERIFY(dynamic_cast<TADSConnection *>(sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings", "FROM-QUENDAL"})));
@@ -111,6 +119,72 @@ const std::map<QString, EndCheck> endChecks{
          QCOMPARE(form.currentObject()->Name, QString("Sites"));
      }},
 };
+
+/**
+ * What a script reaches in the console while it runs: each command its menus
+ * run and each window it opens, named as the course map names them.
+ */
+class FeatureWatcher final : public QObject
+{
+public:
+    explicit FeatureWatcher(TMainForm &form)
+    {
+        connect(&form.menus(), &ConsoleMenus::commandTriggered, this,
+                [this](ConsoleCommand command) { reached.insert("command " + commandCaption(command)); });
+        qApp->installEventFilter(this);
+    }
+    ~FeatureWatcher() override { qApp->removeEventFilter(this); }
+
+    std::set<QString> reached;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched)) {
+            const QString className = QString::fromLatin1(watched->metaObject()->className());
+            reached.insert("window " + className.section("::", -1));
+        }
+        return false;
+    }
+};
+
+/** The console's features a learner can reach: every command that does something and every property window. */
+std::set<QString> consoleFeatures()
+{
+    std::set<QString> features;
+    for (int value = 0; value < int(ConsoleCommand::None); ++value) {
+        const auto command = ConsoleCommand(value);
+        if (!isInert(command) && commandInfo(command).run)
+            features.insert("command " + commandCaption(command));
+    }
+    for (const QString &window : ConsoleCommands::propertySheetWindows())
+        features.insert("window " + window);
+    return features;
+}
+
+/** The course map: each feature with the labs that teach it. */
+std::map<QString, QStringList> readCourseMap(QString *error)
+{
+    std::map<QString, QStringList> map;
+    QFile file(COURSE_STEPS_DIR "course-map.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return map;
+    }
+    int number = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        ++number;
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype colon = line.lastIndexOf(u':');
+        if (colon < 0 || !map.emplace(line.left(colon).trimmed(), line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts)).second) {
+            *error = QStringLiteral("line %1 is not a new \"feature: labs\" line").arg(number);
+            return map;
+        }
+    }
+    return map;
+}
 
 } // namespace
 
@@ -126,6 +200,7 @@ private slots:
     void eachLabIsDoneByItsScript_data();
     void eachLabIsDoneByItsScript();
     void aStepTheConsoleCannotDoFailsWithItsLine();
+    void theCourseMapTeachesEveryFeatureThroughItsLabs();
 
 private:
     void addLabRows();
@@ -134,6 +209,8 @@ private:
 
     QTemporaryDir m_home;
     Catalogue m_catalogue;
+    /** What each lab's script reached when it ran. */
+    std::map<QString, std::set<QString>> m_reached;
 };
 
 void TestCourse::initTestCase()
@@ -237,7 +314,9 @@ void TestCourse::eachLabIsDoneByItsScript()
     program.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.mainForm()));
     const int objectsBefore = objectCount(program.mainForm().directory());
+    FeatureWatcher watcher(program.mainForm());
     const QString failure = perform(program, *script);
+    m_reached[id] = watcher.reached;
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     check->second(program.mainForm(), objectsBefore);
 }
@@ -268,6 +347,36 @@ void TestCourse::aStepTheConsoleCannotDoFailsWithItsLine()
     QCOMPARE(error, QString("line 1: unknown step \"jump\""));
     QVERIFY(!LabStepScript::parse("# type needs its text\ntype edName\n", &error));
     QCOMPARE(error, QString("line 2: \"type\" needs a text"));
+}
+
+void TestCourse::theCourseMapTeachesEveryFeatureThroughItsLabs()
+{
+    QString error;
+    const std::map<QString, QStringList> map = readCourseMap(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    std::set<QString> labs;
+    for (const auto &course : m_catalogue.Courses())
+        for (const auto &topic : course->Topics)
+            for (const auto &lab : topic->Labs)
+                labs.insert(lab->Id);
+    if (m_reached.size() < labs.size())
+        QSKIP("needs every lab's script to have run first");
+
+    QStringList untaught;
+    for (const QString &feature : consoleFeatures()) {
+        const auto row = map.find(feature);
+        if (row == map.end() || row->second.isEmpty())
+            untaught.append(feature);
+    }
+    QVERIFY2(untaught.isEmpty(), qPrintable("taught by no lab: " + untaught.join(", ")));
+
+    // A lab teaches what its script does, so the map cannot drift from the scripts.
+    QStringList untrue;
+    for (const auto &[feature, teachers] : map)
+        for (const QString &lab : teachers)
+            if (!labs.count(lab) || !m_reached[lab].count(feature))
+                untrue.append(lab + " does not reach " + feature);
+    QVERIFY2(untrue.isEmpty(), qPrintable(untrue.join("; ")));
 }
 
 QTEST_MAIN(TestCourse)
