@@ -20,6 +20,7 @@
 #include "support/PickerFixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -362,14 +363,6 @@ void TestCourse::theCourseMapTeachesEveryFeatureThroughItsLabs()
     if (m_reached.size() < labs.size())
         QSKIP("needs every lab's script to have run first");
 
-    QStringList untaught;
-    for (const QString &feature : consoleFeatures()) {
-        const auto row = map.find(feature);
-        if (row == map.end() || row->second.isEmpty())
-            untaught.append(feature);
-    }
-    QVERIFY2(untaught.isEmpty(), qPrintable("taught by no lab: " + untaught.join(", ")));
-
     // A lab teaches what its script does, so the map cannot drift from the scripts.
     QStringList untrue;
     for (const auto &[feature, teachers] : map)
@@ -377,6 +370,14 @@ void TestCourse::theCourseMapTeachesEveryFeatureThroughItsLabs()
             if (!labs.count(lab) || !m_reached[lab].count(feature))
                 untrue.append(lab + " does not reach " + feature);
     QVERIFY2(untrue.isEmpty(), qPrintable(untrue.join("; ")));
+
+    QStringList untaught;
+    for (const QString &feature : consoleFeatures()) {
+        const auto row = map.find(feature);
+        if (row == map.end() || row->second.isEmpty())
+            untaught.append(feature);
+    }
+    QVERIFY2(untaught.isEmpty(), qPrintable("taught by no lab: " + untaught.join(", ")));
 }
 
 QTEST_MAIN(TestCourse)
