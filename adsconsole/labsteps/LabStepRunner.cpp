@@ -11,6 +11,7 @@
 #include "widgets/MenuButton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -401,9 +402,15 @@ LabStepRunner::Found LabStepRunner::answer(const LabStep &step)
 
 LabStepRunner::Found LabStepRunner::rename(const LabStep &step)
 {
-    // Rename opens an editor in place of the name, in the list or in the tree.
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    if (!editor || !m_form.isAncestorOf(editor))
+    // Rename opens an editor in place of the name, in the list or in the tree; the
+    // window may not hold the focus (a film is made offscreen), so look for the editor itself.
+    QLineEdit *editor = nullptr;
+    for (QAbstractItemView *view : m_form.findChildren<QAbstractItemView *>())
+        if (view->isVisible())
+            for (QLineEdit *candidate : view->viewport()->findChildren<QLineEdit *>())
+                if (candidate->isVisible())
+                    editor = candidate;
+    if (!editor)
         return notYet(QStringLiteral("no name is being edited"));
     return ready(centreOf(editor), [this, editor, text = step.text] {
         typeInto(editor, text);

@@ -115,6 +115,29 @@ const std::map<QString, EndCheck> endChecks{
          // Looking and trying to transfer changes nothing.
          QCOMPARE(objectCount(form.directory()), objectsBefore);
      }},
+    {"sitelinkcost", [](TMainForm &form, int) {
+         auto *link = sitesAt(form.directory(), {"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"});
+         QVERIFY(link);
+         QCOMPARE(link->Description, QString("Head office WAN, every hour"));
+     }},
+    {"subnetsite", [](TMainForm &form, int) {
+         auto *subnet = dynamic_cast<TADSSubnet *>(sitesAt(form.directory(), {"Subnets", "10.1.0.0/16"}));
+         QVERIFY(subnet);
+         QCOMPARE(subnet->Site, sitesAt(form.directory(), {"Lyon"}));
+     }},
+    {"bridgehead", [](TMainForm &form, int) {
+         auto *server = sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "QUENDALSERVER"});
+         QVERIFY(server);
+         QCOMPARE(server->Description, QString("Preferred IP bridgehead"));
+         auto *connection = sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings", "FROM-QUENDAL"});
+         QVERIFY(dynamic_cast<TADSConnection *>(connection));
+         QCOMPARE(connection->Description, QString("Manual connection"));
+     }},
+    {"licensing", [](TMainForm &form, int) {
+         auto *licensing = dynamic_cast<TADSSiteLicense *>(sitesAt(form.directory(), {"Default-First-Site-Name", "Licensing Site Settings"}));
+         QVERIFY(licensing);
+         QCOMPARE(licensing->Description, QString("Head office licences"));
+     }},
     {"consoleviews", [](TMainForm &form, int) {
          QCOMPARE(form.listView()->viewStyle(), ConsoleListView::ViewStyle::Report);
          QCOMPARE(form.currentObject()->Name, QString("Sites"));
@@ -130,7 +153,7 @@ class FeatureWatcher final : public QObject
 public:
     explicit FeatureWatcher(TMainForm &form)
     {
-        connect(&form.menus(), &ConsoleMenus::commandTriggered, this,
+        connect(&form, &TMainForm::commandRun, this,
                 [this](ConsoleCommand command) { reached.insert("command " + commandCaption(command)); });
         qApp->installEventFilter(this);
     }
