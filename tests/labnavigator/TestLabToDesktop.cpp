@@ -188,7 +188,6 @@ int main(int argc, char *argv[])
     PrivateBus bus;
     if (!bus.start())
         return 1;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestLabToDesktop test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -336,6 +336,11 @@ void TestMainForm::everyWindowIsAnnouncedWithItsTitle()
                  qPrintable(QStringLiteral("%1 is announced with role %2").arg(shown->metaObject()->className()).arg(int(announced->role()))));
         QVERIFY(!shown->windowTitle().isEmpty());
         QCOMPARE(announced->text(QAccessible::Name), shown->windowTitle());
+        // Controls are read by their captions, without the accelerator marks.
+        for (QWidget *control : shown->findChildren<QWidget *>()) {
+            const QString name = control->accessibleName();
+            QVERIFY2(!QString(name).remove(QStringLiteral("&&")).contains(u'&'), qPrintable(control->objectName() + QStringLiteral(": ") + name));
+        }
     }
 }
 
