@@ -4,11 +4,37 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <utility>
+
 namespace adsconsole {
 
-TSimObject::TSimObject()
-    : Id(NewId())
+namespace {
+
+// The identity the next constructed object takes; empty for a fresh one.
+thread_local QString restoredId;
+
+QString takeIdentity()
 {
+    if (restoredId.isEmpty())
+        return TSimObject::NewId();
+    return std::exchange(restoredId, QString());
+}
+
+} // namespace
+
+TSimObject::TSimObject()
+    : Id(takeIdentity())
+{
+}
+
+TSimObject::RestoredIdentity::RestoredIdentity(const QString &id)
+{
+    restoredId = id;
+}
+
+TSimObject::RestoredIdentity::~RestoredIdentity()
+{
+    restoredId.clear();
 }
 
 QString TSimObject::NewId()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace adsconsole {
+
+class Directory;
+
+/**
+ * A directory as a learner left it, saved for one lab: an XML document
+ * holding the format's version, the lab's id and the whole tree with every
+ * object's identity, class, the fields that differ from a new object of its
+ * class, its security lines and a user's certificates. References between
+ * objects keep their ids, so a read-back directory resolves them as before.
+ * A user's password is not saved.
+ */
+namespace DirectoryFile {
+
+/** The version this program writes; it reads this one and older ones. */
+inline constexpr int Version = 1;
+
+/** Why a saved directory was not read. */
+enum class Problem {
+    None,
+    Unreadable, ///< not a saved directory, or damaged
+    Newer,      ///< written by a newer version of the program
+    OtherLab,   ///< saved for another lab
+};
+
+QByteArray write(const Directory &directory, const QString &labId);
+
+/**
+ * Reads a saved directory of the lab into into, which holds only its root.
+ * On a problem into is left in an unspecified state and *error says why.
+ */
+Problem read(const QByteArray &bytes, const QString &labId, Directory &into, QString *error);
+
+} // namespace DirectoryFile
+
+} // namespace adsconsole
