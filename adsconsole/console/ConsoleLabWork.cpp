@@ -4,6 +4,7 @@
 #include "automation/SimServerModule.h"
 #include "console/TMainForm.h"
 #include "model/Directory.h"
+#include "model/DirectoryFile.h"
 #include "model/DirectorySeeder.h"
 #include "model/GoalEvaluator.h"
 #include "model/SavedLab.h"
@@ -38,27 +39,28 @@ void ConsoleLabWork::OpenLab(const QString &labId)
     QString error;
     if (!save(&error))
         tellLater(error, true);
-    const bool wasSeededAfresh = m_labId.isEmpty();
+    const bool seededAfresh = m_labId.isEmpty();
     m_labId = labId;
 
-    Directory restored;
+    Directory &directory = m_form.directory();
     QString message;
-    switch (SavedLab(labId).restore(restored, &message)) {
+    switch (SavedLab(labId).restore(directory, &message)) {
     case SavedLab::Outcome::Restored:
-        m_form.takeDirectory(restored);
+        m_form.refill();
         return;
     case SavedLab::Outcome::SetAside:
         tellLater(message, false);
         break;
     case SavedLab::Outcome::NoneSaved:
+        // The console starts seeded: only a lab opened after another needs a fresh seed.
+        if (seededAfresh)
+            return;
         break;
     }
-    // The console starts seeded; a lab opened after another starts from a fresh seed too.
-    if (!wasSeededAfresh) {
-        Directory seeded;
-        SeedDirectory(seeded, SeedPasswords::FromSettings(vantrel::SettingsStore()));
-        m_form.takeDirectory(seeded);
-    }
+    // The tree taken off stays owned, so whatever the windows still point to stays valid.
+    DirectoryFile::DetachTree(directory);
+    SeedDirectory(directory, SeedPasswords::FromSettings(vantrel::SettingsStore()));
+    m_form.refill();
 }
 
 vantrel::GoalResults ConsoleLabWork::CheckWork(const vantrel::LabGoals &goals)

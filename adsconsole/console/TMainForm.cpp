@@ -276,17 +276,6 @@ void TMainForm::makeCurrent(TBaseADSObject *object)
     setCurrent(object);
 }
 
-void TMainForm::takeDirectory(Directory &other)
-{
-    // Nothing may point into the former tree once it is handed back.
-    m_treeModel->clear();
-    m_list->model()->clear();
-    m_tree->selectionModel()->clearSelection();
-    setCurrent(nullptr);
-    m_directory->Swap(other);
-    fillTree(true);
-}
-
 void TMainForm::fillTree(bool restoreSelection)
 {
     const QModelIndexList selected = m_tree->selectionModel()->selectedIndexes();

@@ -65,13 +65,6 @@ public:
      * without it no node is selected afterwards.
      */
     void fillTree(bool restoreSelection);
-    /**
-     * Shows another directory in place of the one shown: the trees are
-     * exchanged, so other holds the former one afterwards and the windows
-     * that keep this form's directory see the new tree. The views are
-     * refilled, the first node selected.
-     */
-    void takeDirectory(Directory &other);
     /** Selects the object's tree node, as a click would; false when it has none. */
     bool selectNode(const TBaseADSObject *object);
     /** Runs a command on the current object, as its menu item or button does. */

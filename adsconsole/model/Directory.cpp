@@ -19,16 +19,6 @@ void Directory::Adopt(std::unique_ptr<TBaseADSObject> object)
     m_objects.push_back(std::move(object));
 }
 
-void Directory::Swap(Directory &other)
-{
-    std::swap(m_objects, other.m_objects);
-    std::swap(m_root, other.m_root);
-    for (const auto &object : m_objects)
-        object->m_directory = this;
-    for (const auto &object : other.m_objects)
-        object->m_directory = &other;
-}
-
 void Directory::AddChild(TBaseADSObject *parent, TBaseADSObject *object)
 {
     if (!parent || !object || object->m_directory != this)

@@ -58,13 +58,6 @@ public:
     /** Gives every object of the tree its default security, in pre-order. */
     void InitSecurityAll();
 
-    /**
-     * Exchanges the whole tree with another directory: what pointed into this
-     * directory's objects now points into other's. A console takes a saved
-     * directory this way, keeping the one object its windows hold.
-     */
-    void Swap(Directory &other);
-
     /** How many objects the directory owns, removed ones included. */
     std::size_t OwnedCount() const { return m_objects.size(); }
 

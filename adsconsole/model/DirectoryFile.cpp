@@ -3,6 +3,7 @@
 #include "model/Directory.h"
 #include "model/ObjectClasses.h"
 #include "model/ObjectFields.h"
+#include "model/RestoredIdentity.h"
 #include "model/TADSUser.h"
 
 #include <QHash>
@@ -167,7 +168,7 @@ private:
             return refuse(QStringLiteral("an object of an unknown class or without identity"));
         TBaseADSObject *object = m_directory.Root();
         if (parent) {
-            const TSimObject::RestoredIdentity identity(id);
+            const RestoredIdentity identity(id);
             object = m_directory.AddChild(parent, type->make());
         }
         if (parent)
@@ -238,7 +239,7 @@ private:
         if (!user)
             return refuse(QStringLiteral("a certificate outside a user"));
         const QXmlStreamAttributes a = m_xml.attributes();
-        const TSimObject::RestoredIdentity identity(a.value(QStringLiteral("id")).toString());
+        const RestoredIdentity identity(a.value(QStringLiteral("id")).toString());
         auto certificate = std::make_unique<TCertificateFile>();
         certificate->Name = a.value(QStringLiteral("Name")).toString();
         certificate->IssuedBy = a.value(QStringLiteral("IssuedBy")).toString();
@@ -272,6 +273,12 @@ QByteArray DirectoryFile::write(const Directory &directory, const QString &labId
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
+}
+
+void DirectoryFile::DetachTree(Directory &directory)
+{
+    while (!directory.Root()->Children.isEmpty())
+        Directory::RemoveChild(directory.Root()->Children.constLast());
 }
 
 DirectoryFile::Problem DirectoryFile::read(const QByteArray &bytes, const QString &labId, Directory &into, QString *error)

@@ -31,10 +31,18 @@ enum class Problem {
 QByteArray write(const Directory &directory, const QString &labId);
 
 /**
- * Reads a saved directory of the lab into into, which holds only its root.
- * On a problem into is left in an unspecified state and *error says why.
+ * Reads a saved directory of the lab under into's root, which has no
+ * children (see DetachTree). On a problem into holds part of it and
+ * *error says why.
  */
 Problem read(const QByteArray &bytes, const QString &labId, Directory &into, QString *error);
+
+/**
+ * Takes every object off the root, as deleting them would: they stay owned
+ * by the directory, so any pointer to them stays valid, and the root is
+ * ready for another tree.
+ */
+void DetachTree(Directory &directory);
 
 } // namespace DirectoryFile
 

@@ -84,22 +84,4 @@ void AncestorChain(TBaseADSObject *object, QList<TBaseADSObject *> &list)
     list.append(chain);
 }
 
-TBaseADSObject *ObjectAtPath(const TBaseADSObject *top, QStringView path)
-{
-    if (!top)
-        return nullptr;
-    for (TBaseADSObject *child : top->Children) {
-        const qsizetype length = child->Name.size();
-        if (path.size() < length || QStringView(child->Name).compare(path.left(length), Qt::CaseInsensitive) != 0)
-            continue;
-        if (path.size() == length)
-            return child;
-        if (path.at(length) == u'/') {
-            if (TBaseADSObject *found = ObjectAtPath(child, path.mid(length + 1)))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace adsconsole

@@ -25,13 +25,6 @@ QString DomainPath(const TBaseADSObject *object);
 QString FolderPath(const TBaseADSObject *object);
 /** The DomainPath of the parent, "\", the Name. */
 QString CanonicalName(const TBaseADSObject *object);
-/**
- * The object at a path of names below top, joined by "/" and compared
- * without regard to case. A name may itself hold "/" (a subnet's
- * "10.1.0.0/16"), so each child whose name begins the rest is tried.
- * nullptr when the path names nothing.
- */
-TBaseADSObject *ObjectAtPath(const TBaseADSObject *top, QStringView path);
 /** Appends the chain from the nearest domain (or the root) down to the object, outermost first. */
 void AncestorChain(TBaseADSObject *object, QList<TBaseADSObject *> &list);
 

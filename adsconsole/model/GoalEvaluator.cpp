@@ -1,7 +1,7 @@
 #include "model/GoalEvaluator.h"
 
 #include "model/Directory.h"
-#include "model/DirectoryPaths.h"
+#include "model/ObjectPath.h"
 #include "model/ObjectClasses.h"
 #include "model/ObjectFields.h"
 
@@ -80,6 +80,8 @@ vantrel::GoalResults GoalEvaluator::judge(const vantrel::LabGoals &goals) const
 
 GoalResult GoalEvaluator::judge(const LabGoal &goal) const
 {
+    if (goal.kind == LabGoal::Kind::Unknown)
+        return failed(QStringLiteral("The goal is of a kind this program does not know: \"%1\".").arg(goal.field));
     const ObjectClass *wanted = goal.className.isEmpty() ? nullptr : ObjectClasses::named(goal.className);
     if (!goal.className.isEmpty() && !wanted)
         return failed(QStringLiteral("The goal names the unknown class %1.").arg(goal.className));
@@ -97,6 +99,7 @@ GoalResult GoalEvaluator::judge(const LabGoal &goal) const
 
     switch (goal.kind) {
     case LabGoal::Kind::Absent:
+    case LabGoal::Kind::Unknown:
     case LabGoal::Kind::Exists:
         if (wanted && !wanted->admits(*object))
             return failed(QStringLiteral("%1 is a %2; expected %3.").arg(object->Name, object->TypeName, expectedOne));

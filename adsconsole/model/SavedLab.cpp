@@ -17,16 +17,19 @@ SavedLab::SavedLab(const QString &labId)
 {
 }
 
-SavedLab::Outcome SavedLab::restore(Directory &into, QString *message) const
+SavedLab::Outcome SavedLab::restore(Directory &directory, QString *message) const
 {
     QFile file(m_filePath);
     if (!file.exists())
         return Outcome::NoneSaved;
     QString reason;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         reason = file.errorString();
-    else if (DirectoryFile::read(file.readAll(), m_labId, into, &reason) == DirectoryFile::Problem::None)
-        return Outcome::Restored;
+    } else {
+        DirectoryFile::DetachTree(directory);
+        if (DirectoryFile::read(file.readAll(), m_labId, directory, &reason) == DirectoryFile::Problem::None)
+            return Outcome::Restored;
+    }
     file.close();
 
     const QString aside = m_filePath + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));

@@ -22,16 +22,16 @@ public:
     QString filePath() const { return m_filePath; }
 
     enum class Outcome {
-        NoneSaved, ///< the lab has no saved directory: it starts seeded
-        Restored,  ///< into holds the saved directory
-        SetAside,  ///< the file could not be read and was kept aside: the lab starts seeded
+        NoneSaved, ///< the lab has no saved directory; the directory is as it was
+        Restored,  ///< the directory holds the saved tree in place of its own
+        SetAside,  ///< the file could not be read and was kept aside; the directory holds no tree, or part of one
     };
     /**
-     * Reads the lab's saved directory into into, which holds only its root.
-     * On SetAside, *message tells the learner what happened and where the
-     * file now is.
+     * Puts the lab's saved tree in place of the directory's own, whose
+     * objects stay owned (DirectoryFile::DetachTree). On SetAside, *message
+     * tells the learner what happened and where the file now is.
      */
-    Outcome restore(Directory &into, QString *message) const;
+    Outcome restore(Directory &directory, QString *message) const;
     /** Saves the directory for the lab; false with *error when it could not be written. */
     bool save(const Directory &directory, QString *error) const;
     /** Forgets the saved directory, so the lab's next start is seeded; true when none is left. */

@@ -1,40 +1,16 @@
 #include "model/TSimObject.h"
 
+#include "model/RestoredIdentity.h"
+
 #include <QDataStream>
 #include <QStringList>
 #include <QUuid>
 
-#include <utility>
-
 namespace adsconsole {
 
-namespace {
-
-// The identity the next constructed object takes; empty for a fresh one.
-thread_local QString restoredId;
-
-QString takeIdentity()
-{
-    if (restoredId.isEmpty())
-        return TSimObject::NewId();
-    return std::exchange(restoredId, QString());
-}
-
-} // namespace
-
 TSimObject::TSimObject()
-    : Id(takeIdentity())
+    : Id(RestoredIdentity::take())
 {
-}
-
-TSimObject::RestoredIdentity::RestoredIdentity(const QString &id)
-{
-    restoredId = id;
-}
-
-TSimObject::RestoredIdentity::~RestoredIdentity()
-{
-    restoredId.clear();
 }
 
 QString TSimObject::NewId()

@@ -46,20 +46,6 @@ public:
 
     /** A fresh identity in the form Id holds. */
     static QString NewId();
-
-    /**
-     * While it lives, the next object made takes the given identity instead
-     * of a fresh one: a saved directory is read back with the identities its
-     * references name.
-     */
-    class RestoredIdentity
-    {
-    public:
-        explicit RestoredIdentity(const QString &id);
-        ~RestoredIdentity();
-        RestoredIdentity(const RestoredIdentity &) = delete;
-        RestoredIdentity &operator=(const RestoredIdentity &) = delete;
-    };
 };
 
 } // namespace adsconsole

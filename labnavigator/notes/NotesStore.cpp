@@ -89,6 +89,13 @@ bool NotesStore::SetSolComplete(const QString &labId, bool value, QString *error
 
 bool NotesStore::SetChecked(const QString &labId, bool value, QString *error) const
 {
+    pugi::xml_document document;
+    if (!load(document, error))
+        return false;
+    // Checked again and again with the same outcome, the store is not written each time.
+    const pugi::xml_node entry = IdIndex(document, "root", "annotation").find(labId);
+    if (entry && entry.attribute(CheckedFlag) && IsFlagSet(entry.attribute(CheckedFlag)) == value)
+        return true;
     return setFlag(CheckedFlag, labId, value, error);
 }
 

@@ -39,7 +39,7 @@ public:
     /** Load, set the lab's solcomplete flag, save. */
     bool SetSolComplete(const QString &labId, bool value, QString *error) const;
 
-    /** Load, set or clear the lab's "Checked" mark, save. */
+    /** Load, set or clear the lab's "Checked" mark, and save when that changed it. */
     bool SetChecked(const QString &labId, bool value, QString *error) const;
 
     /** The marks of these labs, in order; nothing when the file cannot be loaded. */

@@ -5,7 +5,9 @@
 QDBusArgument &operator<<(QDBusArgument &argument, const vantrel::LabGoal &goal)
 {
     argument.beginStructure();
-    argument << vantrel::LabGoal::kindName(goal.kind) << goal.path << goal.className << goal.field << goal.value;
+    const bool unknown = goal.kind == vantrel::LabGoal::Kind::Unknown;
+    argument << (unknown ? goal.field : vantrel::LabGoal::kindName(goal.kind)) << goal.path << goal.className
+             << (unknown ? QString() : goal.field) << goal.value;
     argument.endStructure();
     return argument;
 }
@@ -16,10 +18,13 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, vantrel::LabGoal 
     argument.beginStructure();
     argument >> kind >> goal.path >> goal.className >> goal.field >> goal.value;
     argument.endStructure();
-    // An unknown kind checks for nothing that exists: it fails with its reason rather than passing as another kind.
-    goal.kind = vantrel::LabGoal::kindNamed(kind).value_or(vantrel::LabGoal::Kind::Exists);
-    if (!vantrel::LabGoal::kindNamed(kind))
-        goal.className = QStringLiteral("(unknown goal kind %1)").arg(kind);
+    // A kind this program does not know fails with its reason rather than passing as another kind.
+    if (const std::optional<vantrel::LabGoal::Kind> known = vantrel::LabGoal::kindNamed(kind)) {
+        goal.kind = *known;
+    } else {
+        goal.kind = vantrel::LabGoal::Kind::Unknown;
+        goal.field = kind;
+    }
     return argument;
 }
 
@@ -47,6 +52,9 @@ void RegisterLabWorkTypes()
     qDBusRegisterMetaType<GoalResult>();
     qDBusRegisterMetaType<LabGoals>();
     qDBusRegisterMetaType<GoalResults>();
+    // The generated adaptor's slots name the lists as the XML does: the bus finds them by those names.
+    qRegisterMetaType<LabGoals>("vantrel::LabGoals");
+    qRegisterMetaType<GoalResults>("vantrel::GoalResults");
 }
 
 } // namespace vantrel

@@ -16,6 +16,7 @@ struct KindRow
 constexpr KindRow kinds[] = {
     {LabGoal::Kind::Exists, "exists"}, {LabGoal::Kind::Absent, "absent"}, {LabGoal::Kind::Field, "field"},
     {LabGoal::Kind::Holds, "holds"},   {LabGoal::Kind::Lacks, "lacks"},   {LabGoal::Kind::Count, "count"},
+    {LabGoal::Kind::Unknown, "unknown"},
 };
 
 } // namespace
@@ -29,7 +30,7 @@ QString LabGoal::kindName(Kind kind)
 std::optional<LabGoal::Kind> LabGoal::kindNamed(const QString &name)
 {
     const auto row = std::find_if(std::begin(kinds), std::end(kinds), [&](const KindRow &r) { return name == QLatin1String(r.name); });
-    if (row == std::end(kinds))
+    if (row == std::end(kinds) || row->kind == LabGoal::Kind::Unknown)
         return std::nullopt;
     return row->kind;
 }

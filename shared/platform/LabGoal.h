@@ -23,6 +23,7 @@ struct LabGoal
         Holds,   ///< the object's list field has value among its members
         Lacks,   ///< the object's list field does not have value among its members
         Count,   ///< path has value children of className
+        Unknown, ///< a kind this program does not know; field holds its name as received. It never passes.
     };
 
     Kind kind = Kind::Exists;
@@ -33,7 +34,7 @@ struct LabGoal
 
     /** The kind's name in the catalogue and on the bus ("exists", "absent", ...). */
     static QString kindName(Kind kind);
-    /** The kind of that name (exact, lower case), or nothing for a kind this program does not know. */
+    /** The kind of that name (exact, lower case), or nothing for a kind this program does not know (never Unknown). */
     static std::optional<Kind> kindNamed(const QString &name);
 
     friend bool operator==(const LabGoal &, const LabGoal &) = default;

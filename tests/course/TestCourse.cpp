@@ -26,7 +26,7 @@ using namespace vantrel;
 using namespace adsconsole;
 using labnavigator::Catalogue;
 using labnavigator::GoalsPage;
-using labnavigator::LabGoalsReader;
+namespace LabGoalsReader = labnavigator::LabGoalsReader;
 
 namespace {
 
@@ -155,9 +155,9 @@ void TestCourse::everyLabHasItsPagesAScriptAndItsMovies()
     const std::optional<LabStepScript> script = LabStepScript::load(COURSE_STEPS_DIR + id + ".steps", &error);
     QVERIFY2(script, qPrintable(error));
     QVERIFY(!script->steps().isEmpty());
-    const std::optional<LabGoals> goals = LabGoalsReader::read(resource, &error);
-    QVERIFY2(goals, qPrintable(error));
-    QVERIFY2(!goals->isEmpty() || lookOnlyChecks.count(id), "a lab that changes the directory lists its goals");
+    const std::optional<LabGoals> labGoals = LabGoalsReader::read(resource, &error);
+    QVERIFY2(labGoals, qPrintable(error));
+    QVERIFY2(!labGoals->isEmpty() || lookOnlyChecks.count(id), "a lab that changes the directory lists its goals");
 }
 
 void TestCourse::theWelcomeTourPagesExist()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Directory.h"
-#include "model/DirectoryPaths.h"
+#include "model/ObjectPath.h"
 #include "model/DirectorySeeder.h"
 #include "model/TADSGroup.h"
 #include "model/TADSSite.h"

@@ -153,9 +153,13 @@ void TestDirectoryFile::anUnreadableSaveIsKeptAsideAndTheLabStartsSeeded()
     LabDirectory lab;
     QString error;
     QVERIFY2(saved.save(lab.directory, &error), qPrintable(error));
-    Directory restored;
-    QCOMPARE(saved.restore(restored, nullptr), SavedLab::Outcome::Restored);
-    QVERIFY(restored.FindById(lab.lyon->Id));
+    // Restored in place of another tree, whose objects stay owned and valid.
+    LabDirectory other;
+    QCOMPARE(saved.restore(other.directory, nullptr), SavedLab::Outcome::Restored);
+    QVERIFY(other.directory.FindById(lab.lyon->Id));
+    QVERIFY(!other.directory.FindById(other.lyon->Id));
+    QCOMPARE(other.lyon->Name, QString("LYON"));
+    QCOMPARE(other.directory.Root()->Children.size(), lab.directory.Root()->Children.size());
 
     QFile file(saved.filePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

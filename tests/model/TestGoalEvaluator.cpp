@@ -69,6 +69,8 @@ void TestGoalEvaluator::judge_data()
     QTest::newRow("an unknown field") << LabGoal{K::Field, Sites + "/Lyon", {}, "Cost", "100"} << false << "Site LYON has no field Cost.";
     QTest::newRow("an unknown class") << LabGoal{K::Exists, Sites + "/Lyon", "TADSRouter", {}, {}} << false
                                       << "The goal names the unknown class TADSRouter.";
+    QTest::newRow("a kind this program does not know") << LabGoal{K::Unknown, Sites + "/Lyon", {}, "resembles", {}} << false
+                                                       << "The goal is of a kind this program does not know: \"resembles\".";
     QTest::newRow("a field of nothing") << LabGoal{K::Field, Sites + "/Subnets/10.9.0.0/16", {}, "Site", "LYON"} << false
                                         << "Nothing is at " + Sites + "/Subnets/10.9.0.0/16; expected an object there.";
 }
