@@ -232,8 +232,6 @@ void TestLabToDesktop::checkMyWorkAsksTheConsoleAndResetStartsOver()
         QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Not met: ") + list->item(0)->text());
         QCOMPARE(list->item(1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Met: Site Default-First-Site-Name is in Sites."));
         QVERIFY(results->summary().contains(QStringLiteral("1 of the 2")));
-        if (const QByteArray picture = qgetenv("VANTREL_CHECK_WORK_PNG"); !picture.isEmpty())
-            results->grab().save(QString::fromLocal8Bit(picture));
         results->accept();
     });
     QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
