@@ -6,10 +6,12 @@
 #include "model/RestoredIdentity.h"
 #include "model/TADSUser.h"
 
-#include <QHash>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
+#include "model/ByteReader.h"
+#include "model/ByteWriter.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -17,29 +19,32 @@ namespace adsconsole {
 
 namespace {
 
-// Element and attribute names of the file; fields are attributes named after the field.
-const QString RootElement = QStringLiteral("labstate");
-const QString ObjectElement = QStringLiteral("o");
-const QString ListElement = QStringLiteral("l");
-const QString ItemElement = QStringLiteral("i");
-const QString LineElement = QStringLiteral("t");
-const QString EntryElement = QStringLiteral("e");
-const QString CertificateElement = QStringLiteral("c");
+// Binary, not text: a learner's directory of thousands of objects is saved and read within a blink.
+constexpr char Mark[] = "VANTREL-LABSTATE";
 
-void writeLine(QXmlStreamWriter &xml, const TPermission &line)
+void writeLine(ByteWriter &out, const TPermission &line)
 {
-    xml.writeStartElement(LineElement);
-    xml.writeAttribute(QStringLiteral("name"), line.Name);
-    xml.writeAttribute(QStringLiteral("full"), line.FullControl ? QStringLiteral("1") : QStringLiteral("0"));
-    xml.writeAttribute(QStringLiteral("allow"), line.Allow ? QStringLiteral("1") : QStringLiteral("0"));
-    xml.writeAttribute(QStringLiteral("deny"), line.Deny ? QStringLiteral("1") : QStringLiteral("0"));
-    xml.writeEndElement();
+    out.text(line.Name);
+    out.flag(line.FullControl);
+    out.flag(line.Allow);
+    out.flag(line.Deny);
+}
+
+std::unique_ptr<TPermission> readLine(ByteReader &in)
+{
+    const QString name = in.text();
+    const bool full = in.flag();
+    const bool allow = in.flag();
+    const bool deny = in.flag();
+    auto line = std::make_unique<TPermission>(name, deny, allow);
+    line->FullControl = full;
+    return line;
 }
 
 class Writer
 {
 public:
-    explicit Writer(QXmlStreamWriter &xml) : m_xml(xml) {}
+    explicit Writer(ByteWriter &out) : m_out(out) {}
 
     void object(const TBaseADSObject &object)
     {
@@ -47,50 +52,42 @@ public:
         // A class the table lacks is saved as its nearest kind the reader can make: a plain object.
         const ObjectClass &saved = type ? *type : *ObjectClasses::named(QStringLiteral("TBaseADSObject"));
         const TBaseADSObject &fresh = prototype(saved);
-        const auto &fields = ObjectFields::of(fresh);
-        m_xml.writeStartElement(ObjectElement);
-        m_xml.writeAttribute(QStringLiteral("class"), QLatin1String(saved.name));
         // The unnamed root is the reading directory's own; nothing refers to it.
-        if (object.Parent)
-            m_xml.writeAttribute(QStringLiteral("id"), object.Id);
-        for (const ObjectField *field : fields) {
-            if (!field->isList() && (field->madeFresh || !field->same(object, fresh)))
-                m_xml.writeAttribute(QLatin1String(field->name), field->read(object).value(0));
+        m_out.bytes(QByteArray(saved.name));
+        m_out.text(object.Parent ? object.Id : QString());
+
+        std::vector<const ObjectField *> changed;
+        for (const ObjectField *field : ObjectFields::of(fresh)) {
+            if (field->madeFresh || !field->same(object, fresh))
+                changed.push_back(field);
         }
-        for (const ObjectField *field : fields) {
-            if (!field->isList() || field->same(object, fresh))
-                continue;
-            m_xml.writeStartElement(ListElement);
-            m_xml.writeAttribute(QStringLiteral("n"), QLatin1String(field->name));
-            for (const QString &item : field->read(object))
-                m_xml.writeTextElement(ItemElement, item);
-            m_xml.writeEndElement();
+        m_out.number(quint32(changed.size()));
+        for (const ObjectField *field : changed) {
+            m_out.bytes(QByteArray::fromRawData(field->name, qsizetype(qstrlen(field->name))));
+            m_out.texts(field->read(object));
         }
+
+        m_out.number(quint32(object.PermissionTemplate.size()));
         for (const auto &line : object.PermissionTemplate)
-            writeLine(m_xml, *line);
+            writeLine(m_out, *line);
+        m_out.number(quint32(object.AccessEntries.size()));
         for (const auto &entry : object.AccessEntries) {
-            m_xml.writeStartElement(EntryElement);
-            m_xml.writeAttribute(QStringLiteral("principal"), entry->PrincipalId);
+            m_out.text(entry->PrincipalId);
+            m_out.number(quint32(entry->Permissions.size()));
             for (const auto &line : entry->Permissions)
-                writeLine(m_xml, *line);
-            m_xml.writeEndElement();
+                writeLine(m_out, *line);
         }
-        if (const auto *user = dynamic_cast<const TADSUser *>(&object)) {
-            for (const auto &certificate : user->Certificates) {
-                m_xml.writeStartElement(CertificateElement);
-                m_xml.writeAttribute(QStringLiteral("id"), certificate->Id);
-                m_xml.writeAttribute(QStringLiteral("Name"), certificate->Name);
-                m_xml.writeAttribute(QStringLiteral("IssuedBy"), certificate->IssuedBy);
-                m_xml.writeAttribute(QStringLiteral("IssuedTo"), certificate->IssuedTo);
-                m_xml.writeAttribute(QStringLiteral("IntendedPurposes"), certificate->IntendedPurposes);
-                m_xml.writeAttribute(QStringLiteral("Location"), certificate->Location);
-                m_xml.writeAttribute(QStringLiteral("ExpirationDate"), certificate->ExpirationDate);
-                m_xml.writeEndElement();
+        const auto *user = dynamic_cast<const TADSUser *>(&object);
+        m_out.number(quint32(user ? user->Certificates.size() : 0));
+        if (user) {
+            for (const auto &c : user->Certificates) {
+                for (const QString *text : std::initializer_list<const QString *>{&c->Id, &c->Name, &c->IssuedBy, &c->IssuedTo, &c->IntendedPurposes, &c->Location, &c->ExpirationDate})
+                    m_out.text(*text);
             }
         }
+        m_out.number(quint32(object.Children.size()));
         for (const TBaseADSObject *child : object.Children)
             this->object(*child);
-        m_xml.writeEndElement();
     }
 
 private:
@@ -103,38 +100,26 @@ private:
         return *made;
     }
 
-    QXmlStreamWriter &m_xml;
+    ByteWriter &m_out;
     std::map<const ObjectClass *, std::unique_ptr<TBaseADSObject>> m_prototypes;
 };
 
 class Reader
 {
 public:
-    Reader(const QByteArray &bytes, Directory &directory) : m_xml(bytes), m_directory(directory) {}
+    Reader(ByteReader &in, Directory &directory) : m_in(in), m_directory(directory) {}
 
-    DirectoryFile::Problem read(const QString &labId, QString *error)
+    /** Reads the tree of that many objects under the directory's root; false when the stream is damaged. */
+    bool tree(quint32 objects)
     {
-        if (!m_xml.readNextStartElement() || m_xml.name() != RootElement)
-            return fail(DirectoryFile::Problem::Unreadable, QStringLiteral("it is not a saved lab"), error);
-        bool numeric = false;
-        const int version = m_xml.attributes().value(QStringLiteral("version")).toInt(&numeric);
-        if (!numeric || version < 1)
-            return fail(DirectoryFile::Problem::Unreadable, QStringLiteral("it has no version"), error);
-        if (version > DirectoryFile::Version)
-            return fail(DirectoryFile::Problem::Newer, QStringLiteral("a newer version of the lab saved it"), error);
-        if (m_xml.attributes().value(QStringLiteral("lab")) != labId)
-            return fail(DirectoryFile::Problem::OtherLab, QStringLiteral("it was saved for another lab"), error);
-        if (!m_xml.readNextStartElement() || m_xml.name() != ObjectElement)
-            return fail(DirectoryFile::Problem::Unreadable, QStringLiteral("it holds no directory"), error);
-        if (!readObject(nullptr)) {
-            const QString reason = m_xml.hasError() ? m_xml.errorString() : m_problem;
-            return fail(DirectoryFile::Problem::Unreadable, QStringLiteral("line %1: %2").arg(m_xml.lineNumber()).arg(reason), error);
-        }
+        m_byId.reserve(qsizetype(std::min<quint32>(objects, 1u << 20)));
+        if (!object(nullptr))
+            return false;
         // References to other objects are set once every object exists.
         const ObjectField::Resolve resolve = [this](const QString &id) { return m_byId.value(id); };
         for (const Deferred &deferred : m_deferred)
             deferred.field->write(*deferred.object, deferred.texts, resolve);
-        return DirectoryFile::Problem::None;
+        return true;
     }
 
 private:
@@ -145,134 +130,102 @@ private:
         QStringList texts;
     };
 
-    static DirectoryFile::Problem fail(DirectoryFile::Problem problem, const QString &reason, QString *error)
+    bool ok() const { return m_in.ok(); }
+
+    /** The class's field of that name; each name is looked up once per class. */
+    const ObjectField *fieldNamed(const ObjectClass &type, const TBaseADSObject &object, const QByteArray &name)
     {
-        if (error)
-            *error = reason;
-        return problem;
+        auto &fields = m_fields[&type];
+        auto found = fields.constFind(name);
+        if (found == fields.cend())
+            found = fields.insert(name, ObjectFields::named(object, QString::fromLatin1(name)));
+        return *found;
     }
 
-    bool refuse(const QString &problem)
+    /** Reads one object and its subtree under parent; the root's own fields when parent is nullptr. */
+    bool object(TBaseADSObject *parent)
     {
-        m_problem = problem;
-        return false;
-    }
-
-    /** Reads the object element the reader is on, under parent (the root when parent is nullptr). */
-    bool readObject(TBaseADSObject *parent)
-    {
-        const QXmlStreamAttributes attributes = m_xml.attributes();
-        const ObjectClass *type = ObjectClasses::named(attributes.value(QStringLiteral("class")).toString());
-        const QString id = attributes.value(QStringLiteral("id")).toString();
-        if (!type || (parent && id.isEmpty()))
-            return refuse(QStringLiteral("an object of an unknown class or without identity"));
+        const QByteArray className = m_in.bytes();
+        const QString id = m_in.text();
+        const ObjectClass *type = ObjectClasses::named(QString::fromLatin1(className));
+        if (!ok() || !type || (parent && id.isEmpty()))
+            return false;
         TBaseADSObject *object = m_directory.Root();
         if (parent) {
             const RestoredIdentity identity(id);
             object = m_directory.AddChild(parent, type->make());
-        }
-        if (parent)
             m_byId.insert(id, object);
-        const auto &fields = ObjectFields::of(*object);
-        for (const QXmlStreamAttribute &attribute : attributes) {
-            if (const ObjectField *field = fieldNamed(fields, attribute.name()))
-                apply(*object, *field, {attribute.value().toString()});
         }
-        while (m_xml.readNextStartElement()) {
-            const QStringView element = m_xml.name();
-            if (element == ObjectElement) {
-                if (!readObject(object))
-                    return false;
-            } else if (element == ListElement) {
-                const ObjectField *field = fieldNamed(fields, m_xml.attributes().value(QStringLiteral("n")));
-                QStringList items;
-                while (m_xml.readNextStartElement())
-                    items.append(m_xml.readElementText());
-                if (field)
-                    apply(*object, *field, items);
-            } else if (element == LineElement) {
-                object->PermissionTemplate.push_back(readLine());
-            } else if (element == EntryElement) {
-                auto entry = std::make_unique<TAClObject>(m_xml.attributes().value(QStringLiteral("principal")).toString());
-                while (m_xml.readNextStartElement())
-                    entry->Permissions.push_back(readLine());
-                object->AccessEntries.push_back(std::move(entry));
-            } else if (element == CertificateElement) {
-                if (!readCertificate(dynamic_cast<TADSUser *>(object)))
-                    return false;
-            } else {
-                m_xml.skipCurrentElement();
+
+        const quint32 fields = m_in.number();
+        for (quint32 i = 0; i < fields && ok(); ++i) {
+            const QByteArray name = m_in.bytes();
+            const QStringList texts = m_in.texts();
+            // A field this program does not have (saved by a later one of the same version) is passed by.
+            if (const ObjectField *field = fieldNamed(*type, *object, name)) {
+                if (field->isReference())
+                    m_deferred.push_back({object, field, texts});
+                else
+                    field->write(*object, texts, {});
             }
         }
-        return !m_xml.hasError();
-    }
-
-    static const ObjectField *fieldNamed(const std::vector<const ObjectField *> &fields, QStringView name)
-    {
-        for (const ObjectField *field : fields) {
-            if (name == QLatin1String(field->name))
-                return field;
+        const quint32 lines = m_in.number();
+        for (quint32 i = 0; i < lines && ok(); ++i)
+            object->PermissionTemplate.push_back(readLine(m_in));
+        const quint32 entries = m_in.number();
+        for (quint32 i = 0; i < entries && ok(); ++i) {
+            auto entry = std::make_unique<TAClObject>(m_in.text());
+            const quint32 count = m_in.number();
+            for (quint32 j = 0; j < count && ok(); ++j)
+                entry->Permissions.push_back(readLine(m_in));
+            object->AccessEntries.push_back(std::move(entry));
         }
-        return nullptr;
+        const quint32 certificates = m_in.number();
+        auto *user = dynamic_cast<TADSUser *>(object);
+        if (certificates && !user)
+            return false;
+        for (quint32 i = 0; i < certificates && ok(); ++i) {
+            const RestoredIdentity identity(m_in.text());
+            auto c = std::make_unique<TCertificateFile>();
+            for (QString *text : {&c->Name, &c->IssuedBy, &c->IssuedTo, &c->IntendedPurposes, &c->Location, &c->ExpirationDate})
+                *text = m_in.text();
+            user->Certificates.push_back(std::move(c));
+        }
+        const quint32 children = m_in.number();
+        for (quint32 i = 0; i < children && ok(); ++i) {
+            if (!this->object(object))
+                return false;
+        }
+        return ok();
     }
 
-    void apply(TBaseADSObject &object, const ObjectField &field, const QStringList &texts)
-    {
-        if (field.isReference())
-            m_deferred.push_back({&object, &field, texts});
-        else
-            field.write(object, texts, {});
-    }
-
-    std::unique_ptr<TPermission> readLine()
-    {
-        const QXmlStreamAttributes a = m_xml.attributes();
-        auto line = std::make_unique<TPermission>(a.value(QStringLiteral("name")).toString(), a.value(QStringLiteral("deny")) == u'1',
-                                                  a.value(QStringLiteral("allow")) == u'1');
-        line->FullControl = a.value(QStringLiteral("full")) == u'1';
-        m_xml.skipCurrentElement();
-        return line;
-    }
-
-    bool readCertificate(TADSUser *user)
-    {
-        if (!user)
-            return refuse(QStringLiteral("a certificate outside a user"));
-        const QXmlStreamAttributes a = m_xml.attributes();
-        const RestoredIdentity identity(a.value(QStringLiteral("id")).toString());
-        auto certificate = std::make_unique<TCertificateFile>();
-        certificate->Name = a.value(QStringLiteral("Name")).toString();
-        certificate->IssuedBy = a.value(QStringLiteral("IssuedBy")).toString();
-        certificate->IssuedTo = a.value(QStringLiteral("IssuedTo")).toString();
-        certificate->IntendedPurposes = a.value(QStringLiteral("IntendedPurposes")).toString();
-        certificate->Location = a.value(QStringLiteral("Location")).toString();
-        certificate->ExpirationDate = a.value(QStringLiteral("ExpirationDate")).toString();
-        user->Certificates.push_back(std::move(certificate));
-        m_xml.skipCurrentElement();
-        return true;
-    }
-
-    QXmlStreamReader m_xml;
+    ByteReader &m_in;
     Directory &m_directory;
     QHash<QString, TBaseADSObject *> m_byId;
     std::vector<Deferred> m_deferred;
-    QString m_problem;
+    std::map<const ObjectClass *, QHash<QByteArray, const ObjectField *>> m_fields;
 };
+
+DirectoryFile::Problem fail(DirectoryFile::Problem problem, const QString &reason, QString *error)
+{
+    if (error)
+        *error = reason;
+    return problem;
+}
 
 } // namespace
 
 QByteArray DirectoryFile::write(const Directory &directory, const QString &labId)
 {
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.writeStartDocument();
-    xml.writeStartElement(RootElement);
-    xml.writeAttribute(QStringLiteral("version"), QString::number(Version));
-    xml.writeAttribute(QStringLiteral("lab"), labId);
-    Writer(xml).object(*directory.Root());
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return bytes;
+    ByteWriter out;
+    std::size_t objects = 0;
+    VisitPreOrder(directory.Root(), [&](const TBaseADSObject *) { return ++objects; });
+    out.bytes(QByteArray(Mark));
+    out.number(quint32(Version));
+    out.text(labId);
+    out.number(quint32(objects));
+    Writer(out).object(*directory.Root());
+    return out.result();
 }
 
 void DirectoryFile::DetachTree(Directory &directory)
@@ -283,7 +236,22 @@ void DirectoryFile::DetachTree(Directory &directory)
 
 DirectoryFile::Problem DirectoryFile::read(const QByteArray &bytes, const QString &labId, Directory &into, QString *error)
 {
-    return Reader(bytes, into).read(labId, error);
+    ByteReader in(bytes);
+    const QByteArray mark = in.bytes();
+    const quint32 version = in.number();
+    const QString savedFor = in.text();
+    if (!in.ok() || mark != Mark || version < 1)
+        return fail(Problem::Unreadable, QStringLiteral("it is not a saved lab"), error);
+    if (version > quint32(Version))
+        return fail(Problem::Newer, QStringLiteral("a newer version of the lab saved it"), error);
+    if (savedFor != labId)
+        return fail(Problem::OtherLab, QStringLiteral("it was saved for another lab"), error);
+    const quint32 objects = in.number();
+    if (!Reader(in, into).tree(objects))
+        return fail(Problem::Unreadable, QStringLiteral("it is damaged"), error);
+    if (!in.atEnd())
+        return fail(Problem::Unreadable, QStringLiteral("it holds more than one directory"), error);
+    return Problem::None;
 }
 
 } // namespace adsconsole

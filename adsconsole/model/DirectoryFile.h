@@ -8,12 +8,13 @@ namespace adsconsole {
 class Directory;
 
 /**
- * A directory as a learner left it, saved for one lab: an XML document
- * holding the format's version, the lab's id and the whole tree with every
- * object's identity, class, the fields that differ from a new object of its
- * class, its security lines and a user's certificates. References between
- * objects keep their ids, so a read-back directory resolves them as before.
- * A user's password is not saved.
+ * A directory as a learner left it, saved for one lab: binary (ByteWriter)
+ * holding a mark, the format's version, the lab's id, its number of objects and the
+ * whole tree in pre-order, with every object's class, identity, the fields
+ * that differ from a new object of its class (by name, as texts), its
+ * security lines, a user's certificates and its number of children.
+ * References between objects keep their ids, so a read-back directory
+ * resolves them as before. A user's password is not saved.
  */
 namespace DirectoryFile {
 

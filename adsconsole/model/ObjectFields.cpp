@@ -1,5 +1,7 @@
 #include "model/ObjectFields.h"
 
+#include "model/LocalTimes.h"
+
 #include "model/TADSComputer.h"
 #include "model/TADSGroup.h"
 #include "model/TADSGroupPolicy.h"
@@ -54,13 +56,13 @@ struct Codec<int>
 template<>
 struct Codec<QDateTime>
 {
-    static QStringList read(const QDateTime &value) { return {QString::number(value.toMSecsSinceEpoch())}; }
+    static QStringList read(const QDateTime &value) { return {QString::number(LocalTimes::toUtcMs(value))}; }
     static void write(QDateTime &value, const QStringList &texts, const ObjectField::Resolve &)
     {
         bool ok = false;
         const qint64 ms = texts.value(0).toLongLong(&ok);
         if (ok)
-            value = QDateTime::fromMSecsSinceEpoch(ms);
+            value = LocalTimes::fromUtcMs(ms);
     }
 };
 

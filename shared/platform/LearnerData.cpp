@@ -21,7 +21,7 @@ QString path(const QString &relativePath)
 QString labStateFile(const QString &labId)
 {
     // The id comes from the catalogue through two programs: made safe, it names a file of the folder and nothing else.
-    return path(QStringLiteral("labstates/") + QString::fromLatin1(QUrl::toPercentEncoding(labId)) + QStringLiteral(".xml"));
+    return path(QStringLiteral("labstates/") + QString::fromLatin1(QUrl::toPercentEncoding(labId)) + QStringLiteral(".labstate"));
 }
 
 } // namespace LearnerData

@@ -21,7 +21,7 @@ QString folder();
 QString path(const QString &relativePath);
 
 /**
- * Where the console keeps a lab's saved directory: "labstates/<lab id>.xml",
+ * Where the console keeps a lab's saved directory: "labstates/<lab id>.labstate",
  * the id percent-encoded so that it can name only a file of that folder.
  */
 QString labStateFile(const QString &labId);

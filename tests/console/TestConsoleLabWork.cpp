@@ -8,7 +8,9 @@
 #include "console/ConsoleLabWork.h"
 #include "console/ConsoleServer.h"
 #include "console/TMainForm.h"
+#include "model/ByteWriter.h"
 #include "model/Directory.h"
+#include "model/DirectoryFile.h"
 #include "model/ObjectPath.h"
 #include "model/SavedLab.h"
 #include "model/TADSSite.h"
@@ -174,10 +176,13 @@ void TestConsoleLabWork::anUnreadableSaveIsToldOnceAndKeptAside()
 {
     const QString file = LearnerData::labStateFile(QStringLiteral("newsite"));
     QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-    QFile damaged(file);
-    QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write("<labstate version=\"7\" lab=\"newsite\"/>");
-    damaged.close();
+    ByteWriter newer;
+    newer.bytes("VANTREL-LABSTATE");
+    newer.number(DirectoryFile::Version + 1);
+    newer.text(QStringLiteral("newsite"));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(newer.result()) == newer.result().size());
+    saved.close();
 
     std::unique_ptr<ChildProgram> client = connectClient();
     QVERIFY(client);
@@ -187,7 +192,7 @@ void TestConsoleLabWork::anUnreadableSaveIsToldOnceAndKeptAside()
     QCOMPARE(m_answers->shown().first().kind, MessageKind::Information);
     QVERIFY2(m_answers->shown().first().text.contains(QStringLiteral("newer version")), qPrintable(m_answers->shown().first().text));
     QVERIFY(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Default-First-Site-Name")));
-    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("newsite.xml.unreadable-*")}).size(), 1);
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("newsite.labstate.unreadable-*")}).size(), 1);
 }
 
 void TestConsoleLabWork::aForeignPeerIsRefused()

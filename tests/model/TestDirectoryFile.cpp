@@ -3,6 +3,7 @@
 // cut short by a kill leaving the previous state whole.
 #include "LabDirectoryFixture.h"
 
+#include "model/ByteWriter.h"
 #include "model/DirectoryFile.h"
 #include "model/SavedLab.h"
 #include "model/TADSGroupPolicy.h"
@@ -125,13 +126,17 @@ void TestDirectoryFile::problems_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("problem");
     const QByteArray good = DirectoryFile::write(LabDirectory().directory, LabId);
-    QTest::newRow("not XML") << QByteArray("\x01\x02 garbage") << int(DirectoryFile::Problem::Unreadable);
+    ByteWriter newer;
+    newer.bytes("VANTREL-LABSTATE");
+    newer.number(DirectoryFile::Version + 1);
+    newer.text(LabId);
+    QTest::newRow("not a saved lab") << QByteArray("\x01\x02 garbage") << int(DirectoryFile::Problem::Unreadable);
     QTest::newRow("cut short") << good.left(good.size() / 2) << int(DirectoryFile::Problem::Unreadable);
+    QTest::newRow("with more after it") << good + "more" << int(DirectoryFile::Problem::Unreadable);
     QTest::newRow("another document") << QByteArray("<root/>") << int(DirectoryFile::Problem::Unreadable);
-    QTest::newRow("from a newer version") << QByteArray(good).replace("version=\"1\"", "version=\"2\"") << int(DirectoryFile::Problem::Newer);
-    QTest::newRow("for another lab") << QByteArray(good).replace("lab=\"newsite\"", "lab=\"newsubnet\"") << int(DirectoryFile::Problem::OtherLab);
-    QTest::newRow("an unknown class") << QByteArray(good).replace("class=\"TADSSubnet\"", "class=\"TADSRouter\"").replace("class=\"TADSSite\"", "class=\"TADSRouter\"")
-                                      << int(DirectoryFile::Problem::Unreadable);
+    QTest::newRow("from a newer version") << newer.result() << int(DirectoryFile::Problem::Newer);
+    QTest::newRow("for another lab") << DirectoryFile::write(LabDirectory().directory, "newsubnet") << int(DirectoryFile::Problem::OtherLab);
+    QTest::newRow("an unknown class") << QByteArray(good).replace("TADSSubnet", "TADSRouter") << int(DirectoryFile::Problem::Unreadable);
 }
 
 void TestDirectoryFile::problems()
@@ -163,14 +168,14 @@ void TestDirectoryFile::anUnreadableSaveIsKeptAsideAndTheLabStartsSeeded()
 
     QFile file(saved.filePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("<labstate version=\"1\" lab=\"newsite\"><o class=");
+    file.write(DirectoryFile::write(lab.directory, LabId).left(300));
     file.close();
     Directory again;
     QString message;
     QCOMPARE(saved.restore(again, &message), SavedLab::Outcome::SetAside);
     QVERIFY2(message.contains("could not be read"), qPrintable(message));
     // Kept, not deleted: the learner is told once, and the next start finds nothing.
-    const QStringList aside = QDir(QFileInfo(saved.filePath()).absolutePath()).entryList({"newsite.xml.unreadable-*"});
+    const QStringList aside = QDir(QFileInfo(saved.filePath()).absolutePath()).entryList({"newsite.labstate.unreadable-*"});
     QCOMPARE(aside.size(), 1);
     QVERIFY(message.contains(aside.first()));
     Directory third;
