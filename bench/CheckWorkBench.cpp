@@ -18,6 +18,7 @@
 #include "model/TADSSubnet.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/FirstPaintProbe.h"
+#include "platform/LearnerData.h"
 #include "platform/Settings.h"
 #include "support/PrivateBus.h"
 
@@ -27,11 +28,14 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace vantrel;
@@ -118,8 +122,8 @@ struct Lab
         lab.Id = QStringLiteral("lab");
         form = std::make_unique<labnavigator::TLabNavForm>(
             labnavigator::LabWindowContext{folder.path() + u'/', SettingsStore(folder.filePath(QStringLiteral("s.ini"))), nullptr, nullptr, {}});
+        // Not shown: the page beside the buttons needs the browser, which this measure leaves out.
         form->LoadLab(&course, &topic, &lab);
-        form->show();
         return form->goals().size() == 20;
     }
 
@@ -145,6 +149,22 @@ struct Lab
 
 Lab *lab = nullptr;
 
+/** When the console last saved the lab. */
+QDateTime savedAt()
+{
+    return QFileInfo(LearnerData::labStateFile(QStringLiteral("lab"))).lastModified();
+}
+
+/**
+ * Waits until the console has saved the lab after a check, which it does
+ * once the answer is on its way: the next check starts on an idle console,
+ * as a learner's would.
+ */
+bool waitForSaveAfter(const QDateTime &before)
+{
+    return QTest::qWaitFor([&] { return savedAt() != before; }, 10000);
+}
+
 /** Shows the dialog as the check does, and returns once it has painted; the time it took, in ns. */
 long long showUntilPainted(QDialog &dialog, const std::function<void()> &start)
 {
@@ -161,16 +181,15 @@ void CheckMyWorkToPaintedResult(benchmark::State &state)
     QPushButton *check = lab->form->findChild<QPushButton *>(QStringLiteral("CheckBut"));
     labnavigator::CheckWorkDlg *results = lab->form->checkWorkDlg();
     for (auto _ : state) {
+        const QDateTime before = savedAt();
         const long long ns = showUntilPainted(*results, [check] { check->click(); });
         if (!ns || results->goalList()->count() != 20) {
             state.SkipWithError("The check did not show 20 results");
             return;
         }
         state.SetIterationTime(double(ns) / 1e9);
-        // The console saves the lab after answering; the next check starts once it is idle again.
-        const QDBusMessage idle = QDBusMessage::createMethodCall(SimClasses::adsConsole().busName(), QStringLiteral("/"),
-                                                                 QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
-        QDBusConnection::sessionBus().call(idle);
+        if (!waitForSaveAfter(before))
+            state.SkipWithError("The console did not save the lab after the check");
     }
 }
 
@@ -194,8 +213,22 @@ void MinimalRoundTripAndPaintedList(benchmark::State &state)
     }
 }
 
+/** The check's two calls alone: the desktop's CheckWork, which asks the console's. */
+void CheckWorkCall(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QDateTime before = savedAt();
+        const long long start = MonotonicNs();
+        const GoalResults results = lab->form->desktopClient()->CheckWork(lab->form->goals());
+        state.SetIterationTime(double(MonotonicNs() - start) / 1e9);
+        if (results.size() != 20 || !waitForSaveAfter(before))
+            state.SkipWithError("The check did not answer 20 results and save the lab");
+    }
+}
+
 } // namespace
 
+BENCHMARK(CheckWorkCall)->UseManualTime()->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckMyWorkToPaintedResult)->UseManualTime()->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MinimalRoundTripAndPaintedList)->UseManualTime()->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
@@ -219,7 +252,10 @@ int main(int argc, char **argv)
         return 1;
     lab = &made;
     // The console reads the saved lab when the desktop names it; the first check waits for that.
+    const QDateTime before = savedAt();
     made.form->desktopClient()->CheckWork(made.form->goals());
+    if (!waitForSaveAfter(before))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     made.form.reset();

@@ -4,6 +4,7 @@
 // Goal: each under 50 ms.
 #include "model/Directory.h"
 #include "model/DirectorySeeder.h"
+#include "model/GoalEvaluator.h"
 #include "model/ObjectPath.h"
 #include "model/SavedLab.h"
 #include "model/TADSSite.h"
@@ -69,8 +70,26 @@ void ReadLab(benchmark::State &state)
     }
 }
 
+void JudgeTwentyGoals(benchmark::State &state)
+{
+    Directory directory;
+    fill(directory);
+    const QString sites = QStringLiteral("Active Directory Sites and Services/Sites");
+    vantrel::LabGoals goals;
+    for (int i = 0; i < 20; ++i) {
+        const int n = 9000 + i * 40;
+        const QString subnet = sites + QStringLiteral("/Subnets/10.%1.%2.0/24").arg(n / 256).arg(n % 256);
+        const vantrel::LabGoal::Kind kinds[] = {vantrel::LabGoal::Kind::Exists, vantrel::LabGoal::Kind::Field};
+        goals.append({kinds[i % 2], subnet, i % 2 ? QString() : QStringLiteral("TADSSubnet"), i % 2 ? QStringLiteral("Site") : QString(),
+                      QStringLiteral("Lyon")});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GoalEvaluator(directory).judge(goals));
+}
+
 } // namespace
 
+BENCHMARK(JudgeTwentyGoals)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveLab)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ReadLab)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 

@@ -10,7 +10,9 @@ TBaseADSObject *ObjectAtPath(const TBaseADSObject *top, QStringView path)
         return nullptr;
     for (TBaseADSObject *child : top->Children) {
         const qsizetype length = child->Name.size();
-        if (path.size() < length || QStringView(child->Name).compare(path.left(length), Qt::CaseInsensitive) != 0)
+        // The name must end where the path or one of its names ends: most children are ruled out unread.
+        if (path.size() < length || (path.size() > length && path.at(length) != u'/')
+            || QStringView(child->Name).compare(path.left(length), Qt::CaseInsensitive) != 0)
             continue;
         if (path.size() == length)
             return child;
