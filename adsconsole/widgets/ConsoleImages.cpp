@@ -121,7 +121,17 @@ QIcon objectIcon(int imageIndex, int selectedImageIndex)
 
 QIcon toolIcon(const QString &name)
 {
-    return QIcon(new SvgIconEngine(QStringLiteral(":/console/images/tool-%1.svg").arg(name)));
+    return picture(QStringLiteral("tool-") + name);
+}
+
+QIcon picture(const QString &name)
+{
+    return QIcon(new SvgIconEngine(QStringLiteral(":/console/images/%1.svg").arg(name)));
+}
+
+QIcon groupPolicyListIcon(int imageIndex)
+{
+    return imageIndex == GroupPolicyImage ? picture(QStringLiteral("grouppolicy")) : objectIcon(imageIndex);
 }
 
 } // namespace ConsoleImages
