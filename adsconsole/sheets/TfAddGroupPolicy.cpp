@@ -177,10 +177,9 @@ void TfAddGroupPolicy::rowChosen()
     m_chosen = rows.isEmpty() ? nullptr : dynamic_cast<TADSGroupPolicy *>(objectOf(rows.first()->data(0, ObjectRole)));
 }
 
-void TfAddGroupPolicy::rowActivated()
+void TfAddGroupPolicy::rowActivated(QTreeWidgetItem *row)
 {
-    const QList<QTreeWidgetItem *> rows = m_ui->lvObjects->selectedItems();
-    auto *unit = rows.isEmpty() ? nullptr : dynamic_cast<TADSOrgUnit *>(objectOf(rows.first()->data(0, ObjectRole)));
+    auto *unit = row ? dynamic_cast<TADSOrgUnit *>(objectOf(row->data(0, ObjectRole))) : nullptr;
     if (!unit || m_ui->tcScope->currentIndex() != DomainsAndUnits)
         return;
     m_scope = unit;

@@ -6,6 +6,8 @@
 
 namespace Ui { class TfAddGroupPolicy; }
 
+class QTreeWidgetItem;
+
 namespace adsconsole {
 
 class TADSGroupPolicy;
@@ -42,7 +44,7 @@ private:
     void lookInChosen();
     void addRow(TBaseADSObject *object, int image);
     void rowChosen();
-    void rowActivated();
+    void rowActivated(QTreeWidgetItem *row);
     void okPressed();
 
     std::unique_ptr<Ui::TfAddGroupPolicy> m_ui;
