@@ -58,7 +58,17 @@ QIcon objectIcon(int imageIndex, int selectedImageIndex)
 
 QIcon toolIcon(const QString &name)
 {
-    return vantrel::RenderedIcon(QStringLiteral(":/console/images/tool-") + name);
+    return picture(QStringLiteral("tool-") + name);
+}
+
+QIcon picture(const QString &name)
+{
+    return vantrel::RenderedIcon(QStringLiteral(":/console/images/") + name);
+}
+
+QIcon groupPolicyListIcon(int imageIndex)
+{
+    return imageIndex == GroupPolicyImage ? picture(QStringLiteral("grouppolicy")) : objectIcon(imageIndex);
 }
 
 } // namespace ConsoleImages

@@ -32,6 +32,16 @@ QIcon objectIcon(int imageIndex, int selectedImageIndex = -1);
 /** A toolbar picture by its file name without extension, such as "properties". */
 QIcon toolIcon(const QString &name);
 
+/** A picture of its own by its file name without extension ("grouppolicy", "checkmark", "settings-owner"). */
+QIcon picture(const QString &name);
+
+/**
+ * The Group Policy windows' image list: the object pictures, except that 11
+ * is the Group Policy object (no contact is ever listed there).
+ */
+QIcon groupPolicyListIcon(int imageIndex);
+constexpr int GroupPolicyImage = 11;
+
 /** The resource path of the renderings behind an image index, without "@<scale>x.png". */
 QString objectImagePath(int imageIndex);
 

@@ -145,9 +145,9 @@ void TestOtherSheets::pagesTitleApplyAndReadability_data()
                               << true << true;
     QTest::newRow("printer") << "printer" << QStringList{"General", "Managed By", "Object", "Security"} << false << true;
     QTest::newRow("shared folder") << "shared folder" << QStringList{"General", "Managed By", "Object", "Security"} << true << true;
-    QTest::newRow("domain") << "domain" << QStringList{"General", "Managed By", "Object", "Security"} << true << false;
+    QTest::newRow("domain") << "domain" << QStringList{"General", "Managed By", "Object", "Security", "Group Policy"} << true << false;
     QTest::newRow("container") << "container" << QStringList{"General", "Object", "Security"} << true << true;
-    QTest::newRow("organizational unit") << "organizational unit" << QStringList{"General", "Managed By", "Object", "Security"}
+    QTest::newRow("organizational unit") << "organizational unit" << QStringList{"General", "Managed By", "Object", "Security", "Group Policy"}
                                          << false << false;
 }
 
