@@ -343,7 +343,7 @@ void TLabNavForm::CheckButClick()
     }
     const bool allMet = std::all_of(results.cbegin(), results.cend(), [](const vantrel::GoalResult &r) { return r.passed; });
     QString error;
-    const NotesStore store(vantrel::AppDir::resolve(QStringLiteral("UserDATA/VantrelUserNotes.xml"), m_context.appDir));
+    const NotesStore store(LearnerFiles(m_context.appDir).notesFile());
     if (store.SetChecked(m_currentLab->Id, allMet, &error))
         refreshLabMarks();
     else
@@ -364,7 +364,7 @@ void TLabNavForm::ResetButClick()
         return;
     }
     QString error;
-    const NotesStore store(vantrel::AppDir::resolve(QStringLiteral("UserDATA/VantrelUserNotes.xml"), m_context.appDir));
+    const NotesStore store(LearnerFiles(m_context.appDir).notesFile());
     if (store.SetChecked(m_currentLab->Id, false, &error))
         refreshLabMarks();
     else
