@@ -84,42 +84,24 @@ public:
 /** The yardstick: the same Group Policy page, loaded, under one tab and the three buttons of a sheet. */
 void openPlainSheet(QWidget *parent, QSize size, TBaseADSObject *unit)
 {
-    QDialog dialog(parent);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *tabs = new QTabWidget(&dialog);
     auto *page = new TfGroupPolicyFrame;
     page->load(*unit);
-    tabs->addTab(page, QStringLiteral("Group Policy"));
-    layout->addWidget(tabs);
-    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, &dialog));
-    dialog.resize(size);
-    dialog.exec();
+    OpenPlainSheet(parent, size, page, QStringLiteral("Group Policy"));
 }
 
 ConsoleWithUnit *console = nullptr;
 QSize sheetSize;
 
-void timeOpenings(benchmark::State &state, const std::function<void()> &open)
-{
-    for (auto _ : state) {
-        const double seconds = SecondsToPaintedDialog(open);
-        if (seconds < 0) {
-            state.SkipWithError("no dialog painted");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
-}
 
 void UnitGroupPolicyPage(benchmark::State &state)
 {
     GroupPolicyTabChooser chooser;
-    timeOpenings(state, [] { console->unitProperties(); });
+    TimeOpenings(state, [] { console->unitProperties(); });
 }
 
 void PlainSheet(benchmark::State &state)
 {
-    timeOpenings(state, [] { openPlainSheet(&console->form, sheetSize, console->unit); });
+    TimeOpenings(state, [] { openPlainSheet(&console->form, sheetSize, console->unit); });
 }
 
 } // namespace
