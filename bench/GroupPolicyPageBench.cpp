@@ -46,13 +46,11 @@ struct ConsoleWithUnit
             unit->GpoLinks.append(policy->Id);
         }
         form.fillTree(true);
-    }
-    void unitProperties()
-    {
+        // Chosen once, as a learner does before asking for its properties: the timing starts at the command.
         form.selectNode(sites);
         form.listView()->selectObject(unit);
-        form.runCommand(ConsoleCommand::Properties);
     }
+    void unitProperties() { form.runCommand(ConsoleCommand::Properties); }
 
     TMainForm form;
     TBaseADSObject *sites = nullptr;

@@ -22,6 +22,23 @@ int clampIndex(int imageIndex)
     return imageIndex < 0 || imageIndex >= ConsoleImages::Count ? 2 : imageIndex;
 }
 
+/**
+ * The icons read so far, by key, for the whole run: every view item and
+ * window shares them, so a picture's files are read once. They go with the
+ * application object, not after it.
+ */
+template<typename Key>
+QHash<Key, QIcon> &runIcons()
+{
+    static QHash<Key, QIcon> icons;
+    static const bool releaseWithApplication = [] {
+        qAddPostRoutine([] { icons.clear(); });
+        return true;
+    }();
+    Q_UNUSED(releaseWithApplication);
+    return icons;
+}
+
 } // namespace
 
 namespace ConsoleImages {
@@ -33,17 +50,9 @@ QString objectImagePath(int imageIndex)
 
 QIcon objectIcon(int imageIndex, int selectedImageIndex)
 {
-    // One icon per pair of indices for the whole run: every view item shares it and its
-    // rendered sizes. The pixmaps go with the application object, not after it.
-    static QHash<int, QIcon> icons;
-    static const bool releaseWithApplication = [] {
-        qAddPostRoutine([] { icons.clear(); });
-        return true;
-    }();
-    Q_UNUSED(releaseWithApplication);
     const int image = clampIndex(imageIndex);
     const int selected = selectedImageIndex < 0 ? image : clampIndex(selectedImageIndex);
-    QIcon &icon = icons[image * Count + selected];
+    QIcon &icon = runIcons<int>()[image * Count + selected];
     if (icon.isNull()) {
         icon = vantrel::RenderedIcon(objectImagePath(image));
         // A node with a picture of its own for the selected state shows it instead of the shaded normal one.
@@ -63,7 +72,10 @@ QIcon toolIcon(const QString &name)
 
 QIcon picture(const QString &name)
 {
-    return vantrel::RenderedIcon(QStringLiteral(":/console/images/") + name);
+    QIcon &icon = runIcons<QString>()[name];
+    if (icon.isNull())
+        icon = vantrel::RenderedIcon(QStringLiteral(":/console/images/") + name);
+    return icon;
 }
 
 QIcon groupPolicyListIcon(int imageIndex)
