@@ -7,9 +7,9 @@
 // Goal: at most 1.5 times the yardstick.
 #include "automation/SimClasses.h"
 #include "automation/TDesktopSimServer.h"
-#include "catalog/TCourse.h"
 #include "labwindow/CheckWorkDlg.h"
 #include "labwindow/TLabNavForm.h"
+#include "OneLabWindow.h"
 #include "model/Directory.h"
 #include "model/DirectorySeeder.h"
 #include "model/ObjectPath.h"
@@ -103,35 +103,10 @@ QByteArray goals()
     return xml + "</goals>";
 }
 
-struct Lab
+/** The lab window over a lab of 20 goals. */
+struct Lab : OneLabWindow
 {
-    QTemporaryDir folder;
-    labnavigator::TCourse course;
-    labnavigator::TTopic topic;
-    labnavigator::TLab lab;
-    std::unique_ptr<labnavigator::TLabNavForm> form;
-
-    bool make()
-    {
-        QDir(folder.path()).mkpath(QStringLiteral("UserDATA"));
-        const QByteArray catalogue = R"(<vantrel><courses><course><title>S</title><information>i</information><topic><title>T</title><lab id="lab"/></topic></course></courses>
-<resources><resource id="lab"><title>Lab</title><href>lab.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref>)"
-            + goals() + "</resource></resources></vantrel>";
-        if (!write(QStringLiteral("vantrel.xml"), catalogue) || !write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), "<root/>"))
-            return false;
-        lab.Id = QStringLiteral("lab");
-        form = std::make_unique<labnavigator::TLabNavForm>(
-            labnavigator::LabWindowContext{folder.path() + u'/', SettingsStore(folder.filePath(QStringLiteral("s.ini"))), nullptr, nullptr, {}});
-        // Not shown: the page beside the buttons needs the browser, which this measure leaves out.
-        form->LoadLab(&course, &topic, &lab);
-        return form->goals().size() == 20;
-    }
-
-    bool write(const QString &relative, const QByteArray &bytes) const
-    {
-        QFile file(folder.filePath(relative));
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
+    bool make() { return OneLabWindow::make(goals()) && form->goals().size() == 20; }
 
     /** Starts the simulation and opens Sites and Services from the desktop's Start menu, as a learner would. */
     bool startConsole()

@@ -15,6 +15,7 @@
 #include "sheets/TfOrganizationalProperties.h"
 #include "support/AccessibleText.h"
 #include "support/PrivateBus.h"
+#include "support/SheetTabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,19 +31,6 @@ using namespace vantrel;
 using namespace adsconsole;
 
 namespace {
-
-/** Shows the page under the tab captioned caption, building it. */
-QWidget *showTab(QWidget *sheet, const QString &caption)
-{
-    auto *pages = sheet->findChild<QTabWidget *>("PageControl");
-    for (int i = 0; i < pages->count(); ++i) {
-        if (pages->tabText(i) == caption) {
-            pages->setCurrentIndex(i);
-            return pages->widget(i);
-        }
-    }
-    return nullptr;
-}
 
 QTreeWidget *links(QWidget *page)
 {
