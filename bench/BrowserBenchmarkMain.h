@@ -15,7 +15,6 @@ inline int RunBrowserBenchmarks(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The browser's helper process cannot start its sandbox as root.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     labnavigator::SetBrowserModuleFolder(QStringLiteral(APPDIR));
     return RunBenchmarks(argc, argv);

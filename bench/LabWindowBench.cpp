@@ -10,8 +10,7 @@
 // once painted.
 #include "automation/SimClasses.h"
 #include "automation/TDesktopSimServer.h"
-#include "catalog/TCourse.h"
-#include "labwindow/TLabNavForm.h"
+#include "OneLabWindow.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/Settings.h"
 #include "support/PrivateBus.h"
@@ -33,35 +32,7 @@ namespace {
 
 const QString minimalName = QStringLiteral("org.example.MinimalPaintedServer");
 
-struct Lab
-{
-    QTemporaryDir folder;
-    labnavigator::TCourse course;
-    labnavigator::TTopic topic;
-    labnavigator::TLab lab;
-    std::unique_ptr<labnavigator::TLabNavForm> form;
-
-    bool make()
-    {
-        QDir(folder.path()).mkpath(QStringLiteral("UserDATA"));
-        if (!write(QStringLiteral("vantrel.xml"),
-                   R"(<vantrel><courses><course><title>S</title><information>i</information><topic><title>T</title><lab id="lab"/></topic></course></courses>
-<resources><resource id="lab"><title>Lab</title><href>lab.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref></resource></resources></vantrel>)")
-            || !write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), "<root/>"))
-            return false;
-        lab.Id = QStringLiteral("lab");
-        form = std::make_unique<labnavigator::TLabNavForm>(
-            labnavigator::LabWindowContext{folder.path() + u'/', SettingsStore(folder.filePath(QStringLiteral("s.ini"))), nullptr, nullptr, {}});
-        form->LoadLab(&course, &topic, &lab);
-        return true;
-    }
-
-    bool write(const QString &relative, const QByteArray &bytes) const
-    {
-        QFile file(folder.filePath(relative));
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-};
+using Lab = OneLabWindow;
 
 Lab *lab = nullptr;
 

@@ -79,40 +79,22 @@ void openPlainWizard(QWidget *parent, QSize size)
 /** The sheet's yardstick: the group's General page under a tab and the three buttons of a sheet. */
 void openPlainSheet(QWidget *parent, QSize size, TADSGroup *group)
 {
-    QDialog dialog(parent);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *tabs = new QTabWidget(&dialog);
     auto *page = new GroupGeneralPage;
     page->load(*group);
-    tabs->addTab(page, QStringLiteral("General"));
-    layout->addWidget(tabs);
-    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, &dialog));
-    dialog.resize(size);
-    dialog.exec();
+    OpenPlainSheet(parent, size, page, QStringLiteral("General"));
 }
 
 ConsoleWithGroup *console = nullptr;
 QSize wizardSize;
 QSize sheetSize;
 
-void timeOpenings(benchmark::State &state, const std::function<void()> &open)
-{
-    for (auto _ : state) {
-        const double seconds = SecondsToPaintedDialog(open);
-        if (seconds < 0) {
-            state.SkipWithError("no dialog painted");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
-}
 
-void NewUserWizard(benchmark::State &state) { timeOpenings(state, [] { console->newUser(); }); }
-void PlainWizard(benchmark::State &state) { timeOpenings(state, [] { openPlainWizard(&console->form, wizardSize); }); }
-void GroupSheet(benchmark::State &state) { timeOpenings(state, [] { console->groupProperties(); }); }
+void NewUserWizard(benchmark::State &state) { TimeOpenings(state, [] { console->newUser(); }); }
+void PlainWizard(benchmark::State &state) { TimeOpenings(state, [] { openPlainWizard(&console->form, wizardSize); }); }
+void GroupSheet(benchmark::State &state) { TimeOpenings(state, [] { console->groupProperties(); }); }
 void PlainSheet(benchmark::State &state)
 {
-    timeOpenings(state, [] { openPlainSheet(&console->form, sheetSize, console->group); });
+    TimeOpenings(state, [] { openPlainSheet(&console->form, sheetSize, console->group); });
 }
 
 } // namespace

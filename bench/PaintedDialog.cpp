@@ -4,8 +4,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QPointer>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -46,4 +51,28 @@ double SecondsToPaintedDialog(const std::function<void()> &open, QSize *size)
     if (size)
         *size = closer.size;
     return closer.paintedAt ? double(closer.paintedAt - start) / 1e9 : -1;
+}
+
+void OpenPlainSheet(QWidget *parent, QSize size, QWidget *page, const QString &caption)
+{
+    QDialog dialog(parent);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *tabs = new QTabWidget(&dialog);
+    tabs->addTab(page, caption);
+    layout->addWidget(tabs);
+    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, &dialog));
+    dialog.resize(size);
+    dialog.exec();
+}
+
+void TimeOpenings(benchmark::State &state, const std::function<void()> &open)
+{
+    for (auto _ : state) {
+        const double seconds = SecondsToPaintedDialog(open);
+        if (seconds < 0) {
+            state.SkipWithError("no dialog painted");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
 }

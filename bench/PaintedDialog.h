@@ -11,3 +11,20 @@
  * painted dialog's size.
  */
 double SecondsToPaintedDialog(const std::function<void()> &open, QSize *size = nullptr);
+
+class QString;
+class QWidget;
+
+namespace benchmark {
+class State;
+}
+
+/**
+ * The sheets' yardstick: shows modally a plain dialog of size over parent,
+ * holding page (already loaded) under one tab captioned caption, and the
+ * three buttons of a sheet.
+ */
+void OpenPlainSheet(QWidget *parent, QSize size, QWidget *page, const QString &caption);
+
+/** Times open to its painted dialog in each iteration of state; an error when no dialog paints. */
+void TimeOpenings(benchmark::State &state, const std::function<void()> &open);

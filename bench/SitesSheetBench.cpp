@@ -91,27 +91,14 @@ void openPlainSchedule()
     dialog.exec();
 }
 
-template<class Open>
-void timePaintedDialog(benchmark::State &state, Open open, const char *what)
-{
-    for (auto _ : state) {
-        const double seconds = SecondsToPaintedDialog(open);
-        if (seconds < 0) {
-            state.SkipWithError(what);
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
-}
-
 void SiteLinkSheetToFirstPaint(benchmark::State &state)
 {
-    timePaintedDialog(state, [] { console->openProperties(); }, "the site link sheet did not paint");
+    TimeOpenings(state, [] { console->openProperties(); });
 }
 
 void PlainSheetToFirstPaint(benchmark::State &state)
 {
-    timePaintedDialog(state, openPlainSheet, "the plain dialog did not paint");
+    TimeOpenings(state, openPlainSheet);
 }
 
 void ScheduleToFirstPaint(benchmark::State &state)
@@ -125,12 +112,12 @@ void ScheduleToFirstPaint(benchmark::State &state)
         return;
     }
     auto *change = sheet.findChild<QPushButton *>(QStringLiteral("btnSchedule"));
-    timePaintedDialog(state, [change] { change->click(); }, "the schedule did not paint");
+    TimeOpenings(state, [change] { change->click(); });
 }
 
 void PlainScheduleToFirstPaint(benchmark::State &state)
 {
-    timePaintedDialog(state, openPlainSchedule, "the plain dialog did not paint");
+    TimeOpenings(state, openPlainSchedule);
 }
 
 } // namespace

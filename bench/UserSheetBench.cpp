@@ -52,16 +52,9 @@ struct ConsoleWithUser
 /** The yardstick: a dialog of the given size with the user's General page under a tab and the three buttons of a sheet. */
 void openPlainDialog(QWidget *parent, QSize size, TBaseADSObject *user)
 {
-    QDialog dialog(parent);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *tabs = new QTabWidget(&dialog);
     auto *page = new UserGeneralPage;
     page->load(*user);
-    tabs->addTab(page, QStringLiteral("General"));
-    layout->addWidget(tabs);
-    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, &dialog));
-    dialog.resize(size);
-    dialog.exec();
+    OpenPlainSheet(parent, size, page, QStringLiteral("General"));
 }
 
 ConsoleWithUser *console = nullptr;
@@ -69,26 +62,12 @@ QSize sheetSize;
 
 void UserSheetToFirstPaint(benchmark::State &state)
 {
-    for (auto _ : state) {
-        const double seconds = SecondsToPaintedDialog([] { console->openProperties(); });
-        if (seconds < 0) {
-            state.SkipWithError("the user sheet did not paint");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
+    TimeOpenings(state, [] { console->openProperties(); });
 }
 
 void PlainDialogToFirstPaint(benchmark::State &state)
 {
-    for (auto _ : state) {
-        const double seconds = SecondsToPaintedDialog([] { openPlainDialog(&console->form, sheetSize, console->user); });
-        if (seconds < 0) {
-            state.SkipWithError("the plain dialog did not paint");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
+    TimeOpenings(state, [] { openPlainDialog(&console->form, sheetSize, console->user); });
 }
 
 } // namespace

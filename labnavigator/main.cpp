@@ -7,8 +7,6 @@ int main(int argc, char *argv[])
 {
     if (!vantrel::GuardedApplication::displayAvailable("labnavigator", argc, argv))
         return 1;
-    // The embedded browser shares the program's graphics context; it must be said before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     vantrel::GuardedApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel Navigator"));
     vantrel::ApplyClassicLook(application);

@@ -2,6 +2,8 @@
 
 #include "automation/SimCloseGuard.h"
 #include "automation/TCloseSimDlg.h"
+#include "automation/SimServerModule.h"
+#include "console/ConsoleLabWork.h"
 #include "console/StartupWindows.h"
 #include "console/TMainForm.h"
 
@@ -14,6 +16,7 @@ void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form)
         automation, vantrel::SimCloseHook::RemindThenSimClose,
         [&form] { return form.startupWindows().get<vantrel::TCloseSimDlg>(); }, &form);
     form.setCloseGuard([guard] { return guard->allowClose(); });
+    automation.setLabWork(new ConsoleLabWork(form, automation));
 }
 
 ConsoleServer::ConsoleServer(vantrel::SimServerModule &automation)

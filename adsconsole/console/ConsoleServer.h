@@ -14,6 +14,8 @@ class TMainForm;
  * client holds the console, every close attempt is refused, "Close
  * Simulation?" is asked when the reminder is on (the console's own
  * reminder, one of its start-time windows), and then `SimClose` is raised.
+ * The lab work interface opens labs and checks the learner's work on the
+ * window's directory (ConsoleLabWork, owned by the window).
  */
 void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form);
 

@@ -386,6 +386,10 @@ void TMainForm::tvTreeViewChange(const QModelIndex &index)
     chooseMenu(object);
     fillList(object);
     setCurrent(object);
+    // An item the refill reselected in the list is what the learner sees chosen: it becomes current,
+    // so Delete or Move never acts on the container behind it.
+    if (TBaseADSObject *kept = m_list->selectedObject())
+        makeCurrent(kept);
 }
 
 void TMainForm::tvTreeViewContextPopup(const QPoint &pos)

@@ -1,11 +1,12 @@
 #include "model/TADSGroupPolicy.h"
 
 #include "model/DefaultSecurity.h"
+#include "model/LocalTimes.h"
 
 namespace adsconsole {
 
 TADSGroupPolicy::TADSGroupPolicy()
-    : PolicyCreated(QDateTime::currentDateTime())
+    : PolicyCreated(LocalTimes::now())
     , PolicyModified(PolicyCreated)
     , UniqueName(Id)
 {

@@ -1,13 +1,14 @@
 #include "model/TADSUser.h"
 
 #include "model/DefaultSecurity.h"
+#include "model/LocalTimes.h"
 #include "model/SeededNames.h"
 
 namespace adsconsole {
 
 TADSUser::TADSUser()
     : UpnSuffix(SeededNames::FirstDomainDnsName())
-    , AccountExpires(QDateTime::currentDateTime())
+    , AccountExpires(LocalTimes::now())
 {
     SetLook(QStringLiteral("John Doe"), QStringLiteral("User"), {}, 7);
     CanModify = true;

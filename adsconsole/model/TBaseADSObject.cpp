@@ -1,11 +1,13 @@
 #include "model/TBaseADSObject.h"
 
+#include "model/LocalTimes.h"
+
 #include <QRandomGenerator>
 
 namespace adsconsole {
 
 TBaseADSObject::TBaseADSObject()
-    : Created(QDateTime::currentDateTime())
+    : Created(LocalTimes::now())
     , Modified(Created)
     , OriginalUsn(int(QRandomGenerator::global()->bounded(5000)) + 1411)
     , CurrentUsn(OriginalUsn)

@@ -1,5 +1,7 @@
 #include "model/TSimObject.h"
 
+#include "model/RestoredIdentity.h"
+
 #include <QDataStream>
 #include <QStringList>
 #include <QUuid>
@@ -7,7 +9,7 @@
 namespace adsconsole {
 
 TSimObject::TSimObject()
-    : Id(NewId())
+    : Id(RestoredIdentity::take())
 {
 }
 

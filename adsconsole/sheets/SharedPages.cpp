@@ -1,6 +1,8 @@
 #include "sheets/SharedPages.h"
 
 #include "sheets/TLOMAfMemberOfFrame.h"
+#include "sheets/TGroupPolicyAccessControlSettingsDlg.h"
+#include "sheets/TfGroupPolicyFrame.h"
 #include "sheets/TfSecurityFrame.h"
 
 namespace adsconsole::SharedPages {
@@ -23,6 +25,24 @@ SheetPage *securityWithoutInheritBox()
 {
     auto *page = new TfSecurityFrame;
     page->setInheritBoxShown(false);
+    return page;
+}
+
+SheetPage *securityOfGroupPolicy()
+{
+    auto *page = new TfSecurityFrame;
+    page->setInheritBoxShown(false);
+    page->setAdvanced([](QWidget *parent) {
+        TGroupPolicyAccessControlSettingsDlg settings(parent);
+        settings.exec();
+    });
+    return page;
+}
+
+SheetPage *groupPolicyEnablingApply()
+{
+    auto *page = new TfGroupPolicyFrame;
+    page->setButtonsEnableApply();
     return page;
 }
 

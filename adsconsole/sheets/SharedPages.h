@@ -19,6 +19,10 @@ SheetPage *memberOfWithPrimaryNote();
 SheetPage *memberOfWithoutPrimaryButton();
 /** Security without the inheritable-permissions box (domains). */
 SheetPage *securityWithoutInheritBox();
+/** Security of a Group Policy object: no inheritable-permissions box, "Ad&vanced" shows its Access Control Settings. */
+SheetPage *securityOfGroupPolicy();
+/** Group Policy whose every button enables Apply (organizational units). */
+SheetPage *groupPolicyEnablingApply();
 
 } // namespace SharedPages
 

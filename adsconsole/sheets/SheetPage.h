@@ -28,6 +28,11 @@ public:
 
 signals:
     void changed();
+    /**
+     * The page made a change the sheet's Cancel cannot take back: the sheet
+     * shows "Close" on its OK button and disables Cancel and Apply for good.
+     */
+    void cancelWithdrawn();
 };
 
 } // namespace adsconsole

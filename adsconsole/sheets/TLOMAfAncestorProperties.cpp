@@ -20,7 +20,7 @@ TLOMAfAncestorProperties::TLOMAfAncestorProperties(QWidget *parent, ApplyRule ru
 {
     m_ui->setupUi(this);
     m_ok = m_ui->buttonRow->addOk(QStringLiteral("btnOK"), vantrel::ButtonRole::Own);
-    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
+    m_cancel = m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
     connect(m_ok, &QPushButton::clicked, this, &TLOMAfAncestorProperties::okPressed);
     if (m_options.applyButton) {
         m_apply = m_ui->buttonRow->addButton(QStringLiteral("&Apply"), QStringLiteral("btnApply"), vantrel::ButtonRole::Own);
@@ -64,6 +64,7 @@ void TLOMAfAncestorProperties::setOkDefault(bool isDefault)
 
 void TLOMAfAncestorProperties::connectPage(SheetPage *page)
 {
+    connect(page, &SheetPage::cancelWithdrawn, this, &TLOMAfAncestorProperties::withdrawCancel);
     if (m_apply)
         connect(page, &SheetPage::changed, m_apply, [this] { m_apply->setEnabled(true); });
 }
@@ -128,13 +129,23 @@ void TLOMAfAncestorProperties::saveAll()
 void TLOMAfAncestorProperties::okPressed()
 {
     saveAll();
-    accept();
+    if (mayCloseAfterOk())
+        accept();
 }
 
 void TLOMAfAncestorProperties::applyPressed()
 {
     saveAll();
     if (m_rule.disabledAfterApply)
+        m_apply->setEnabled(false);
+}
+
+void TLOMAfAncestorProperties::withdrawCancel()
+{
+    m_ok->setText(QStringLiteral("Close"));
+    m_ok->setAccessibleName(QStringLiteral("Close"));
+    m_cancel->setEnabled(false);
+    if (m_apply)
         m_apply->setEnabled(false);
 }
 

@@ -74,6 +74,11 @@ public:
     QPushButton *applyButton() const { return m_apply; }
 
 protected:
+    /**
+     * Asked after OK has saved the pages; false keeps the sheet open (what
+     * was saved stays saved). Every sheet closes unless it says otherwise.
+     */
+    virtual bool mayCloseAfterOk() { return true; }
     /** Appends a tab per row, in order; each page is built when its tab is first shown. */
     void addPages(std::span<const PageRow> rows);
     /** Whether "OK" is the default button (Enter presses it); it is unless a sheet says otherwise. */
@@ -106,10 +111,12 @@ private:
     void saveAll();
     void okPressed();
     void applyPressed();
+    void withdrawCancel();
 
     std::unique_ptr<Ui::TLOMAfAncestorProperties> m_ui;
     QPushButton *m_ok = nullptr;
     QPushButton *m_apply = nullptr;
+    QPushButton *m_cancel = nullptr;
     ApplyRule m_rule;
     FrameOptions m_options;
     std::vector<PageSlot> m_pages;

@@ -3,6 +3,7 @@
 #include "sheets/DomainGeneralPage.h"
 #include "sheets/SharedPages.h"
 #include "sheets/TLOMAfObjectFrame.h"
+#include "sheets/TfGroupPolicyFrame.h"
 #include "sheets/TfManagedByFrame.h"
 
 namespace adsconsole {
@@ -17,6 +18,7 @@ const TLOMAfAncestorProperties::PageRow pages[]{
     {"Managed By", make<TfManagedByFrame>},
     {"Object", make<TLOMAfObjectFrame>},
     {"Security", SharedPages::securityWithoutInheritBox},
+    {"Group Policy", make<TfGroupPolicyFrame>},
 };
 
 } // namespace

@@ -5,8 +5,8 @@
 namespace adsconsole {
 
 /**
- * The property sheet of a domain: General, Managed By, Object and Security
- * (without the inheritable-permissions box). "&Apply" is enabled from the
+ * The property sheet of a domain: General, Managed By, Object, Security
+ * (without the inheritable-permissions box) and Group Policy. "&Apply" is enabled from the
  * opening and stays so; "OK" is not the default button.
  */
 class TLOMAfDomainProperties final : public TLOMAfAncestorProperties

@@ -18,6 +18,7 @@ const TLOMAfAncestorProperties::PageRow pages[]{
     {"Managed By", make<TfManagedByFrame>},
     {"Object", make<TLOMAfObjectFrame>},
     {"Security", make<TfSecurityFrame>},
+    {"Group Policy", SharedPages::groupPolicyEnablingApply},
 };
 
 } // namespace

@@ -6,8 +6,8 @@ namespace adsconsole {
 
 /**
  * The property sheet of an organizational unit (the Domain Controllers
- * unit included): General, Managed By, Object and Security. "&Apply" is
- * enabled at the opening and by edits of the General page, and disabled
+ * unit included): General, Managed By, Object, Security and Group Policy. "&Apply" is
+ * enabled at the opening and by edits of the General page and every Group Policy button, and disabled
  * by Apply itself; "OK" is not the default button.
  */
 class TfOrganizationalProperties final : public TLOMAfAncestorProperties

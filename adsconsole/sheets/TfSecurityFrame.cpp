@@ -69,6 +69,12 @@ void TfSecurityFrame::setInheritBoxShown(bool shown)
     m_ui->cbInherit->setVisible(shown);
 }
 
+void TfSecurityFrame::setAdvanced(std::function<void(QWidget *)> show)
+{
+    m_ui->btnAdvanced->setEnabled(true);
+    connect(m_ui->btnAdvanced, &QPushButton::clicked, this, [this, show = std::move(show)] { show(this); });
+}
+
 QTreeWidgetItem *TfSecurityFrame::addRow(const TBaseADSObject &principal, TAClObject *entry)
 {
     auto *row = new QTreeWidgetItem({PrincipalDisplayName(&principal)});

@@ -2,6 +2,7 @@
 
 #include "sheets/SheetPage.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui { class TfSecurityFrame; }
@@ -37,6 +38,8 @@ public:
 
     /** The inheritable-permissions box; the domain sheet hides it. */
     void setInheritBoxShown(bool shown);
+    /** Enables "Ad&vanced", which then runs show; disabled unless a sheet gives it something to show. */
+    void setAdvanced(std::function<void(QWidget *parent)> show);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -8,12 +8,12 @@ namespace adsconsole {
 /**
  * The console's image lists: the pictures of directory objects at the image
  * indices the model uses (0 to 22), and the toolbar pictures. Every picture is
- * one of the project's SVG files, drawn on a 16-unit grid so it is crisp at 16
- * (small list) and 32 (large list) pixels.
+ * one of the project's SVG files, drawn on a 16-unit grid and rendered by the
+ * build at 8, 16 and 32 pixels, so it is crisp in the small (16) and large
+ * (32) lists and the console loads no SVG renderer.
  *
- * Nothing is rendered until a view first paints a picture at a size; each
- * size is then rendered once and kept, so filling a view with thousands of
- * items costs no rendering at all.
+ * Each icon is read once for the whole run and shared by every view item, so
+ * filling a view with thousands of items reads no picture at all.
  */
 namespace ConsoleImages {
 
@@ -32,7 +32,17 @@ QIcon objectIcon(int imageIndex, int selectedImageIndex = -1);
 /** A toolbar picture by its file name without extension, such as "properties". */
 QIcon toolIcon(const QString &name);
 
-/** The resource path of the SVG file behind an image index. */
+/** A picture of its own by its file name without extension ("grouppolicy", "checkmark", "settings-owner"). */
+QIcon picture(const QString &name);
+
+/**
+ * The Group Policy windows' image list: the object pictures, except that 11
+ * is the Group Policy object (no contact is ever listed there).
+ */
+QIcon groupPolicyListIcon(int imageIndex);
+constexpr int GroupPolicyImage = 11;
+
+/** The resource path of the renderings behind an image index, without "@<scale>x.png". */
 QString objectImagePath(int imageIndex);
 
 } // namespace ConsoleImages

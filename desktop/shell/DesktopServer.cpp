@@ -4,6 +4,8 @@
 #include "automation/SimServerModule.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/FirstPaintProbe.h"
+#include "shell/DesktopLabWork.h"
+#include "shell/DesktopTools.h"
 #include "shell/TMainForm.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ void ServeDesktop(vantrel::SimServerModule &automation, TMainForm &form)
     auto *guard = new vantrel::SimCloseGuard(automation, vantrel::SimCloseHook::RefuseOnly, {}, &form);
     form.setCloseGuard([guard] { return guard->allowClose(); });
     automation.setBringToFront([&form] { form.BringToFront(); });
+    automation.setLabWork(new DesktopLabWork(form.tools(), &form));
     // The lab-manager hook is set while a subscribed client holds the desktop and empty otherwise.
     QObject::connect(&automation, &vantrel::SimServerModule::objectsChanged, &form, [&automation, &form] {
         if (automation.hookOwner())

@@ -42,6 +42,7 @@ void DesktopTools::open(const QString &clientClass)
         return;
     try {
         tool->Connect();
+        tellLab(*tool);
     } catch (const vantrel::SimError &failure) {
         if (failure.kind() != vantrel::SimError::Kind::NotRegistered)
             throw;
@@ -54,9 +55,25 @@ void DesktopTools::openQuietly(const QString &clientClass)
     if (vantrel::SimClient *tool = client(clientClass)) {
         try {
             tool->Connect();
+            tellLab(*tool);
         } catch (const vantrel::SimError &) {
         }
     }
+}
+
+void DesktopTools::setLab(const QString &labId)
+{
+    m_labId = labId;
+    for (vantrel::SimClient *tool : m_clients) {
+        if (tool->Connected())
+            tellLab(*tool);
+    }
+}
+
+void DesktopTools::tellLab(vantrel::SimClient &tool) const
+{
+    if (!m_labId.isEmpty() && !tool.classInfo().labWorkInterface().isEmpty())
+        tool.OpenLab(m_labId);
 }
 
 QString DesktopTools::fullVersionMessage()

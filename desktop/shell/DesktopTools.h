@@ -34,11 +34,23 @@ public:
     /** Opens the tool; any failure is ignored without a message. */
     void openQuietly(const QString &clientClass);
 
+    /**
+     * The lab the learner works on: every tool that keeps lab work is told
+     * it when it opens, and an open one at once. Throws SimError when an
+     * open tool refuses it.
+     */
+    void setLab(const QString &labId);
+    QString labId() const { return m_labId; }
+
     /** The message for a tool that this edition does not have. */
     static QString fullVersionMessage();
 
 private:
+    /** Tells a connected tool that keeps lab work the lab, when there is one. */
+    void tellLab(vantrel::SimClient &tool) const;
+
     QWidget *m_window;
+    QString m_labId;
     std::vector<vantrel::SimClient *> m_clients;
 };
 

@@ -1,16 +1,13 @@
 #include "browser/GeneratedPage.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QStringList>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace labnavigator {
 
@@ -54,24 +51,10 @@ QString GeneratedPage::withBase(const QString &text, const QString &folder)
 
 bool GeneratedPage::write(const QString &pageFile, const QString &text, QString *error)
 {
-    const QByteArray bytes = text.toUtf8();
     // The learner's folder may not be there yet when a window writes its first page.
     QDir().mkpath(QFileInfo(pageFile).absolutePath());
     // Made again at every showing, the page needs an atomic replace but no wait for the disk.
-    QTemporaryFile page(pageFile + QStringLiteral(".XXXXXX"));
-    const QFileDevice::Permissions readable = QFile::exists(pageFile)
-        ? QFile::permissions(pageFile)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (page.open() && page.write(bytes) == bytes.size() && page.flush() && page.setPermissions(readable)
-        && std::rename(QFile::encodeName(page.fileName()).constData(), QFile::encodeName(pageFile).constData()) == 0) {
-        page.setAutoRemove(false);
-        return true;
-    }
-    if (error) {
-        const QString reason = page.error() != QFileDevice::NoError ? page.errorString() : QString::fromLocal8Bit(std::strerror(errno));
-        *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(pageFile), reason);
-    }
-    return false;
+    return vantrel::AtomicFile::replace(pageFile, text.toUtf8(), error);
 }
 
 } // namespace labnavigator

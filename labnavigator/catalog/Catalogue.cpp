@@ -1,5 +1,6 @@
 #include "catalog/Catalogue.h"
 
+#include "catalog/LabGoalsReader.h"
 #include "catalog/XmlParseError.h"
 #include "catalog/XmlText.h"
 
@@ -31,7 +32,7 @@ bool Catalogue::LoadLabs(const QString &filePath)
         return false;
     }
     m_resources = IndexResources(m_document);
-    if (!readCourses()) {
+    if (!readCourses() || !checkGoals()) {
         m_courses.clear();
         return false;
     }
@@ -69,6 +70,19 @@ bool Catalogue::readCourses()
             course->Topics.push_back(std::move(topic));
         }
         m_courses.push_back(std::move(course));
+    }
+    return true;
+}
+
+bool Catalogue::checkGoals()
+{
+    // A goal this program cannot judge would make a lab look done or not done wrongly: it is reported now.
+    for (const pugi::xpath_node &found : m_document.select_nodes("//resources/resource")) {
+        QString problem;
+        if (!LabGoalsReader::read(found.node(), &problem)) {
+            m_errorText = LoadContext + QStringLiteral(" : ") + problem;
+            return false;
+        }
     }
     return true;
 }

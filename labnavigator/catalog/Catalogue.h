@@ -38,6 +38,8 @@ public:
 
 private:
     bool readCourses();
+    /** Every resource's goals are of kinds this program knows. */
+    bool checkGoals();
 
     pugi::xml_document m_document;
     IdIndex m_resources;

@@ -7,9 +7,12 @@
 #include "automation/TDesktopSimServer.h"
 #include "browser/BrowserPane.h"
 #include "browser/PageAddress.h"
+#include "automation/SimClasses.h"
 #include "catalog/Catalogue.h"
+#include "catalog/LabGoalsReader.h"
 #include "catalog/TCourse.h"
 #include "catalog/XmlText.h"
+#include "labwindow/CheckWorkDlg.h"
 #include "labwindow/TAboutBoxDlg.h"
 #include "mainwindow/NavigatorIcons.h"
 #include "mainwindow/TAnnotateDlg.h"
@@ -18,6 +21,7 @@
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogControls.h"
+#include "platform/LearnerData.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramWindows.h"
 #include "platform/Settings.h"
@@ -26,12 +30,16 @@
 #include "settings/NavigatorSettings.h"
 #include "solution/TSolutionDlg.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace labnavigator {
 
@@ -45,6 +53,9 @@ const QString ExerciseCaption = QStringLiteral("&Excercise Mode");
 const QString DesktopTarget = QStringLiteral("sims/desktop.exe");
 const QString RestartGuidedCaption = QStringLiteral("Restart Guided Simulation");
 const QString RestartDemonstrationCaption = QStringLiteral("Restart Demonstration");
+
+/** How long a reset waits for the simulation to end and keep its work before it discards it. */
+constexpr int SimulationEndWaitMs = 10000;
 
 /** The first start moves the window here, out of the way of the desktop. */
 constexpr QPoint FirstStartPosition(100, 50);
@@ -67,6 +78,8 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
     connect(m_ui->SimBut, &QPushButton::clicked, this, &TLabNavForm::SimButClick);
     connect(m_ui->GoalBut, &QPushButton::clicked, this, &TLabNavForm::GoalButClick);
     connect(m_ui->SolBut, &QPushButton::clicked, this, &TLabNavForm::SolButClick);
+    connect(m_ui->CheckBut, &QPushButton::clicked, this, &TLabNavForm::CheckButClick);
+    connect(m_ui->ResetBut, &QPushButton::clicked, this, &TLabNavForm::ResetButClick);
     connect(m_ui->CloseBut, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->SpeedButton1, &QToolButton::clicked, this, [this] { changeZoom(-1); });
     connect(m_ui->SpeedButton2, &QToolButton::clicked, this, [this] { changeZoom(+1); });
@@ -74,6 +87,7 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
     // Made once for the program's run: the reminder keeps its check box, the notes dialog its place.
     m_annotateDlg = new TAnnotateDlg(LearnerFiles(m_context.appDir).notesFile(), this);
     m_closeSimDlg = new vantrel::TCloseSimDlg(vantrel::TCloseSimDlg::Form::Desktop, this);
+    m_checkWorkDlg = new CheckWorkDlg(this);
 
     m_pane->navigate(QUrl(QStringLiteral("about:blank")));
     // Centred once; after the first start it stays where it was moved.
@@ -159,6 +173,12 @@ void TLabNavForm::LoadLab(TCourse *course, TTopic *topic, TLab *lab)
     }
     m_demoMovie = QString::fromUtf8(resource.child("solref").child("resource").text().get());
     m_ui->SolBut->setVisible(!m_demoMovie.isEmpty());
+    // The console keeps and judges the work of the labs that run the desktop.
+    const bool onDesktop = m_startTarget.compare(DesktopTarget, Qt::CaseInsensitive) == 0
+        && (m_labKind == LabKind::Simulation || m_labKind == LabKind::Other);
+    m_goals = onDesktop ? LabGoalsReader::read(resource, nullptr).value_or(vantrel::LabGoals()) : vantrel::LabGoals();
+    m_ui->CheckBut->setEnabled(!m_goals.isEmpty());
+    m_ui->ResetBut->setEnabled(onDesktop);
     ApplyZoom();
 }
 
@@ -227,6 +247,9 @@ void TLabNavForm::startDesktop()
     try {
         desktop().Connect();
         desktop().BringToFront();
+        // The console the learner opens from the desktop keeps this lab's work.
+        if (m_currentLab)
+            desktop().OpenLab(m_currentLab->Id);
     } catch (const vantrel::SimError &) {
     }
 }
@@ -288,6 +311,78 @@ void TLabNavForm::endPractice()
     if (m_closeSimDlg->ask() == vantrel::TCloseSimDlg::Answer::Yes)
         disconnect();
     accept();
+}
+
+QString TLabNavForm::startFirstText()
+{
+    return QStringLiteral("There is no work to check yet. Start the simulation, open Active Directory Sites and Services "
+                          "from the desktop's Start menu and do the lab there; then check your work.");
+}
+
+QString TLabNavForm::resetQuestion()
+{
+    return QStringLiteral("Start this lab over? The simulation closes and the work kept for this lab is discarded, "
+                          "so the lab starts afresh.");
+}
+
+void TLabNavForm::CheckButClick()
+{
+    if (!m_currentLab)
+        return;
+    vantrel::GoalResults results;
+    try {
+        if (!m_desktop || !m_desktop->Connected())
+            throw vantrel::SimError(vantrel::SimError::Kind::NotRunning, startFirstText());
+        results = m_desktop->CheckWork(m_goals);
+    } catch (const vantrel::SimError &failure) {
+        if (failure.kind() == vantrel::SimError::Kind::NotRunning)
+            vantrel::MessageService::information(this, startFirstText());
+        else
+            vantrel::MessageService::error(this, failure.text());
+        return;
+    }
+    const bool allMet = std::all_of(results.cbegin(), results.cend(), [](const vantrel::GoalResult &r) { return r.passed; });
+    QString error;
+    const NotesStore store(LearnerFiles(m_context.appDir).notesFile());
+    if (store.SetChecked(m_currentLab->Id, allMet, &error))
+        refreshLabMarks();
+    else
+        vantrel::MessageService::error(this, error);
+    m_checkWorkDlg->showResults(results);
+    vantrel::CentreOnScreen(m_checkWorkDlg);
+    m_checkWorkDlg->exec();
+}
+
+void TLabNavForm::ResetButClick()
+{
+    if (!m_currentLab || !vantrel::MessageService::confirm(this, resetQuestion()))
+        return;
+    closeSimulation();
+    QFile saved(vantrel::LearnerData::labStateFile(m_currentLab->Id));
+    if (saved.exists() && !saved.remove()) {
+        vantrel::MessageService::error(this, QStringLiteral("Cannot discard %1: %2").arg(QDir::toNativeSeparators(saved.fileName()), saved.errorString()));
+        return;
+    }
+    QString error;
+    const NotesStore store(LearnerFiles(m_context.appDir).notesFile());
+    if (store.SetChecked(m_currentLab->Id, false, &error))
+        refreshLabMarks();
+    else
+        vantrel::MessageService::error(this, error);
+}
+
+void TLabNavForm::closeSimulation()
+{
+    if (m_ui->SimBut->text() == EndCaption)
+        setCaption(m_ui->SimBut, StartCaption);
+    if (!m_desktop || !m_desktop->Connected())
+        return;
+    try {
+        m_desktop->Disconnect();
+    } catch (const vantrel::SimError &) {
+    }
+    // The console saves the lab's work as it ends: only then may the saved work be discarded.
+    vantrel::SimClient::WaitUntilEnded(vantrel::SimClasses::adsConsole(), SimulationEndWaitMs);
 }
 
 vantrel::TDesktopSimServer &TLabNavForm::desktop()

@@ -2,6 +2,7 @@
 
 #include "catalog/LabKind.h"
 #include "labwindow/LabWindowContext.h"
+#include "platform/LabGoal.h"
 
 #include <QDialog>
 
@@ -23,6 +24,7 @@ class TDesktopSimServer;
 namespace labnavigator {
 
 class BrowserPane;
+class CheckWorkDlg;
 class NotesStore;
 class TAnnotateDlg;
 struct TCourse;
@@ -64,6 +66,14 @@ public:
     vantrel::TDesktopSimServer *desktopClient() const { return m_desktop; }
     vantrel::TCloseSimDlg *closeSimDlg() const { return m_closeSimDlg; }
     TAnnotateDlg *annotateDlg() const { return m_annotateDlg; }
+    CheckWorkDlg *checkWorkDlg() const { return m_checkWorkDlg; }
+    /** The goals the current lab lists; empty when it asks for nothing the console can check. */
+    const vantrel::LabGoals &goals() const { return m_goals; }
+
+    /** The text shown when there is no simulation whose work could be checked. */
+    static QString startFirstText();
+    /** The question "&Reset Lab..." asks before anything is discarded. */
+    static QString resetQuestion();
 
 private:
     void buildPopupMenu();
@@ -79,6 +89,12 @@ private:
     void refreshLabMarks();
     void SolButClick();
     void GoalButClick();
+    /** "Check My Work": the goals judged on the console's directory, the results shown, the "Checked" mark kept. */
+    void CheckButClick();
+    /** "Reset Lab": after a confirmation, closes the simulation and discards the lab's saved directory. */
+    void ResetButClick();
+    /** Ends the desktop and waits until the console it opened has ended and so saved its work. */
+    void closeSimulation();
     void changeZoom(int step);
     void toggleAlwaysOnTop();
     void showCurrentModePage();
@@ -99,6 +115,7 @@ private:
     QAction *m_alwaysOnTop = nullptr;
     TAnnotateDlg *m_annotateDlg;
     vantrel::TCloseSimDlg *m_closeSimDlg;
+    CheckWorkDlg *m_checkWorkDlg;
     vantrel::TDesktopSimServer *m_desktop = nullptr;
 
     TLab *m_currentLab = nullptr;
@@ -110,6 +127,7 @@ private:
     QString m_shellFile;
     QString m_shellParams;
     QString m_shellDirectory;
+    vantrel::LabGoals m_goals;
     bool m_firstStart = true;
 };
 

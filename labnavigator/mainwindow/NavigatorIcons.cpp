@@ -51,11 +51,11 @@ QIcon NavigatorIcons::subjectTreeIcon(int index)
     return icons[qBound(0, index, 2)];
 }
 
-QIcon NavigatorIcons::labIcon(int kindIndex, LabMark mark)
+QIcon NavigatorIcons::labIcon(int kindIndex, LabMark mark, bool checked)
 {
-    // Nine pictures at most; a list of thousands of labs shares them.
+    // Eighteen pictures at most; a list of thousands of labs shares them.
     static QHash<int, QIcon> cache;
-    const int key = kindIndex * 10 + int(mark);
+    const int key = kindIndex * 100 + int(mark) * 10 + int(checked);
     const auto found = cache.constFind(key);
     if (found != cache.cend())
         return *found;
@@ -64,6 +64,12 @@ QIcon NavigatorIcons::labIcon(int kindIndex, LabMark mark)
     QPainter painter(&combined);
     painter.drawPixmap(0, 0, Picture(MarkPicture(mark)));
     painter.drawPixmap(Side + Gap, 0, Picture(KindPicture(kindIndex)));
+    if (checked) {
+        // A badge in the kind icon's corner keeps the picture's size, so the list's layout stays.
+        constexpr int Badge = 10;
+        painter.drawPixmap(QRect(2 * Side + Gap - Badge, Side - Badge, Badge, Badge),
+                           NavigatorIcons::picture(QStringLiteral("mark-checked"), QSize(Badge, Badge)));
+    }
     painter.end();
     return *cache.insert(key, QIcon(combined));
 }

@@ -19,8 +19,11 @@ class NavigatorIcons
 public:
     /** Subject tree: 0 collapsed subject, 1 expanded subject, 2 topic. */
     static QIcon subjectTreeIcon(int index);
-    /** Lab list: the state mark (1..3) beside the kind icon (0, 4 or 6). */
-    static QIcon labIcon(int kindIndex, LabMark mark);
+    /**
+     * Lab list: the state mark (1..3) beside the kind icon (0, 4 or 6), the
+     * kind icon with a badge when the lab's work was checked and found right.
+     */
+    static QIcon labIcon(int kindIndex, LabMark mark, bool checked = false);
     static QSize labIconSize();
     static QPixmap logo();
     /**

@@ -16,6 +16,8 @@ inline constexpr int Enabled = Qt::UserRole + 2;
 inline constexpr int ImageIndex = Qt::UserRole + 3;
 /** A lab node's state mark (1 unread, 2 partly done, 3 completed). */
 inline constexpr int StateMark = Qt::UserRole + 4;
+/** A lab node's "Checked" mark: the learner's last check of the work passed every goal. */
+inline constexpr int Checked = Qt::UserRole + 5;
 } // namespace NodeRoles
 
 enum class NodeKind { Course, Topic, Lab };

@@ -199,7 +199,7 @@ void TMainForm::ShowLabList()
         labNode->setData(0, NodeRoles::Record, quintptr(lab.get()));
         labNode->setData(0, NodeRoles::Kind, int(NodeKind::Lab));
         labNode->setData(0, NodeRoles::Enabled, lab->Enabled);
-        setStateMark(labNode, KindIndex(LabKindOf(resource)), int(LabMark::Unread));
+        setStateMark(labNode, KindIndex(LabKindOf(resource)), int(LabMark::Unread), false);
         nodes.append(labNode);
     }
     // Marked before they join the list: one change per node instead of one per value.
@@ -207,11 +207,16 @@ void TMainForm::ShowLabList()
     list->addTopLevelItems(nodes);
 }
 
-void TMainForm::setStateMark(QTreeWidgetItem *item, int kindIndex, int mark)
+void TMainForm::setStateMark(QTreeWidgetItem *item, int kindIndex, int mark, bool checked)
 {
     item->setData(0, NodeRoles::ImageIndex, kindIndex);
     item->setData(0, NodeRoles::StateMark, mark);
-    item->setIcon(0, NavigatorIcons::labIcon(kindIndex, LabMark(mark)));
+    item->setData(0, NodeRoles::Checked, checked);
+    item->setIcon(0, NavigatorIcons::labIcon(kindIndex, LabMark(mark), checked));
+    // The picture's badge, in words for the eye and for assistive technology.
+    const QString checkedText = checked ? QStringLiteral("Checked") : QString();
+    item->setToolTip(0, checkedText);
+    item->setData(0, Qt::AccessibleDescriptionRole, checkedText);
 }
 
 void TMainForm::RefreshLabMarks()
@@ -229,14 +234,15 @@ void TMainForm::applyLabMarks(const QList<QTreeWidgetItem *> &nodes)
     for (const QTreeWidgetItem *node : nodes)
         ids.append(RecordOf<TLab>(node)->Id);
     QString error;
-    const auto marks = NotesStore(notesFile()).marks(ids, &error);
-    if (!marks) {
+    const auto standings = NotesStore(notesFile()).standings(ids, &error);
+    if (!standings) {
         vantrel::MessageService::error(this, error);
         return;
     }
     for (qsizetype index = 0; index < nodes.size(); ++index) {
         QTreeWidgetItem *node = nodes[index];
-        setStateMark(node, node->data(0, NodeRoles::ImageIndex).toInt(), int((*marks)[size_t(index)]));
+        const LabStanding &standing = (*standings)[size_t(index)];
+        setStateMark(node, node->data(0, NodeRoles::ImageIndex).toInt(), int(standing.mark), standing.checked);
     }
 }
 
@@ -290,7 +296,8 @@ void TMainForm::markSelectedLab(bool completed)
         vantrel::MessageService::error(this, error);
         return;
     }
-    setStateMark(item, item->data(0, NodeRoles::ImageIndex).toInt(), int(completed ? LabMark::Completed : LabMark::Unread));
+    setStateMark(item, item->data(0, NodeRoles::ImageIndex).toInt(), int(completed ? LabMark::Completed : LabMark::Unread),
+                 item->data(0, NodeRoles::Checked).toBool());
 }
 
 void TMainForm::confirmExit()

@@ -81,7 +81,7 @@ private:
     void confirmExit();
     void showProgressReport();
     QString notesFile() const;
-    void setStateMark(QTreeWidgetItem *item, int kindIndex, int mark);
+    void setStateMark(QTreeWidgetItem *item, int kindIndex, int mark, bool checked);
     void applyLabMarks(const QList<QTreeWidgetItem *> &nodes);
 
     std::unique_ptr<Ui::TMainForm> m_ui;

@@ -45,6 +45,11 @@ LabMark MarkOf(const pugi::xml_node &annotation)
     return set == 2 ? LabMark::Completed : set == 1 ? LabMark::PartlyDone : LabMark::Unread;
 }
 
+LabStanding StandingOf(const pugi::xml_node &annotation)
+{
+    return {MarkOf(annotation), annotation && IsFlagSet(annotation.attribute(CheckedFlag))};
+}
+
 QString ReadNote(const pugi::xml_node &annotation)
 {
     QByteArray text;

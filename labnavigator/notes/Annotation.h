@@ -10,6 +10,21 @@ namespace labnavigator {
 enum class LabMark { Unread = 1, PartlyDone = 2, Completed = 3 };
 
 /**
+ * The attribute of a lab's entry set when the learner's last check of their
+ * work passed every goal: a mark of its own beside the lab's mark. A reader
+ * that knows only the entry's own attributes passes it by.
+ */
+inline constexpr char CheckedFlag[] = "checked";
+
+/** A lab's mark and whether its work was last checked and found right. */
+struct LabStanding
+{
+    LabMark mark = LabMark::Unread;
+    bool checked = false;
+    bool operator==(const LabStanding &) const = default;
+};
+
+/**
  * The lab's entry under the document element; when there is none, a new
  * entry with the id and an empty note is appended as its last child.
  */
@@ -20,6 +35,9 @@ bool IsFlagSet(const pugi::xml_attribute &flag);
 
 /** Unread without entry or flags, partly done with one flag, completed with both. */
 LabMark MarkOf(const pugi::xml_node &annotation);
+
+/** The entry's mark and its "Checked" mark; an absent entry is unread and unchecked. */
+LabStanding StandingOf(const pugi::xml_node &annotation);
 
 /**
  * The note: the entry's leading text. A note holding "]]>" is saved as

@@ -87,16 +87,40 @@ bool NotesStore::SetSolComplete(const QString &labId, bool value, QString *error
     return setFlag("solcomplete", labId, value, error);
 }
 
+bool NotesStore::SetChecked(const QString &labId, bool value, QString *error) const
+{
+    pugi::xml_document document;
+    if (!load(document, error))
+        return false;
+    // Checked again and again with the same outcome, the store is not written each time.
+    const pugi::xml_node entry = IdIndex(document, "root", "annotation").find(labId);
+    if (entry && entry.attribute(CheckedFlag) && IsFlagSet(entry.attribute(CheckedFlag)) == value)
+        return true;
+    return setFlag(CheckedFlag, labId, value, error);
+}
+
 std::optional<std::vector<LabMark>> NotesStore::marks(const QStringList &labIds, QString *error) const
+{
+    const auto found = standings(labIds, error);
+    if (!found)
+        return std::nullopt;
+    std::vector<LabMark> result;
+    result.reserve(found->size());
+    for (const LabStanding &standing : *found)
+        result.push_back(standing.mark);
+    return result;
+}
+
+std::optional<std::vector<LabStanding>> NotesStore::standings(const QStringList &labIds, QString *error) const
 {
     pugi::xml_document document;
     if (!load(document, error))
         return std::nullopt;
     const IdIndex entries(document, "root", "annotation");
-    std::vector<LabMark> result;
+    std::vector<LabStanding> result;
     result.reserve(size_t(labIds.size()));
     for (const QString &id : labIds)
-        result.push_back(MarkOf(entries.find(id)));
+        result.push_back(StandingOf(entries.find(id)));
     return result;
 }
 

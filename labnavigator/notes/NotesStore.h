@@ -39,8 +39,13 @@ public:
     /** Load, set the lab's solcomplete flag, save. */
     bool SetSolComplete(const QString &labId, bool value, QString *error) const;
 
+    /** Load, set or clear the lab's "Checked" mark, and save when that changed it. */
+    bool SetChecked(const QString &labId, bool value, QString *error) const;
+
     /** The marks of these labs, in order; nothing when the file cannot be loaded. */
     std::optional<std::vector<LabMark>> marks(const QStringList &labIds, QString *error) const;
+    /** The marks and "Checked" marks of these labs, in order; nothing when the file cannot be loaded. */
+    std::optional<std::vector<LabStanding>> standings(const QStringList &labIds, QString *error) const;
 
 private:
     bool setFlag(const char *flag, const QString &labId, bool value, QString *error) const;

@@ -49,7 +49,11 @@ QString ProgressReport::reportText(const pugi::xml_node &catalogue, const pugi::
                     r += IsFlagSet(entry.attribute("simcomplete")) ? Read : NotRead;
                     r += IsFlagSet(entry.attribute("solcomplete")) ? Read : NotRead;
                 }
-                r += QStringLiteral("<font face=\"Arial\" size=\"1\">") + title + QStringLiteral("</font></li>");
+                r += QStringLiteral("<font face=\"Arial\" size=\"1\">") + title + QStringLiteral("</font>");
+                // The "Checked" mark follows the title only where it was earned: other lines read as before.
+                if (entry && IsFlagSet(entry.attribute(CheckedFlag)))
+                    r += QStringLiteral(" <font face=\"Arial\" size=\"1\" color=\"#1F4FBF\"><b>Checked</b></font>");
+                r += QStringLiteral("</li>");
             }
             r += QStringLiteral("</ul></li>");
         }

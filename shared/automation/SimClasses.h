@@ -33,6 +33,9 @@ struct SimClassInfo
     const char *eventsInterfaceId;   ///< `ISimServerEvents`
     std::span<const SimMember> serverMembers;
     std::span<const SimMember> eventMembers;
+    /** The read-only lab work interface beside `ISimServer`; nullptr for a class without one. */
+    const char *labWorkInterfaceId = nullptr;
+    std::span<const SimMember> labWorkMembers = {};
 
     /** The type library's name, a point and the class name. */
     QString progId() const;
@@ -40,6 +43,8 @@ struct SimClassInfo
     QString busName() const;
     QString serverInterface() const;
     QString eventsInterface() const;
+    /** Empty for a class without the lab work interface. */
+    QString labWorkInterface() const;
 };
 
 namespace SimClasses {
@@ -48,6 +53,7 @@ inline constexpr char ClassName[] = "SimServer";
 inline constexpr char ClassHelp[] = "SimServer Object";
 inline constexpr char ServerInterfaceHelp[] = "Dispatch interface for SimServer Object";
 inline constexpr char EventsInterfaceHelp[] = "Events interface for SimServer Object";
+inline constexpr char LabWorkInterfaceHelp[] = "Lab work interface for SimServer Object";
 inline constexpr char TypeLibraryVersion[] = "1.0";
 
 /** Dispatch ids of the events. */

@@ -2,12 +2,16 @@
 
 #include "automation/SimError.h"
 #include "automation/SimEventSink.h"
+#include "automation/SimInterfaces.h"
 #include "platform/CommandGuard.h"
 #include "SimClassObjectProxy.h"
 #include "SimConnectionPointProxy.h"
 #include "SimUnknownProxy.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace vantrel {
 
@@ -35,6 +39,7 @@ SimClient::SimClient(const SimClassInfo &classInfo, QObject *parent, const QDBus
     , m_serverWatcher(new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForUnregistration, this))
 {
     setObjectName(QLatin1String(classInfo.clientClass));
+    RegisterLabWorkTypes();
     connect(m_serverWatcher, &QDBusServiceWatcher::serviceUnregistered, this, &SimClient::serverVanished);
 }
 
@@ -107,6 +112,48 @@ void SimClient::Disconnect()
         throw failure(m_class, QStringLiteral("end the subscription"), unadvised.error());
     if (released.isError())
         throw failure(m_class, QStringLiteral("release its object"), released.error());
+}
+
+void SimClient::OpenLab(const QString &labId)
+{
+    const ObjectAddress object = DefaultInterface();
+    std::optional<QDBusPendingReply<>> reply = SimInterfaces::openLab(m_class.labWorkInterface(), {object.service, object.path, m_bus, CallTimeoutMs}, labId);
+    if (!reply)
+        throw SimError(SimError::Kind::Failed, QStringLiteral("The simulation %1 keeps no lab work.").arg(m_class.progId()));
+    reply->waitForFinished();
+    if (reply->isError())
+        throw failure(m_class, QStringLiteral("open the lab"), reply->error());
+}
+
+GoalResults SimClient::CheckWork(const LabGoals &goals)
+{
+    const QString notRunning = QStringLiteral("The simulation %1 is not running.").arg(m_class.progId());
+    if (!m_connected)
+        throw SimError(SimError::Kind::NotRunning, notRunning);
+    std::optional<QDBusPendingReply<GoalResults>> reply =
+        SimInterfaces::checkWork(m_class.labWorkInterface(), {m_server, m_object, m_bus, CallTimeoutMs}, goals);
+    if (!reply)
+        throw SimError(SimError::Kind::Failed, QStringLiteral("The simulation %1 keeps no lab work.").arg(m_class.progId()));
+    reply->waitForFinished();
+    if (reply->isError()) {
+        if (reply->error().name() == QLatin1String(NotRunningError))
+            throw SimError(SimError::Kind::NotRunning, reply->error().message());
+        throw failure(m_class, QStringLiteral("check the work"), reply->error());
+    }
+    return reply->value();
+}
+
+bool SimClient::WaitUntilEnded(const SimClassInfo &classInfo, int timeoutMs, const QDBusConnection &bus)
+{
+    QDBusServiceWatcher watcher(classInfo.busName(), bus, QDBusServiceWatcher::WatchForUnregistration);
+    const auto running = [&] { return bus.interface() && bus.interface()->isServiceRegistered(classInfo.busName()).value(); };
+    if (!running())
+        return true;
+    QEventLoop wait;
+    QTimer::singleShot(timeoutMs, &wait, &QEventLoop::quit);
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    return !running();
 }
 
 SimClient::ObjectAddress SimClient::DefaultInterface()

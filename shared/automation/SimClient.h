@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/SimClasses.h"
+#include "platform/LabGoal.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -50,6 +51,26 @@ public:
      */
     void Disconnect();
     bool Connected() const { return m_connected; }
+
+    /**
+     * Tells the server, through its lab work interface, the lab this client
+     * works on; connects first. Throws SimError on failure.
+     */
+    void OpenLab(const QString &labId);
+    /**
+     * Has the server judge the goals on the learner's work, through its lab
+     * work interface; never connects. Throws SimError, of kind NotRunning when
+     * the client is not connected or the server has no simulation to judge.
+     */
+    GoalResults CheckWork(const LabGoals &goals);
+
+    /**
+     * Waits until no program serves the class on the bus, at most timeoutMs
+     * (serving only the bus meanwhile); true when none does. A program that
+     * ends has finished what it does at its end.
+     */
+    static bool WaitUntilEnded(const SimClassInfo &classInfo, int timeoutMs,
+                               const QDBusConnection &bus = QDBusConnection::sessionBus());
 
     /** The handlers bound to the events; an event without a handler is ignored. */
     std::function<void()> OnSimClose;

@@ -15,6 +15,7 @@ class SimError : public std::runtime_error
 public:
     enum class Kind {
         NotRegistered, ///< no program serves the class on this machine
+        NotRunning,    ///< the simulation that could answer is not running
         Failed         ///< anything else: the program did not start, the object refused, the peer went away
     };
 

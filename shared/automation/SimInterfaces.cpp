@@ -49,11 +49,48 @@ std::optional<QDBusPendingCall> sendThrough(int dispatchId, const QString &servi
     return std::nullopt;
 }
 
+struct LabWorkRow
+{
+    QLatin1String interfaceName;
+    void (*attach)(TSimServer *object);
+    QDBusPendingReply<> (*openLab)(const CallTarget &target, const QString &labId);
+    QDBusPendingReply<GoalResults> (*checkWork)(const CallTarget &target, const LabGoals &goals);
+};
+
+template<class Proxy>
+QDBusPendingReply<> openLabThrough(const CallTarget &target, const QString &labId)
+{
+    Proxy proxy(target.service, target.path, target.bus);
+    proxy.setTimeout(target.timeoutMs);
+    return proxy.OpenLab(labId);
+}
+
+template<class Proxy>
+QDBusPendingReply<GoalResults> checkWorkThrough(const CallTarget &target, const LabGoals &goals)
+{
+    Proxy proxy(target.service, target.path, target.bus);
+    proxy.setTimeout(target.timeoutMs);
+    return proxy.CheckWork(goals);
+}
+
 #define VANTREL_SIM_SERVER(stem) \
     ServerRow{adaptorInterface<stem##SimServerAdaptor>(), [](TSimServer *object) { new stem##SimServerAdaptor(object); }}
 #define VANTREL_SIM_EVENTS(stem) \
     EventsRow{adaptorInterface<stem##SimEventsAdaptor>(), [](SimEventSink *sink) { new stem##SimEventsAdaptor(sink); }, \
               &sendThrough<stem##SimEventsProxy>}
+
+#define VANTREL_SIM_LABWORK(stem) \
+    LabWorkRow{adaptorInterface<stem##LabWorkAdaptor>(), [](TSimServer *object) { new stem##LabWorkAdaptor(object); }, \
+               &openLabThrough<stem##LabWorkProxy>, &checkWorkThrough<stem##LabWorkProxy>}
+
+const LabWorkRow *labWorkRow(const QString &interfaceName)
+{
+    static const LabWorkRow rows[] = {
+#include "SimLabWorkRows.inc"
+    };
+    const auto it = std::find_if(std::begin(rows), std::end(rows), [&](const LabWorkRow &r) { return r.interfaceName == interfaceName; });
+    return it == std::end(rows) ? nullptr : it;
+}
 
 const ServerRow *serverRow(const QString &interfaceName)
 {
@@ -75,6 +112,7 @@ const EventsRow *eventsRow(const QString &interfaceName)
 
 #undef VANTREL_SIM_SERVER
 #undef VANTREL_SIM_EVENTS
+#undef VANTREL_SIM_LABWORK
 
 } // namespace
 
@@ -92,6 +130,27 @@ bool attachEvents(const QString &interfaceName, SimEventSink *sink)
     if (row)
         row->attach(sink);
     return row;
+}
+
+bool attachLabWork(const QString &interfaceName, TSimServer *object)
+{
+    const LabWorkRow *row = labWorkRow(interfaceName);
+    if (row)
+        row->attach(object);
+    return row;
+}
+
+std::optional<QDBusPendingReply<>> openLab(const QString &interfaceName, const CallTarget &target, const QString &labId)
+{
+    const LabWorkRow *row = labWorkRow(interfaceName);
+    return row ? std::optional(row->openLab(target, labId)) : std::nullopt;
+}
+
+std::optional<QDBusPendingReply<GoalResults>> checkWork(const QString &interfaceName, const CallTarget &target,
+                                                        const LabGoals &goals)
+{
+    const LabWorkRow *row = labWorkRow(interfaceName);
+    return row ? std::optional(row->checkWork(target, goals)) : std::nullopt;
 }
 
 std::optional<QDBusPendingCall> sendEvent(const QString &interfaceName, int dispatchId, const QString &service,

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "automation/LabWorkTypes.h"
+
 #include <QDBusConnection>
 #include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #include <QString>
 
 #include <optional>
@@ -24,6 +27,24 @@ bool attachServer(const QString &interfaceName, TSimServer *object);
 
 /** Attaches the adaptor of the events interface named so to a client's sink; false when there is no such XML. */
 bool attachEvents(const QString &interfaceName, SimEventSink *sink);
+
+/** Attaches the adaptor of the lab work interface named so to the object; false when there is no such XML. */
+bool attachLabWork(const QString &interfaceName, TSimServer *object);
+
+/** A peer's object and how long a call on it may wait. */
+struct CallTarget
+{
+    QString service;
+    QString path;
+    QDBusConnection bus;
+    int timeoutMs;
+};
+
+/** `OpenLab` through the lab work interface's typed proxy; nullopt when there is no such XML. */
+std::optional<QDBusPendingReply<>> openLab(const QString &interfaceName, const CallTarget &target, const QString &labId);
+/** `CheckWork` through the lab work interface's typed proxy; nullopt when there is no such XML. */
+std::optional<QDBusPendingReply<GoalResults>> checkWork(const QString &interfaceName, const CallTarget &target,
+                                                        const LabGoals &goals);
 
 /**
  * Sends the event that has this dispatch id to a sink through the events

@@ -1,6 +1,8 @@
 #include "automation/SimServerModule.h"
 
 #include "automation/SimClassObject.h"
+#include "automation/LabWorkTypes.h"
+#include "automation/SimError.h"
 #include "automation/TSimServer.h"
 
 #include <QCoreApplication>
@@ -22,6 +24,7 @@ SimServerModule::SimServerModule(const SimClassInfo &classInfo, SimStartMode mod
     , m_clientWatcher(new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForUnregistration, this))
     , m_firstObjectWait(new QTimer(this))
 {
+    RegisterLabWorkTypes();
     connect(m_clientWatcher, &QDBusServiceWatcher::serviceUnregistered, this, &SimServerModule::clientVanished);
     m_firstObjectWait->setSingleShot(true);
     m_firstObjectWait->setInterval(FirstObjectWaitMs);
@@ -149,6 +152,13 @@ void SimServerModule::bringToFront()
 {
     if (m_bringToFront)
         m_bringToFront();
+}
+
+SimLabWork &SimServerModule::labWork() const
+{
+    if (!m_labWork)
+        throw SimError(SimError::Kind::Failed, QStringLiteral("This simulation does not keep lab work."));
+    return *m_labWork;
 }
 
 void SimServerModule::endEvent()

@@ -16,6 +16,7 @@ class QTimer;
 namespace vantrel {
 
 class SimClassObject;
+class SimLabWork;
 class TSimServer;
 
 /**
@@ -51,6 +52,12 @@ public:
     /** The bus; not connected before publish() when the module was made without one. */
     QDBusConnection bus() const { return m_bus; }
 
+    /**
+     * What the lab work interface does in this program; not owned, and it
+     * must outlive the module. Without one every call fails.
+     */
+    void setLabWork(SimLabWork *labWork) { m_labWork = labWork; }
+
     /** What `BringToFront` does in this program. */
     void setBringToFront(std::function<void()> bringToFront) { m_bringToFront = std::move(bringToFront); }
 
@@ -82,6 +89,8 @@ private:
     TSimServer *createObject(const QString &creator, QString *error);
     void releaseObject(TSimServer *object);
     void bringToFront();
+    /** The program's lab work; throws SimError when it has none. */
+    SimLabWork &labWork() const;
     void beginEvent() { ++m_eventDepth; }
     void endEvent();
     void clientVanished(const QString &name);
@@ -100,6 +109,7 @@ private:
     bool m_connectOnPublish = false;
     std::future<void> m_pendingConnection;
     std::function<void()> m_bringToFront;
+    SimLabWork *m_labWork = nullptr;
 
     int m_eventDepth = 0;
     bool m_quitPending = false;

@@ -1,6 +1,8 @@
 #include "automation/TSimServer.h"
 
+#include "automation/SimError.h"
 #include "automation/SimInterfaces.h"
+#include "automation/SimLabWork.h"
 #include "automation/SimServerModule.h"
 #include "SimConnectionPointAdaptor.h"
 #include "SimUnknownAdaptor.h"
@@ -28,8 +30,9 @@ TSimServer::TSimServer(SimServerModule &module, QString creator, int number)
 {
     new SimConnectionPointAdaptor(this);
     new SimUnknownAdaptor(this);
-    // The class's own `ISimServer`, where its XML is part of this build.
+    // The class's own `ISimServer`, where its XML is part of this build, and its lab work interface.
     SimInterfaces::attachServer(module.classInfo().serverInterface(), this);
+    SimInterfaces::attachLabWork(module.classInfo().labWorkInterface(), this);
 }
 
 bool TSimServer::callerMayUse()
@@ -79,18 +82,41 @@ void TSimServer::Release()
         m_module.releaseObject(this);
 }
 
-void TSimServer::BringToFront()
+template<class Call>
+void TSimServer::runForCaller(const char *what, Call call)
 {
-    if (!callerMayUse())
-        return;
     // A failure inside the method becomes a failure for the caller.
     try {
-        m_module.bringToFront();
+        call();
+    } catch (const SimError &failure) {
+        sendErrorReply(failure.kind() == SimError::Kind::NotRunning ? QString::fromLatin1(NotRunningError)
+                                                                     : QDBusError::errorString(QDBusError::Failed),
+                       failure.text());
     } catch (const std::exception &failure) {
         sendErrorReply(QDBusError::Failed, QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        sendErrorReply(QDBusError::Failed, QStringLiteral("BringToFront failed."));
+        sendErrorReply(QDBusError::Failed, QStringLiteral("%1 failed.").arg(QLatin1String(what)));
     }
+}
+
+void TSimServer::BringToFront()
+{
+    if (callerMayUse())
+        runForCaller("BringToFront", [this] { m_module.bringToFront(); });
+}
+
+void TSimServer::OpenLab(const QString &labId)
+{
+    if (callerMayUse())
+        runForCaller("OpenLab", [&] { m_module.labWork().OpenLab(labId); });
+}
+
+GoalResults TSimServer::CheckWork(const LabGoals &goals)
+{
+    GoalResults results;
+    if (callerMayUse())
+        runForCaller("CheckWork", [&] { results = m_module.labWork().CheckWork(goals); });
+    return results;
 }
 
 bool TSimServer::raiseEvent(int dispatchId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "automation/LabWorkTypes.h"
+
 #include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QObject>
@@ -40,11 +42,17 @@ public slots:
     void Release();
     // ISimServer of the classes whose interface has it (the desktop, the Group Policy tool)
     void BringToFront();
+    // The lab work interface of the classes that have it (the desktop, the console)
+    void OpenLab(const QString &labId);
+    vantrel::GoalResults CheckWork(const vantrel::LabGoals &goals);
 
 private:
     friend class SimServerModule;
 
     bool callerMayUse();
+    /** Runs a call of the program's own, turning a failure into the caller's error reply. */
+    template<class Call>
+    void runForCaller(const char *what, Call call);
     void clearSink() { m_sinkPath.clear(); }
 
     SimServerModule &m_module;

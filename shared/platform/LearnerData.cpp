@@ -1,6 +1,7 @@
 #include "platform/LearnerData.h"
 
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace vantrel {
 
@@ -15,6 +16,12 @@ QString folder()
 QString path(const QString &relativePath)
 {
     return folder() + u'/' + relativePath;
+}
+
+QString labStateFile(const QString &labId)
+{
+    // The id comes from the catalogue through two programs: made safe, it names a file of the folder and nothing else.
+    return path(QStringLiteral("labstates/") + QString::fromLatin1(QUrl::toPercentEncoding(labId)) + QStringLiteral(".labstate"));
 }
 
 } // namespace LearnerData

@@ -20,6 +20,12 @@ QString folder();
 /** The absolute path of a file under folder(), for a relative path with "/". */
 QString path(const QString &relativePath);
 
+/**
+ * Where the console keeps a lab's saved directory: "labstates/<lab id>.labstate",
+ * the id percent-encoded so that it can name only a file of that folder.
+ */
+QString labStateFile(const QString &labId);
+
 } // namespace LearnerData
 
 } // namespace vantrel

@@ -69,17 +69,26 @@ void TestSimInterfaces::everyFileInterfaceIsAClassInterfaceWithItsMembers()
         if (fixedInterfaces.contains(xml.name))
             continue;
         const SimClassInfo *owner = nullptr;
-        bool events = false;
+        enum class Role { Server, Events, LabWork } role = Role::Server;
         for (const SimClassInfo &info : SimClasses::all()) {
-            if (info.serverInterface() == xml.name || info.eventsInterface() == xml.name) {
+            const std::pair<QString, Role> interfaces[] = {
+                {info.serverInterface(), Role::Server}, {info.eventsInterface(), Role::Events}, {info.labWorkInterface(), Role::LabWork}};
+            for (const auto &[name, its] : interfaces) {
+                if (name != xml.name)
+                    continue;
                 QVERIFY2(!owner, qPrintable(entry.file + QStringLiteral(": the interface belongs to two classes")));
                 owner = &info;
-                events = info.eventsInterface() == xml.name;
+                role = its;
             }
         }
         QVERIFY2(owner, qPrintable(entry.file + QStringLiteral(": no class has ") + xml.name));
-        QCOMPARE(xml.helpString, QLatin1String(events ? SimClasses::EventsInterfaceHelp : SimClasses::ServerInterfaceHelp));
-        const QList<InterfaceXml::Method> expected = methodsOf(events ? owner->eventMembers : owner->serverMembers);
+        const char *help = role == Role::Events ? SimClasses::EventsInterfaceHelp
+            : role == Role::LabWork             ? SimClasses::LabWorkInterfaceHelp
+                                                : SimClasses::ServerInterfaceHelp;
+        QCOMPARE(xml.helpString, QLatin1String(help));
+        const QList<InterfaceXml::Method> expected = methodsOf(role == Role::Events ? owner->eventMembers
+                                                               : role == Role::LabWork ? owner->labWorkMembers
+                                                                                       : owner->serverMembers);
         if (xml.methods != expected) {
             QStringList got;
             for (const InterfaceXml::Method &m : xml.methods)
@@ -121,6 +130,17 @@ void TestSimInterfaces::serverInterfacesWithMembersHaveTheirFiles()
             withBringToFront.append(QLatin1String(info.clientClass));
     }
     QCOMPARE(withBringToFront, (QStringList{"TDesktopSimServer", "TGroupPolicySimServer"}));
+
+    // The lab work interface is the desktop's and the console's, each under an id of its own, each with its file.
+    QStringList withLabWork;
+    for (const SimClassInfo &info : SimClasses::all()) {
+        if (info.labWorkInterface().isEmpty())
+            continue;
+        withLabWork.append(QLatin1String(info.clientClass));
+        QVERIFY2(std::any_of(found.cbegin(), found.cend(), [&](const FoundInterface &f) { return f.interface.name == info.labWorkInterface(); }),
+                 info.clientClass);
+    }
+    QCOMPARE(withLabWork, (QStringList{"TDesktopSimServer", "TADSSASSimServer"}));
 }
 
 QTEST_GUILESS_MAIN(TestSimInterfaces)

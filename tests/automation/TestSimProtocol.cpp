@@ -232,9 +232,6 @@ void TestSimProtocol::killedServerCountsAsSimCloseAndCanBeOpenedAgain()
 
 void TestSimProtocol::consoleEndsAfterReleaseAndOpensFreshAgain()
 {
-#ifndef ADSCONSOLE_PROGRAM
-    QSKIP("The console program is not part of this build yet.");
-#else
     QVERIFY(registerProgram(QStringLiteral(ADSCONSOLE_PROGRAM)));
     const QString consoleName = SimClasses::adsConsole().busName();
     SimClient console(SimClasses::adsConsole());
@@ -249,7 +246,6 @@ void TestSimProtocol::consoleEndsAfterReleaseAndOpensFreshAgain()
     QVERIFY(fresh > 0 && fresh != pid);
     console.Disconnect();
     QVERIFY(PrivateBus::waitForProcessGone(fresh));
-#endif
 }
 
 void TestSimProtocol::programStartedForNobodyEnds_data()

@@ -2,8 +2,11 @@
 // on standard output; takes commands, one a line, on standard input.
 //   connected <server name> <object path> | connect-failed <kind> <text>
 //   SimClose | ShowExercise | disconnected | bring-ok | bring-failed <text>
-// Commands: connect, disconnect, bring, quit. On SimClose it disconnects, as
-// the desktop and the lab window do.
+//   open-ok | open-failed <text>
+//   result <1|0> <text> (one per goal) then checked <met>/<goals> | check-failed <kind> <text>
+// Commands: connect, disconnect, bring, open <lab id>, check <goals>, quit,
+// where <goals> is kind|path|class|field|value for each goal, joined by ";".
+// On SimClose it disconnects, as the desktop and the lab window do.
 #include "automation/SimClasses.h"
 #include "automation/SimClient.h"
 #include "automation/SimError.h"
@@ -64,6 +67,32 @@ int main(int argc, char *argv[])
                 SayLine(QStringLiteral("bring-ok"));
             } catch (const SimError &failure) {
                 SayLine(QStringLiteral("bring-failed ") + failure.text());
+            }
+        } else if (command.startsWith(QLatin1String("open "))) {
+            try {
+                client->OpenLab(command.mid(5));
+                SayLine(QStringLiteral("open-ok"));
+            } catch (const SimError &failure) {
+                SayLine(QStringLiteral("open-failed ") + failure.text());
+            }
+        } else if (command.startsWith(QLatin1String("check "))) {
+            LabGoals goals;
+            for (const QString &goal : command.mid(6).split(u';')) {
+                const QStringList parts = goal.split(u'|');
+                goals.append({LabGoal::kindNamed(parts.value(0)).value_or(LabGoal::Kind::Exists), parts.value(1), parts.value(2),
+                              parts.value(3), parts.value(4)});
+            }
+            try {
+                const GoalResults results = client->CheckWork(goals);
+                int met = 0;
+                for (const GoalResult &result : results) {
+                    SayLine(QStringLiteral("result %1 %2").arg(int(result.passed)).arg(result.text));
+                    met += result.passed;
+                }
+                SayLine(QStringLiteral("checked %1/%2").arg(met).arg(results.size()));
+            } catch (const SimError &failure) {
+                SayLine(QStringLiteral("check-failed %1 %2")
+                        .arg(failure.kind() == SimError::Kind::NotRunning ? "not-running" : "failed", failure.text()));
             }
         } else if (command == QLatin1String("quit"))
             app.quit();

@@ -704,16 +704,24 @@ void TestMainForm::sendMailAndHelp()
 
 void TestMainForm::listRefillKeepsSelectionAndCurrentObject()
 {
-    // A refill with restore reselects the list item but keeps the node's object current, with its menu.
+    // A refill with restore reselects the list item, and the item the learner sees chosen stays current,
+    // with its menu: Delete after a sheet's OK must not act on the container behind it.
     TBaseADSObject *site = sitesObject(directory(), {"Sites", "Default-First-Site-Name"});
     QVERIFY(m_form->selectNode(site));
     TBaseADSObject *license = site->Children.last();
     m_form->listView()->selectObject(license);
     QCOMPARE(m_form->currentObject(), license);
+    const auto licenseMenu = m_form->currentMenuId();
     m_form->fillTree(true);
     QCOMPARE(m_form->listView()->selectedObject(), license);
-    QCOMPARE(m_form->currentObject(), site);
-    QCOMPARE(m_form->currentMenuId(), ContextMenu::SASSiteMenu);
+    QCOMPARE(m_form->currentObject(), license);
+    QCOMPARE(m_form->currentMenuId(), licenseMenu);
+
+    // Choosing another node lists its children with nothing selected: the node is current.
+    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
+    QVERIFY(m_form->selectNode(sites));
+    QVERIFY(!m_form->listView()->selectedObject());
+    QCOMPARE(m_form->currentObject(), sites);
 }
 
 void TestMainForm::newConnectionShowsTheFindWindow()

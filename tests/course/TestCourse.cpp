@@ -10,11 +10,9 @@
 #include "console/TMainForm.h"
 #include "labsteps/LabStepRunner.h"
 #include "labsteps/LabStepScript.h"
+#include "catalog/LabGoalsReader.h"
 #include "model/Directory.h"
-#include "model/TADSSite.h"
-#include "model/TADSSiteLink.h"
-#include "model/TADSSiteObjects.h"
-#include "model/TADSSubnet.h"
+#include "model/GoalEvaluator.h"
 #include "platform/AppDir.h"
 #include "platform/ClassicLook.h"
 #include "support/PickerFixture.h"
@@ -33,16 +31,11 @@ using namespace vantrel;
 using namespace adsconsole;
 using labnavigator::Catalogue;
 using labnavigator::GoalsPage;
+namespace LabGoalsReader = labnavigator::LabGoalsReader;
 
 namespace {
 
 const QString appDir = QStringLiteral(COURSE_APPDIR);
-
-/** The object at a path of names below Sites. */
-TBaseADSObject *sitesAt(const Directory &directory, const QStringList &path)
-{
-    return ObjectAt(directory, QStringList{"Active Directory Sites and Services", "Sites"} + path);
-}
 
 int objectCount(const Directory &directory)
 {
@@ -69,80 +62,27 @@ void closeDialogsWhenDone(LabStepRunner &runner)
 
 using EndCheck = std::function<void(TMainForm &form, int objectsBefore)>;
 
-// What each lab leaves behind when its exercise is done. A lab without a row fails: every lab is checked.
-const std::map<QString, EndCheck> endChecks{
-    {"newsite", [](TMainForm &form, int) {
-         QVERIFY(dynamic_cast<TADSSite *>(sitesAt(form.directory(), {"Lyon"})));
-         auto *link = dynamic_cast<TADSSiteLink *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"}));
-         QVERIFY(link);
-         QVERIFY(link->LinkedNames.contains("Lyon"));
-     }},
-    {"newsubnet", [](TMainForm &form, int) {
-         auto *subnet = dynamic_cast<TADSSubnet *>(sitesAt(form.directory(), {"Subnets", "10.1.0.0/16"}));
-         QVERIFY(subnet);
-         QCOMPARE(subnet->Site, sitesAt(form.directory(), {"Default-First-Site-Name"}));
-     }},
-    {"newserver", [](TMainForm &form, int) {
-         QVERIFY(dynamic_cast<TADSServer *>(sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "HQDC2"})));
-     }},
-    {"moveserver", [](TMainForm &form, int) {
-         QVERIFY(dynamic_cast<TADSServer *>(sitesAt(form.directory(), {"Lyon", "Servers", "LYONDC"})));
-         QVERIFY(!sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "LYONDC"}));
-     }},
-    {"newbranch", [](TMainForm &form, int) {
-         QVERIFY(dynamic_cast<TADSSite *>(sitesAt(form.directory(), {"Paris"})));
-         auto *subnet = dynamic_cast<TADSSubnet *>(sitesAt(form.directory(), {"Subnets", "10.2.0.0/16"}));
-         QVERIFY(subnet);
-         QCOMPARE(subnet->Site, sitesAt(form.directory(), {"Paris"}));
-     }},
-    {"newsitelink", [](TMainForm &form, int) {
-         auto *link = dynamic_cast<TADSSiteLink *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "HQ-LYON"}));
-         QVERIFY(link);
-         QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name", "Lyon"}));
-     }},
-    {"newbridge", [](TMainForm &form, int) {
-         auto *bridge = dynamic_cast<TADSSiteLinkBridge *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "LYON-PARIS"}));
-         QVERIFY(bridge);
-         QCOMPARE(bridge->LinkedNames, QStringList({"HQ-LYON", "HQ-PARIS"}));
-         auto *paris = dynamic_cast<TADSSiteLink *>(sitesAt(form.directory(), {"Inter-Site Transports", "IP", "HQ-PARIS"}));
-         QVERIFY(paris);
-         QCOMPARE(paris->LinkedNames, QStringList({"Default-First-Site-Name", "Paris"}));
-     }},
-    {"newconnection", [](TMainForm &form, int) {
-         QVERIFY(dynamic_cast<TADSConnection *>(sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings", "FROM-QUENDAL"})));
-     }},
+// The labs whose exercise changes nothing in the directory, and so list no goals, and what they leave behind instead.
+const std::map<QString, EndCheck> lookOnlyChecks{
     {"opsmasters", [](TMainForm &form, int objectsBefore) {
          // Looking and trying to transfer changes nothing.
          QCOMPARE(objectCount(form.directory()), objectsBefore);
-     }},
-    {"sitelinkcost", [](TMainForm &form, int) {
-         auto *link = sitesAt(form.directory(), {"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"});
-         QVERIFY(link);
-         QCOMPARE(link->Description, QString("Head office WAN, every hour"));
-     }},
-    {"subnetsite", [](TMainForm &form, int) {
-         auto *subnet = dynamic_cast<TADSSubnet *>(sitesAt(form.directory(), {"Subnets", "10.1.0.0/16"}));
-         QVERIFY(subnet);
-         QCOMPARE(subnet->Site, sitesAt(form.directory(), {"Lyon"}));
-     }},
-    {"bridgehead", [](TMainForm &form, int) {
-         auto *server = sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "QUENDALSERVER"});
-         QVERIFY(server);
-         QCOMPARE(server->Description, QString("Preferred IP bridgehead"));
-         auto *connection = sitesAt(form.directory(), {"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings", "FROM-QUENDAL"});
-         QVERIFY(dynamic_cast<TADSConnection *>(connection));
-         QCOMPARE(connection->Description, QString("Manual connection"));
-     }},
-    {"licensing", [](TMainForm &form, int) {
-         auto *licensing = dynamic_cast<TADSSiteLicense *>(sitesAt(form.directory(), {"Default-First-Site-Name", "Licensing Site Settings"}));
-         QVERIFY(licensing);
-         QCOMPARE(licensing->Description, QString("Head office licences"));
      }},
     {"consoleviews", [](TMainForm &form, int) {
          QCOMPARE(form.listView()->viewStyle(), ConsoleListView::ViewStyle::Report);
          QCOMPARE(form.currentObject()->Name, QString("Sites"));
      }},
 };
+
+/** The failed goals' texts, one per line; empty when every goal passed. */
+QString failedGoals(const Directory &directory, const LabGoals &goals)
+{
+    QStringList failed;
+    for (const GoalResult &result : GoalEvaluator(directory).judge(goals))
+        if (!result.passed)
+            failed.append(result.text);
+    return failed.join(u'\n');
+}
 
 /**
  * What a script reaches in the console while it runs: each command its menus
@@ -289,7 +229,9 @@ void TestCourse::everyLabHasItsPagesAScriptAndItsMovies()
     const std::optional<LabStepScript> script = LabStepScript::load(COURSE_STEPS_DIR + id + ".steps", &error);
     QVERIFY2(script, qPrintable(error));
     QVERIFY(!script->steps().isEmpty());
-    QVERIFY2(endChecks.count(id), "the lab needs an end-state check in this test");
+    const std::optional<LabGoals> labGoals = LabGoalsReader::read(resource, &error);
+    QVERIFY2(labGoals, qPrintable(error));
+    QVERIFY2(!labGoals->isEmpty() || lookOnlyChecks.count(id), "a lab that changes the directory lists its goals");
 }
 
 void TestCourse::theWelcomeTourPagesExist()
@@ -331,18 +273,30 @@ void TestCourse::eachLabIsDoneByItsScript()
     QString error;
     const std::optional<LabStepScript> script = LabStepScript::load(COURSE_STEPS_DIR + id + ".steps", &error);
     QVERIFY2(script, qPrintable(error));
-    const auto check = endChecks.find(id);
-    QVERIFY(check != endChecks.end());
+    const std::optional<LabGoals> goals = LabGoalsReader::read(m_catalogue.FindLabResource(id), &error);
+    QVERIFY2(goals, qPrintable(error));
 
     ConsoleProgram program;
     program.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.mainForm()));
-    const int objectsBefore = objectCount(program.mainForm().directory());
+    const Directory &directory = program.mainForm().directory();
+    const int objectsBefore = objectCount(directory);
+    // No goal list is empty or true from the start: the seeded directory fails at least one goal.
+    if (!goals->isEmpty())
+        QVERIFY2(!failedGoals(directory, *goals).isEmpty(), "the seeded directory already passes every goal");
+
     FeatureWatcher watcher(program.mainForm());
     const QString failure = perform(program, *script);
     m_reached[id] = watcher.reached;
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    check->second(program.mainForm(), objectsBefore);
+    if (goals->isEmpty()) {
+        const auto check = lookOnlyChecks.find(id);
+        QVERIFY(check != lookOnlyChecks.end());
+        check->second(program.mainForm(), objectsBefore);
+    } else {
+        const QString failed = failedGoals(directory, *goals);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
 }
 
 void TestCourse::aStepTheConsoleCannotDoFailsWithItsLine()

@@ -254,9 +254,6 @@ void TestDesktopTools::endingTheDesktopEndsItsTools()
 
 void TestDesktopTools::sitesAndServicesOpensTheConsole()
 {
-#ifndef ADSCONSOLE_PROGRAM
-    QSKIP("The console program is not part of this build.");
-#else
     QProcess registration;
     registration.start(QStringLiteral(ADSCONSOLE_PROGRAM), {QStringLiteral("/regserver")});
     QVERIFY(registration.waitForFinished(10000));
@@ -280,7 +277,6 @@ void TestDesktopTools::sitesAndServicesOpensTheConsole()
     QVERIFY(fresh > 0 && fresh != console);
     m_form.reset();
     QVERIFY(PrivateBus::waitForProcessGone(fresh));
-#endif
 }
 
 VANTREL_PRIVATE_BUS_TEST_MAIN(TestDesktopTools)

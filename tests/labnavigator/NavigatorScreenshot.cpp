@@ -15,7 +15,6 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     labnavigator::SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
     if (argc != 3 && argc != 4 && argc != 6)

@@ -42,7 +42,6 @@ void TestBrowserWaits::lateAnswerAndEndlessLoad()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
     TestBrowserWaits test;

@@ -2,6 +2,7 @@
 #include "NavigatorFixture.h"
 
 #include "catalog/Catalogue.h"
+#include "catalog/LabGoalsReader.h"
 
 #include <QtTest>
 
@@ -16,6 +17,7 @@ private slots:
     void resourcesFirstMatchLikeXPath();
     void catalogueWithoutResourcesLoads();
     void labWithoutIdEndsReading();
+    void goalsAreReadAndAnUnknownKindIsReported();
     void parseErrorText_data();
     void parseErrorText();
     void unreadableFileGivesShortText();
@@ -102,6 +104,29 @@ void TestCatalogue::labWithoutIdEndsReading()
     QVERIFY(!catalogue.LoadLabs(fixture.catalogueFile()));
     QVERIFY(catalogue.Courses().empty());
     QVERIFY(catalogue.errorText().startsWith(QStringLiteral("Vantrel : LoadLabs()")));
+}
+
+void TestCatalogue::goalsAreReadAndAnUnknownKindIsReported()
+{
+    const QByteArray catalogueWith = "<v><courses><course><title>T</title><information/><topic><title>P</title>"
+                                     "<lab id=\"l\"/></topic></course></courses><resources><resource id=\"l\"><title>L</title>"
+                                     "<goals><goal kind=\"holds\" path=\"A/B\" field=\"LinkedNames\" value=\"Lyon\"/>"
+                                     "<goal kind=\"count\" path=\"A\" class=\"TADSSite\" value=\"2\"/>KIND</goals>"
+                                     "</resource></resources></v>";
+    NavigatorFixture fixture;
+    fixture.writeCatalogue(QByteArray(catalogueWith).replace("KIND", ""));
+    Catalogue catalogue;
+    QVERIFY(catalogue.LoadLabs(fixture.catalogueFile()));
+    QString error;
+    const auto goals = LabGoalsReader::read(catalogue.FindLabResource("l"), &error);
+    QVERIFY(goals);
+    QCOMPARE(*goals, (vantrel::LabGoals{{vantrel::LabGoal::Kind::Holds, "A/B", {}, "LinkedNames", "Lyon"},
+                                        {vantrel::LabGoal::Kind::Count, "A", "TADSSite", {}, "2"}}));
+
+    // A kind this program cannot judge is never passed by: the catalogue does not load, and says which lab.
+    fixture.writeCatalogue(QByteArray(catalogueWith).replace("KIND", "<goal kind=\"resembles\" path=\"A\"/>"));
+    QVERIFY(!catalogue.LoadLabs(fixture.catalogueFile()));
+    QCOMPARE(catalogue.errorText(), QStringLiteral("Vantrel : LoadLabs() : The lab \"l\" has a goal of the unknown kind \"resembles\"."));
 }
 
 void TestCatalogue::parseErrorText_data()

@@ -414,7 +414,6 @@ void TestLabNavForm::demonstrationAndGuidedSimulationPlayInTheViewer()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestLabNavForm test;
     QTEST_SET_MAIN_SOURCE_PATH

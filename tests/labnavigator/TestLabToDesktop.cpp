@@ -2,6 +2,7 @@
 // programs on a private bus: a simulation lab starts the desktop, the desktop's
 // Start menu opens Sites and Services, its "Vantrel Manager >>" brings the lab
 // back, and "&End Simulation" with its reminder ends both. A desktop that dies while the lab holds it lets the lab start anew.
+// "Check My Work" asks the console through the desktop; "Reset Lab" ends both and discards the lab's saved work.
 #include "NavigatorFixture.h"
 
 #include "automation/SimClasses.h"
@@ -9,7 +10,9 @@
 #include "automation/TDesktopSimServer.h"
 #include "browser/BrowserView.h"
 #include "catalog/TCourse.h"
+#include "labwindow/CheckWorkDlg.h"
 #include "labwindow/TLabNavForm.h"
+#include "platform/LearnerData.h"
 #include "platform/ScriptedAnswerer.h"
 #include "platform/Settings.h"
 #include "support/ModalSteps.h"
@@ -18,6 +21,7 @@
 #include "DesktopDriverProxy.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -33,10 +37,22 @@ const QByteArray Catalogue = R"(<?xml version="1.0" encoding="UTF-8"?>
   <courses><course><title>Sites</title><information>i</information>
     <topic><title>Creating Sites</title><lab id="newsite"/></topic></course></courses>
   <resources>
-    <resource id="newsite"><title>Create a Site</title><href>newsite.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref></resource>
+    <resource id="newsite"><title>Create a Site</title><href>newsite.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref>
+      <goals>
+        <goal kind="exists" path="Active Directory Sites and Services/Sites/Lyon" class="TADSSite"/>
+        <goal kind="exists" path="Active Directory Sites and Services/Sites/Default-First-Site-Name" class="TADSSite"/>
+      </goals>
+    </resource>
   </resources>
 </vantrel>
 )";
+
+/** The same lab asking only for what the seeded directory has. */
+QByteArray metByTheSeed()
+{
+    QByteArray catalogue = Catalogue;
+    return catalogue.replace(R"(<goal kind="exists" path="Active Directory Sites and Services/Sites/Lyon" class="TADSSite"/>)", "");
+}
 
 const QStringList SitesAndServices{"Programs", "Administrative Tools", "Active Directory Sites and Services"};
 
@@ -59,9 +75,13 @@ private slots:
     void cleanup();
     void labStartsDesktopAndEndsItThroughTheReminder();
     void killedDesktopLetsTheLabStartAgain();
+    void checkMyWorkAsksTheConsoleAndResetStartsOver();
 
 private:
     QPushButton *simBut() const { return m_form->findChild<QPushButton *>(QStringLiteral("SimBut")); }
+    QPushButton *button(const char *name) const { return m_form->findChild<QPushButton *>(QLatin1String(name)); }
+    /** Opens Sites and Services from the desktop's Start menu, as the learner would; the console's pid. */
+    qint64 openConsole();
     qint64 desktopPid() const { return PrivateBus::instance()->ownerPid(SimClasses::desktop().busName()); }
 
     std::unique_ptr<NavigatorFixture> m_fixture;
@@ -183,12 +203,86 @@ void TestLabToDesktop::killedDesktopLetsTheLabStartAgain()
     QVERIFY(PrivateBus::waitForProcessGone(second));
 }
 
+qint64 TestLabToDesktop::openConsole()
+{
+    if (!PrivateBus::instance()->waitForOwner(QStringLiteral("org.vantrel.test.DesktopDriver")))
+        return 0;
+    OrgVantrelTestDesktopDriverInterface driver(QStringLiteral("org.vantrel.test.DesktopDriver"), QStringLiteral("/DesktopDriver"),
+                                                QDBusConnection::sessionBus());
+    QDBusPendingReply<bool> opened = driver.OpenStartMenuEntry(SitesAndServices);
+    opened.waitForFinished();
+    const QString consoleName = SimClasses::adsConsole().busName();
+    if (!opened.isValid() || !opened.value() || !PrivateBus::instance()->waitForOwner(consoleName, 30000))
+        return 0;
+    return PrivateBus::instance()->ownerPid(consoleName);
+}
+
+void TestLabToDesktop::checkMyWorkAsksTheConsoleAndResetStartsOver()
+{
+    QVERIFY(Settings::writeBool(Settings::SimCloseReminder, false));
+    ScriptedAnswerer answers;
+    QVERIFY(button("CheckBut")->isEnabled());
+    QVERIFY(button("ResetBut")->isEnabled());
+    // Nothing runs yet, then the desktop runs without the console: the check says to start first.
+    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    QVERIFY(desktopPid() > 0);
+    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+    QCOMPARE(answers.shown().size(), 2);
+    for (const ScriptedAnswerer::Shown &shown : answers.shown())
+        QCOMPARE(shown.text, TLabNavForm::startFirstText());
+
+    const qint64 console = openConsole();
+    QVERIFY(console > 0);
+    // Judged by the console on its directory, each goal with what was found; read as met or not met.
+    onNextModal([](QWidget *dialog) {
+        auto *results = qobject_cast<CheckWorkDlg *>(dialog);
+        QVERIFY(results);
+        QCOMPARE(results->windowTitle(), QStringLiteral("Check My Work"));
+        QListWidget *list = results->goalList();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Nothing is at Active Directory Sites and Services/Sites/Lyon; expected a Site there."));
+        QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Not met: ") + list->item(0)->text());
+        QCOMPARE(list->item(1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Met: Site Default-First-Site-Name is in Sites."));
+        QVERIFY(results->summary().contains(QStringLiteral("1 of the 2")));
+        results->accept();
+    });
+    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+    QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="false")"));
+    // The check kept the work for the next sitting.
+    const QString saved = LearnerData::labStateFile(QStringLiteral("newsite"));
+    QTRY_VERIFY(QFile::exists(saved));
+
+    // Every goal met: the lab earns its "Checked" mark.
+    m_fixture->writeCatalogue(metByTheSeed());
+    m_form->LoadLab(&m_course, &m_topic, &m_lab);
+    onNextModal([](QWidget *dialog) {
+        QVERIFY(qobject_cast<CheckWorkDlg *>(dialog)->summary().contains(QStringLiteral("all 1 goals")));
+        qobject_cast<QDialog *>(dialog)->accept();
+    });
+    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+    QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="true")"));
+
+    // "Reset Lab", confirmed: the desktop and the console end, the saved work is gone, the mark too.
+    const qint64 desktop = desktopPid();
+    answers.clear();
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    QCOMPARE(simBut()->text(), QStringLiteral("&End Simulation"));
+    QTest::mouseClick(button("ResetBut"), Qt::LeftButton);
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown().first().text, TLabNavForm::resetQuestion());
+    QVERIFY(PrivateBus::waitForProcessGone(desktop));
+    QVERIFY(PrivateBus::waitForProcessGone(console));
+    QVERIFY(!QFile::exists(saved));
+    QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="false")"));
+    QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation"));
+}
+
 int main(int argc, char *argv[])
 {
     PrivateBus bus;
     if (!bus.start())
         return 1;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestLabToDesktop test;
     QTEST_SET_MAIN_SOURCE_PATH

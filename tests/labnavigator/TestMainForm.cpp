@@ -28,7 +28,7 @@ namespace {
 
 const QByteArray SampleNotes = R"(<root>
   <annotation id="site1" simcomplete="true"><![CDATA[my note]]></annotation>
-  <annotation id="movie1" simcomplete="true" solcomplete="true"><![CDATA[]]></annotation>
+  <annotation id="movie1" simcomplete="true" solcomplete="true" checked="true"><![CDATA[]]></annotation>
 </root>)";
 
 /** Exposes the delegate's colour choice for one node. */
@@ -136,6 +136,10 @@ void TestMainForm::startShowsFirstTopicWithMarks()
     QCOMPARE(window.column(), QStringList({"Create a Site", "Watch a Site", "Odd Kind"}));
     QCOMPARE(window.column(NodeRoles::ImageIndex), QStringList({"6", "4", "0"}));
     QCOMPARE(window.column(NodeRoles::StateMark), QStringList({"2", "3", "1"}));
+    // The lab whose work was checked and found right carries its own mark, in words too.
+    QCOMPARE(window.column(NodeRoles::Checked), QStringList({"false", "true", "false"}));
+    QCOMPARE(window.column(Qt::AccessibleDescriptionRole), QStringList({"", "Checked", ""}));
+    QCOMPARE(window.column(Qt::ToolTipRole), QStringList({"", "Checked", ""}));
     QCOMPARE(window.form->CurrentTopic()->Labs[0]->Title, QStringLiteral("Create a Site"));
 
     // The progress report's browser is not made at start.
@@ -336,6 +340,11 @@ void TestMainForm::everyWindowIsAnnouncedWithItsTitle()
                  qPrintable(QStringLiteral("%1 is announced with role %2").arg(shown->metaObject()->className()).arg(int(announced->role()))));
         QVERIFY(!shown->windowTitle().isEmpty());
         QCOMPARE(announced->text(QAccessible::Name), shown->windowTitle());
+        // Controls are read by their captions, without the accelerator marks.
+        for (QWidget *control : shown->findChildren<QWidget *>()) {
+            const QString name = control->accessibleName();
+            QVERIFY2(!QString(name).remove(QStringLiteral("&&")).contains(u'&'), qPrintable(control->objectName() + QStringLiteral(": ") + name));
+        }
     }
 }
 

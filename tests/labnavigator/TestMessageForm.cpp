@@ -142,7 +142,6 @@ void TestMessageForm::threePagesPageBothWays()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestMessageForm test;
     QTEST_SET_MAIN_SOURCE_PATH

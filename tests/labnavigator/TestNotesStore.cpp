@@ -68,6 +68,7 @@ private slots:
     void flagRule_data();
     void flagRule();
     void marksFollowFlags();
+    void checkedMarkBesideTheMarks();
     void markingCreatesEntryInOrder();
     void firstOfDuplicateEntries();
     void noteKeptExactly_data();
@@ -127,6 +128,32 @@ void TestNotesStore::marksFollowFlags()
     QVERIFY(store.SetSimComplete("sim", false, &error) && store.SetSolComplete("sim", false, &error));
     QCOMPARE(store.marks({"sim"}, &error)->front(), LabMark::Unread);
     QVERIFY(fixture.read(fixture.notesFile()).contains("<annotation id=\"sim\" simcomplete=\"false\" solcomplete=\"false\">"));
+}
+
+void TestNotesStore::checkedMarkBesideTheMarks()
+{
+    NavigatorFixture fixture;
+    // A store from before the mark loads: no lab is checked.
+    fixture.writeNotes(R"(<root><annotation id="sim" simcomplete="true"><![CDATA[note]]></annotation></root>)");
+    const NotesStore store(fixture.notesFile());
+    QString error;
+    QCOMPARE(*store.standings({"sim", "new"}, &error),
+             (std::vector<LabStanding>{{LabMark::PartlyDone, false}, {LabMark::Unread, false}}));
+
+    QVERIFY(store.SetChecked("sim", true, &error));
+    QVERIFY(store.SetChecked("new", true, &error));
+    QCOMPARE(*store.standings({"sim", "new"}, &error),
+             (std::vector<LabStanding>{{LabMark::PartlyDone, true}, {LabMark::Unread, true}}));
+    QVERIFY(store.SetChecked("sim", false, &error));
+    QCOMPARE(store.standings({"sim"}, &error)->front(), (LabStanding{LabMark::PartlyDone, false}));
+
+    // What a reader that knows only the entry's own attributes sees: the same marks and notes.
+    pugi::xml_document document;
+    QVERIFY(document.load_buffer(fixture.read(fixture.notesFile()).constData(), size_t(fixture.read(fixture.notesFile()).size())));
+    QCOMPARE(MarkOf(Entry(document, "sim")), LabMark::PartlyDone);
+    QCOMPARE(ReadNote(Entry(document, "sim")), QString("note"));
+    QCOMPARE(Entry(document, "new").first_child().type(), pugi::node_cdata);
+    QCOMPARE(MarkOf(Entry(document, "new")), LabMark::Unread);
 }
 
 void TestNotesStore::markingCreatesEntryInOrder()

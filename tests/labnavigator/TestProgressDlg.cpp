@@ -222,7 +222,6 @@ void TestProgressDlg::shippedTemplateBringsEveryLabIntoView()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
     QStandardPaths::setTestModeEnabled(true);

@@ -36,8 +36,8 @@ const QByteArray Catalogue = R"(<v>
 
 const QByteArray Notes = R"(<root>
   <annotation id="sim" simcomplete="true"><![CDATA[]]></annotation>
-  <annotation id="sol" simcomplete="false" solcomplete="true"><![CDATA[]]></annotation>
-  <annotation id="both" simcomplete="true" solcomplete="true"><![CDATA[]]></annotation>
+  <annotation id="sol" simcomplete="false" solcomplete="true" checked="false"><![CDATA[]]></annotation>
+  <annotation id="both" simcomplete="true" solcomplete="true" checked="true"><![CDATA[]]></annotation>
   <annotation id="sim" solcomplete="true"><![CDATA[]]></annotation>
 </root>)";
 
@@ -49,7 +49,8 @@ const QString Report = QStringLiteral(
     "<font face=\"Arial\" size=\"1\">&lt;script&gt;alert(1)&lt;/script&gt;</font></li>"
     "<li><img src=\"read.bmp\"><img src=\"notread.bmp\"><font face=\"Arial\" size=\"1\">Sim</font></li>"
     "<li><img src=\"notread.bmp\"><img src=\"read.bmp\"><font face=\"Arial\" size=\"1\">Sol</font></li>"
-    "<li><img src=\"read.bmp\"><img src=\"read.bmp\"><font face=\"Arial\" size=\"1\">Both 'quoted'</font></li>"
+    "<li><img src=\"read.bmp\"><img src=\"read.bmp\"><font face=\"Arial\" size=\"1\">Both 'quoted'</font>"
+    " <font face=\"Arial\" size=\"1\" color=\"#1F4FBF\"><b>Checked</b></font></li>"
     "</ul></li>"
     "</ul></li><br><br>"
     "<li><b><font size=\"3\" color=\"#000080\" face=\"Arial\">Later<br></font></b><ul>"

@@ -329,7 +329,6 @@ void TestSolutionDlg::nextMovieOpensInTheShownPlayer()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
     QStandardPaths::setTestModeEnabled(true);

@@ -233,7 +233,6 @@ void TestStartup::unkeepableMarksAreSaidOnceAndTheLabsStillShow()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestStartup test;
     QTEST_SET_MAIN_SOURCE_PATH

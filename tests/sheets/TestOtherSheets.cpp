@@ -19,6 +19,7 @@
 #include "sheets/TfContainerProperties.h"
 #include "sheets/TfOrganizationalProperties.h"
 #include "support/AccessibleText.h"
+#include "support/SheetTabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,19 +43,6 @@ QStringList tabs(QWidget *sheet)
     for (int i = 0; i < pages->count(); ++i)
         captions << pages->tabText(i);
     return captions;
-}
-
-/** Shows the page under the tab captioned caption, building it. */
-QWidget *showTab(QWidget *sheet, const QString &caption)
-{
-    auto *pages = sheet->findChild<QTabWidget *>("PageControl");
-    for (int i = 0; i < pages->count(); ++i) {
-        if (pages->tabText(i) == caption) {
-            pages->setCurrentIndex(i);
-            return pages->widget(i);
-        }
-    }
-    return nullptr;
 }
 
 std::unique_ptr<TLOMAfAncestorProperties> makeSheet(const QString &kind)
@@ -145,9 +133,9 @@ void TestOtherSheets::pagesTitleApplyAndReadability_data()
                               << true << true;
     QTest::newRow("printer") << "printer" << QStringList{"General", "Managed By", "Object", "Security"} << false << true;
     QTest::newRow("shared folder") << "shared folder" << QStringList{"General", "Managed By", "Object", "Security"} << true << true;
-    QTest::newRow("domain") << "domain" << QStringList{"General", "Managed By", "Object", "Security"} << true << false;
+    QTest::newRow("domain") << "domain" << QStringList{"General", "Managed By", "Object", "Security", "Group Policy"} << true << false;
     QTest::newRow("container") << "container" << QStringList{"General", "Object", "Security"} << true << true;
-    QTest::newRow("organizational unit") << "organizational unit" << QStringList{"General", "Managed By", "Object", "Security"}
+    QTest::newRow("organizational unit") << "organizational unit" << QStringList{"General", "Managed By", "Object", "Security", "Group Policy"}
                                          << false << false;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "automation/SimLabWork.h"
+
+#include <QObject>
+#include <QString>
+
+namespace vantrel { class SimServerModule; }
+
+namespace adsconsole {
+
+class TMainForm;
+
+/**
+ * The console's lab work: the lab the desktop names keeps its own
+ * directory between sittings. Opening a lab saves the one open before and
+ * restores the new lab's saved directory (a lab without one starts
+ * seeded); a check judges the goals on the directory as it stands and then
+ * saves it, and the directory is saved once more when the simulation ends
+ * (the last client lets go, or the program quits). A saved file that
+ * cannot be read is kept aside and the learner told once.
+ */
+class ConsoleLabWork : public QObject, public vantrel::SimLabWork
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ConsoleLabWork)
+public:
+    ConsoleLabWork(TMainForm &form, vantrel::SimServerModule &automation);
+
+    QString labId() const { return m_labId; }
+
+    void OpenLab(const QString &labId) override;
+    vantrel::GoalResults CheckWork(const vantrel::LabGoals &goals) override;
+
+    /** Saves the open lab's directory; false with *error when it could not be written. True with no lab open. */
+    bool save(QString *error = nullptr) const;
+
+private:
+    void tellLater(const QString &message, bool warning);
+
+    TMainForm &m_form;
+    QString m_labId;
+};
+
+} // namespace adsconsole

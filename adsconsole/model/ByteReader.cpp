@@ -1,0 +1,55 @@
+#include "model/ByteReader.h"
+
+#include <QtEndian>
+
+namespace adsconsole {
+
+const char *ByteReader::take(qsizetype size)
+{
+    if (!m_ok || size < 0 || size > m_bytes.size() - m_at) {
+        m_ok = false;
+        return nullptr;
+    }
+    const char *at = m_bytes.constData() + m_at;
+    m_at += size;
+    return at;
+}
+
+quint32 ByteReader::number()
+{
+    const char *at = take(sizeof(quint32));
+    return at ? qFromLittleEndian<quint32>(at) : 0;
+}
+
+QByteArray ByteReader::bytes()
+{
+    const quint32 size = number();
+    const char *at = take(qsizetype(size));
+    return at ? QByteArray(at, qsizetype(size)) : QByteArray();
+}
+
+QString ByteReader::text()
+{
+    const quint32 size = number();
+    const char *at = take(qsizetype(size) * qsizetype(sizeof(char16_t)));
+    return at ? QString(reinterpret_cast<const QChar *>(at), qsizetype(size)) : QString();
+}
+
+bool ByteReader::flag()
+{
+    const char *at = take(1);
+    return at && *at;
+}
+
+QStringList ByteReader::texts()
+{
+    const quint32 count = number();
+    QStringList values;
+    // A damaged count cannot make a list longer than the bytes that are left.
+    values.reserve(qMin<qsizetype>(qsizetype(count), (m_bytes.size() - m_at) / qsizetype(sizeof(quint32))));
+    for (quint32 i = 0; i < count && m_ok; ++i)
+        values.append(text());
+    return values;
+}
+
+} // namespace adsconsole

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace adsconsole {
+
+/**
+ * Reads what ByteWriter wrote, never past the end: a read that would goes
+ * wrong once, returns empty values from then on, and ok() tells.
+ */
+class ByteReader
+{
+public:
+    explicit ByteReader(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    quint32 number();
+    QByteArray bytes();
+    QString text();
+    bool flag();
+    QStringList texts();
+
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_at == m_bytes.size(); }
+
+private:
+    /** The next size bytes, or nullptr (and not ok) when there are not that many. */
+    const char *take(qsizetype size);
+
+    const QByteArray &m_bytes;
+    qsizetype m_at = 0;
+    bool m_ok = true;
+};
+
+} // namespace adsconsole

@@ -1,0 +1,257 @@
+#include "model/DirectoryFile.h"
+
+#include "model/Directory.h"
+#include "model/ObjectClasses.h"
+#include "model/ObjectFields.h"
+#include "model/RestoredIdentity.h"
+#include "model/TADSUser.h"
+
+#include "model/ByteReader.h"
+#include "model/ByteWriter.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace adsconsole {
+
+namespace {
+
+// Binary, not text: a learner's directory of thousands of objects is saved and read within a blink.
+constexpr char Mark[] = "VANTREL-LABSTATE";
+
+void writeLine(ByteWriter &out, const TPermission &line)
+{
+    out.text(line.Name);
+    out.flag(line.FullControl);
+    out.flag(line.Allow);
+    out.flag(line.Deny);
+}
+
+std::unique_ptr<TPermission> readLine(ByteReader &in)
+{
+    const QString name = in.text();
+    const bool full = in.flag();
+    const bool allow = in.flag();
+    const bool deny = in.flag();
+    auto line = std::make_unique<TPermission>(name, deny, allow);
+    line->FullControl = full;
+    return line;
+}
+
+class Writer
+{
+public:
+    explicit Writer(ByteWriter &out) : m_out(out) {}
+
+    void object(const TBaseADSObject &object)
+    {
+        const ObjectClass *type = ObjectClasses::of(object);
+        // A class the table lacks is saved as its nearest kind the reader can make: a plain object.
+        const ObjectClass &saved = type ? *type : *ObjectClasses::named(QStringLiteral("TBaseADSObject"));
+        const TBaseADSObject &fresh = prototype(saved);
+        // The unnamed root is the reading directory's own; nothing refers to it.
+        m_out.bytes(QByteArray(saved.name));
+        m_out.text(object.Parent ? object.Id : QString());
+
+        std::vector<const ObjectField *> changed;
+        for (const ObjectField *field : ObjectFields::of(fresh)) {
+            if (field->madeFresh || !field->same(object, fresh))
+                changed.push_back(field);
+        }
+        m_out.number(quint32(changed.size()));
+        for (const ObjectField *field : changed) {
+            m_out.bytes(QByteArray::fromRawData(field->name, qsizetype(qstrlen(field->name))));
+            m_out.texts(field->read(object));
+        }
+
+        m_out.number(quint32(object.PermissionTemplate.size()));
+        for (const auto &line : object.PermissionTemplate)
+            writeLine(m_out, *line);
+        m_out.number(quint32(object.AccessEntries.size()));
+        for (const auto &entry : object.AccessEntries) {
+            m_out.text(entry->PrincipalId);
+            m_out.number(quint32(entry->Permissions.size()));
+            for (const auto &line : entry->Permissions)
+                writeLine(m_out, *line);
+        }
+        const auto *user = dynamic_cast<const TADSUser *>(&object);
+        m_out.number(quint32(user ? user->Certificates.size() : 0));
+        if (user) {
+            for (const auto &c : user->Certificates) {
+                for (const QString *text : std::initializer_list<const QString *>{&c->Id, &c->Name, &c->IssuedBy, &c->IssuedTo, &c->IntendedPurposes, &c->Location, &c->ExpirationDate})
+                    m_out.text(*text);
+            }
+        }
+        m_out.number(quint32(object.Children.size()));
+        for (const TBaseADSObject *child : object.Children)
+            this->object(*child);
+    }
+
+private:
+    /** A new object of the class: what is not saved reads back as it. */
+    const TBaseADSObject &prototype(const ObjectClass &type)
+    {
+        auto &made = m_prototypes[&type];
+        if (!made)
+            made = type.make();
+        return *made;
+    }
+
+    ByteWriter &m_out;
+    std::map<const ObjectClass *, std::unique_ptr<TBaseADSObject>> m_prototypes;
+};
+
+class Reader
+{
+public:
+    Reader(ByteReader &in, Directory &directory) : m_in(in), m_directory(directory) {}
+
+    /** Reads the tree of that many objects under the directory's root; false when the stream is damaged. */
+    bool tree(quint32 objects)
+    {
+        m_byId.reserve(qsizetype(std::min<quint32>(objects, 1u << 20)));
+        if (!object(nullptr))
+            return false;
+        // References to other objects are set once every object exists.
+        const ObjectField::Resolve resolve = [this](const QString &id) { return m_byId.value(id); };
+        for (const Deferred &deferred : m_deferred)
+            deferred.field->write(*deferred.object, deferred.texts, resolve);
+        return true;
+    }
+
+private:
+    struct Deferred
+    {
+        TBaseADSObject *object;
+        const ObjectField *field;
+        QStringList texts;
+    };
+
+    bool ok() const { return m_in.ok(); }
+
+    /** The class's field of that name; each name is looked up once per class. */
+    const ObjectField *fieldNamed(const ObjectClass &type, const TBaseADSObject &object, const QByteArray &name)
+    {
+        auto &fields = m_fields[&type];
+        auto found = fields.constFind(name);
+        if (found == fields.cend())
+            found = fields.insert(name, ObjectFields::named(object, QString::fromLatin1(name)));
+        return *found;
+    }
+
+    /** Reads one object and its subtree under parent; the root's own fields when parent is nullptr. */
+    bool object(TBaseADSObject *parent)
+    {
+        const QByteArray className = m_in.bytes();
+        const QString id = m_in.text();
+        const ObjectClass *type = ObjectClasses::named(QString::fromLatin1(className));
+        if (!ok() || !type || (parent && id.isEmpty()))
+            return false;
+        TBaseADSObject *object = m_directory.Root();
+        if (parent) {
+            const RestoredIdentity identity(id);
+            object = m_directory.AddChild(parent, type->make());
+            m_byId.insert(id, object);
+        }
+
+        const quint32 fields = m_in.number();
+        for (quint32 i = 0; i < fields && ok(); ++i) {
+            const QByteArray name = m_in.bytes();
+            const QStringList texts = m_in.texts();
+            // A field this program does not have (saved by a later one of the same version) is passed by.
+            if (const ObjectField *field = fieldNamed(*type, *object, name)) {
+                if (field->isReference())
+                    m_deferred.push_back({object, field, texts});
+                else
+                    field->write(*object, texts, {});
+            }
+        }
+        const quint32 lines = m_in.number();
+        for (quint32 i = 0; i < lines && ok(); ++i)
+            object->PermissionTemplate.push_back(readLine(m_in));
+        const quint32 entries = m_in.number();
+        for (quint32 i = 0; i < entries && ok(); ++i) {
+            auto entry = std::make_unique<TAClObject>(m_in.text());
+            const quint32 count = m_in.number();
+            for (quint32 j = 0; j < count && ok(); ++j)
+                entry->Permissions.push_back(readLine(m_in));
+            object->AccessEntries.push_back(std::move(entry));
+        }
+        const quint32 certificates = m_in.number();
+        auto *user = dynamic_cast<TADSUser *>(object);
+        if (certificates && !user)
+            return false;
+        for (quint32 i = 0; i < certificates && ok(); ++i) {
+            const RestoredIdentity identity(m_in.text());
+            auto c = std::make_unique<TCertificateFile>();
+            for (QString *text : {&c->Name, &c->IssuedBy, &c->IssuedTo, &c->IntendedPurposes, &c->Location, &c->ExpirationDate})
+                *text = m_in.text();
+            user->Certificates.push_back(std::move(c));
+        }
+        const quint32 children = m_in.number();
+        for (quint32 i = 0; i < children && ok(); ++i) {
+            if (!this->object(object))
+                return false;
+        }
+        return ok();
+    }
+
+    ByteReader &m_in;
+    Directory &m_directory;
+    QHash<QString, TBaseADSObject *> m_byId;
+    std::vector<Deferred> m_deferred;
+    std::map<const ObjectClass *, QHash<QByteArray, const ObjectField *>> m_fields;
+};
+
+DirectoryFile::Problem fail(DirectoryFile::Problem problem, const QString &reason, QString *error)
+{
+    if (error)
+        *error = reason;
+    return problem;
+}
+
+} // namespace
+
+QByteArray DirectoryFile::write(const Directory &directory, const QString &labId)
+{
+    ByteWriter out;
+    std::size_t objects = 0;
+    VisitPreOrder(directory.Root(), [&](const TBaseADSObject *) { return ++objects; });
+    out.bytes(QByteArray(Mark));
+    out.number(quint32(Version));
+    out.text(labId);
+    out.number(quint32(objects));
+    Writer(out).object(*directory.Root());
+    return out.result();
+}
+
+void DirectoryFile::DetachTree(Directory &directory)
+{
+    while (!directory.Root()->Children.isEmpty())
+        Directory::RemoveChild(directory.Root()->Children.constLast());
+}
+
+DirectoryFile::Problem DirectoryFile::read(const QByteArray &bytes, const QString &labId, Directory &into, QString *error)
+{
+    ByteReader in(bytes);
+    const QByteArray mark = in.bytes();
+    const quint32 version = in.number();
+    const QString savedFor = in.text();
+    if (!in.ok() || mark != Mark || version < 1)
+        return fail(Problem::Unreadable, QStringLiteral("it is not a saved lab"), error);
+    if (version > quint32(Version))
+        return fail(Problem::Newer, QStringLiteral("a newer version of the lab saved it"), error);
+    if (savedFor != labId)
+        return fail(Problem::OtherLab, QStringLiteral("it was saved for another lab"), error);
+    const quint32 objects = in.number();
+    if (!Reader(in, into).tree(objects))
+        return fail(Problem::Unreadable, QStringLiteral("it is damaged"), error);
+    if (!in.atEnd())
+        return fail(Problem::Unreadable, QStringLiteral("it holds more than one directory"), error);
+    return Problem::None;
+}
+
+} // namespace adsconsole

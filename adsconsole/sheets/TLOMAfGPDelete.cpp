@@ -1,0 +1,28 @@
+#include "sheets/TLOMAfGPDelete.h"
+
+#include "ui_TLOMAfGPDelete.h"
+
+#include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
+
+namespace adsconsole {
+
+TLOMAfGPDelete::TLOMAfGPDelete(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TLOMAfGPDelete>())
+{
+    m_ui->setupUi(this);
+    m_ui->buttonRow->addOk(QStringLiteral("btnOK"));
+    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    vantrel::CentreWhenShown(this);
+}
+
+TLOMAfGPDelete::~TLOMAfGPDelete() = default;
+
+bool TLOMAfGPDelete::deletePermanently() const
+{
+    return m_ui->rbDeletePermanently->isChecked();
+}
+
+} // namespace adsconsole

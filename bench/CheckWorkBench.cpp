@@ -1,0 +1,239 @@
+// "Check My Work" to the painted result, for a lab of 20 goals on a directory
+// of 10,000 objects, through the whole chain on a private bus, offscreen: the
+// lab window asks the real desktop, which asks the real console (its
+// directory read back from a saved lab of 10,000 objects). Beside it, the
+// yardstick: one round trip of a minimal bus call (a peer's Ping) plus the
+// painting of the same result list in the same dialog.
+// Goal: at most 1.5 times the yardstick.
+#include "automation/SimClasses.h"
+#include "automation/TDesktopSimServer.h"
+#include "labwindow/CheckWorkDlg.h"
+#include "labwindow/TLabNavForm.h"
+#include "OneLabWindow.h"
+#include "model/Directory.h"
+#include "model/DirectorySeeder.h"
+#include "model/ObjectPath.h"
+#include "model/SavedLab.h"
+#include "model/TADSSite.h"
+#include "model/TADSSubnet.h"
+#include "platform/CentreOnScreen.h"
+#include "platform/FirstPaintProbe.h"
+#include "platform/LearnerData.h"
+#include "platform/Settings.h"
+#include "support/PrivateBus.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace vantrel;
+
+namespace {
+
+constexpr int Objects = 10000;
+const QString Sites = QStringLiteral("Active Directory Sites and Services/Sites");
+
+/** Closes a dialog once it has painted, noting when. */
+class PaintWatch : public QObject
+{
+public:
+    long long paintedNs = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !paintedNs) {
+            paintedNs = MonotonicNs();
+            QTimer::singleShot(0, watched, [watched] { static_cast<QDialog *>(watched)->reject(); });
+        }
+        return false;
+    }
+};
+
+/** The saved lab the console reads: the seeded directory and subnets up to 10,000 objects. */
+bool saveLargeLab()
+{
+    adsconsole::Directory directory;
+    adsconsole::SeedDirectory(directory, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    adsconsole::TBaseADSObject *sites = adsconsole::ObjectAtPath(directory.Root(), Sites);
+    adsconsole::TBaseADSObject *subnets = adsconsole::ObjectAtPath(directory.Root(), Sites + QStringLiteral("/Subnets"));
+    auto *site = directory.AddChild(sites, std::make_unique<adsconsole::TADSSite>());
+    site->Name = QStringLiteral("Lyon");
+    for (int i = int(directory.OwnedCount()); i < Objects; ++i) {
+        auto *subnet = directory.AddChild(subnets, std::make_unique<adsconsole::TADSSubnet>());
+        subnet->Name = QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256);
+        subnet->Site = site;
+    }
+    return adsconsole::SavedLab(QStringLiteral("lab")).save(directory, nullptr);
+}
+
+/** Twenty goals, most naming subnets late in a list of thousands: the walks a check does. */
+QByteArray goals()
+{
+    QByteArray xml = "<goals>";
+    for (int i = 0; i < 20; ++i) {
+        const int n = 9000 + i * 40;
+        const QString subnet = Sites + QStringLiteral("/Subnets/10.%1.%2.0/24").arg(n / 256).arg(n % 256);
+        switch (i % 4) {
+        case 0:
+            xml += QStringLiteral(R"(<goal kind="exists" path="%1" class="TADSSubnet"/>)").arg(subnet).toUtf8();
+            break;
+        case 1:
+            xml += QStringLiteral(R"(<goal kind="field" path="%1" field="Site" value="Lyon"/>)").arg(subnet).toUtf8();
+            break;
+        case 2:
+            xml += QStringLiteral(R"(<goal kind="absent" path="%1/Paris"/>)").arg(Sites).toUtf8();
+            break;
+        default:
+            xml += QStringLiteral(R"(<goal kind="count" path="%1" class="TADSSite" value="2"/>)").arg(Sites).toUtf8();
+        }
+    }
+    return xml + "</goals>";
+}
+
+/** The lab window over a lab of 20 goals. */
+struct Lab : OneLabWindow
+{
+    bool make() { return OneLabWindow::make(goals()) && form->goals().size() == 20; }
+
+    /** Starts the simulation and opens Sites and Services from the desktop's Start menu, as a learner would. */
+    bool startConsole()
+    {
+        form->findChild<QPushButton *>(QStringLiteral("SimBut"))->click();
+        if (!PrivateBus::instance()->waitForOwner(QStringLiteral("org.vantrel.test.DesktopDriver")))
+            return false;
+        QDBusMessage open = QDBusMessage::createMethodCall(QStringLiteral("org.vantrel.test.DesktopDriver"), QStringLiteral("/DesktopDriver"),
+                                                           QStringLiteral("org.vantrel.test.DesktopDriver"), QStringLiteral("OpenStartMenuEntry"));
+        open << QStringList{QStringLiteral("Programs"), QStringLiteral("Administrative Tools"), QStringLiteral("Active Directory Sites and Services")};
+        return QDBusConnection::sessionBus().call(open).type() == QDBusMessage::ReplyMessage
+            && PrivateBus::instance()->waitForOwner(SimClasses::adsConsole().busName(), 30000);
+    }
+};
+
+Lab *lab = nullptr;
+
+/** When the console last saved the lab. */
+QDateTime savedAt()
+{
+    return QFileInfo(LearnerData::labStateFile(QStringLiteral("lab"))).lastModified();
+}
+
+/**
+ * Waits until the console has saved the lab after a check, which it does
+ * once the answer is on its way: the next check starts on an idle console,
+ * as a learner's would.
+ */
+bool waitForSaveAfter(const QDateTime &before)
+{
+    return QTest::qWaitFor([&] { return savedAt() != before; }, 10000);
+}
+
+/** Shows the dialog as the check does, and returns once it has painted; the time it took, in ns. */
+long long showUntilPainted(QDialog &dialog, const std::function<void()> &start)
+{
+    PaintWatch watch;
+    dialog.installEventFilter(&watch);
+    const long long begin = MonotonicNs();
+    start();
+    dialog.removeEventFilter(&watch);
+    return watch.paintedNs ? watch.paintedNs - begin : 0;
+}
+
+void CheckMyWorkToPaintedResult(benchmark::State &state)
+{
+    QPushButton *check = lab->form->findChild<QPushButton *>(QStringLiteral("CheckBut"));
+    labnavigator::CheckWorkDlg *results = lab->form->checkWorkDlg();
+    for (auto _ : state) {
+        const QDateTime before = savedAt();
+        const long long ns = showUntilPainted(*results, [check] { check->click(); });
+        if (!ns || results->goalList()->count() != 20) {
+            state.SkipWithError("The check did not show 20 results");
+            return;
+        }
+        state.SetIterationTime(double(ns) / 1e9);
+        if (!waitForSaveAfter(before))
+            state.SkipWithError("The console did not save the lab after the check");
+    }
+}
+
+void MinimalRoundTripAndPaintedList(benchmark::State &state)
+{
+    // The same results in the same dialog, after one minimal call to the desktop's connection.
+    const GoalResults same = lab->form->desktopClient()->CheckWork(lab->form->goals());
+    labnavigator::CheckWorkDlg dialog(lab->form.get());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusMessage ping = QDBusMessage::createMethodCall(lab->form->desktopClient()->serverName(), QStringLiteral("/"),
+                                                             QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    for (auto _ : state) {
+        const long long ns = showUntilPainted(dialog, [&] {
+            if (bus.call(ping).type() != QDBusMessage::ReplyMessage)
+                state.SkipWithError("The ping failed");
+            dialog.showResults(same);
+            vantrel::CentreOnScreen(&dialog);
+            dialog.exec();
+        });
+        state.SetIterationTime(double(ns) / 1e9);
+    }
+}
+
+/** The check's two calls alone: the desktop's CheckWork, which asks the console's. */
+void CheckWorkCall(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QDateTime before = savedAt();
+        const long long start = MonotonicNs();
+        const GoalResults results = lab->form->desktopClient()->CheckWork(lab->form->goals());
+        state.SetIterationTime(double(MonotonicNs() - start) / 1e9);
+        if (results.size() != 20 || !waitForSaveAfter(before))
+            state.SkipWithError("The check did not answer 20 results and save the lab");
+    }
+}
+
+} // namespace
+
+BENCHMARK(CheckWorkCall)->UseManualTime()->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckMyWorkToPaintedResult)->UseManualTime()->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimalRoundTripAndPaintedList)->UseManualTime()->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    PrivateBus bus;
+    if (!bus.start())
+        return 1;
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (const char *program : {DESKTOP_DRIVEN_PROGRAM, ADSCONSOLE_PROGRAM}) {
+        QProcess registration;
+        registration.start(QString::fromLocal8Bit(program), {QStringLiteral("/regserver")});
+        if (!registration.waitForFinished(10000) || registration.exitCode() != 0)
+            return 1;
+    }
+    if (!Settings::writeBool(Settings::SimCloseReminder, false) || !saveLargeLab())
+        return 1;
+    Lab made;
+    if (!made.make() || !made.startConsole())
+        return 1;
+    lab = &made;
+    // The console reads the saved lab when the desktop names it; the first check waits for that.
+    const QDateTime before = savedAt();
+    made.form->desktopClient()->CheckWork(made.form->goals());
+    if (!waitForSaveAfter(before))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    made.form.reset();
+    bus.endPeers();
+    return 0;
+}

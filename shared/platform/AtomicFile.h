@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vantrel {
+
+/**
+ * Replaces a file whole: the bytes go to a new file beside it, which then
+ * takes the old one's name in one step. A crash, a kill or a full disk
+ * leaves the previous file as it was. It does not wait for the disk: what
+ * is kept is whole, not necessarily on the platter.
+ */
+namespace AtomicFile {
+
+/** False with *error (the file's name and the reason) when the file could not be replaced. */
+bool replace(const QString &filePath, const QByteArray &bytes, QString *error);
+
+} // namespace AtomicFile
+
+} // namespace vantrel

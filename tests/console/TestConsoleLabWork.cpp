@@ -1,0 +1,222 @@
+// The console's lab work on a private bus: the lab a client names keeps its
+// directory between runs, a check judges the goals and saves the work, a
+// save that cannot be read is kept aside, and nobody but the object's
+// creator may ask.
+#include "automation/LabWorkTypes.h"
+#include "automation/SimClasses.h"
+#include "automation/SimServerModule.h"
+#include "console/ConsoleLabWork.h"
+#include "console/ConsoleServer.h"
+#include "console/TMainForm.h"
+#include "model/ByteWriter.h"
+#include "model/Directory.h"
+#include "model/DirectoryFile.h"
+#include "model/ObjectPath.h"
+#include "model/SavedLab.h"
+#include "model/TADSSite.h"
+#include "platform/LearnerData.h"
+#include "platform/ScriptedAnswerer.h"
+#include "support/BarePeer.h"
+#include "support/ChildProgram.h"
+#include "support/PrivateBus.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+
+using namespace adsconsole;
+using namespace vantrel;
+
+namespace {
+
+const QString Sites = QStringLiteral("Active Directory Sites and Services/Sites");
+const QString LyonGoal = QStringLiteral("exists|") + Sites + QStringLiteral("/Lyon|TADSSite||");
+
+} // namespace
+
+class TestConsoleLabWork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void aLabKeepsItsWorkFromOneRunToTheNext();
+    void aCheckJudgesTheGoalsAndSavesTheWork();
+    void anotherLabStartsAfreshAndTheFirstIsKept();
+    void anUnreadableSaveIsToldOnceAndKeptAside();
+    void aForeignPeerIsRefused();
+
+private:
+    /** A console as its start-up makes it, offered on the bus. */
+    void startConsole();
+    /** A client program connected to the console. */
+    std::unique_ptr<ChildProgram> connectClient();
+    /** Adds the site Lyon, as the learner would. */
+    void buildLyon();
+    Directory &directory() const { return m_server->program().mainForm().directory(); }
+
+    std::unique_ptr<SimServerModule> m_module;
+    std::unique_ptr<ConsoleServer> m_server;
+    std::unique_ptr<ScriptedAnswerer> m_answers;
+};
+
+void TestConsoleLabWork::init()
+{
+    PrivateBus::instance()->clearRegistrations();
+    QDir(LearnerData::folder()).removeRecursively();
+    m_answers = std::make_unique<ScriptedAnswerer>();
+    startConsole();
+}
+
+void TestConsoleLabWork::cleanup()
+{
+    PrivateBus::instance()->endPeers();
+    m_server.reset();
+    m_module.reset();
+    m_answers.reset();
+}
+
+void TestConsoleLabWork::startConsole()
+{
+    m_server.reset();
+    m_module.reset();
+    m_module = std::make_unique<SimServerModule>(SimClasses::adsConsole(), SimStartMode::Interactive);
+    m_server = std::make_unique<ConsoleServer>(*m_module);
+    m_server->show([this] { QVERIFY(m_module->publish()); });
+    QTRY_VERIFY(m_module->isPublished());
+}
+
+std::unique_ptr<ChildProgram> TestConsoleLabWork::connectClient()
+{
+    auto client = std::make_unique<ChildProgram>();
+    if (!client->launch(QStringLiteral(SIMCLIENT_PROGRAM), {QStringLiteral("TADSSASSimServer")})
+        || client->waitForLine(QStringLiteral("connected")).isEmpty())
+        return nullptr;
+    return client;
+}
+
+void TestConsoleLabWork::buildLyon()
+{
+    TBaseADSObject *sites = ObjectAtPath(directory().Root(), Sites);
+    directory().AddChild(sites, std::make_unique<TADSSite>())->Name = QStringLiteral("Lyon");
+    m_server->program().mainForm().refill();
+}
+
+void TestConsoleLabWork::aLabKeepsItsWorkFromOneRunToTheNext()
+{
+    std::unique_ptr<ChildProgram> client = connectClient();
+    QVERIFY(client);
+    client->send(QStringLiteral("open newsite"));
+    QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
+    buildLyon();
+    // The simulation ends: the client lets go, and the work is kept.
+    client->send(QStringLiteral("disconnect"));
+    QVERIFY(!client->waitForLine(QStringLiteral("disconnected")).isEmpty());
+    QTRY_VERIFY(QFile::exists(LearnerData::labStateFile(QStringLiteral("newsite"))));
+
+    // The next day: a fresh console, seeded, until the same lab is named.
+    startConsole();
+    QVERIFY(!ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Lyon")));
+    client = connectClient();
+    QVERIFY(client);
+    client->send(QStringLiteral("open newsite"));
+    QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
+    QVERIFY(dynamic_cast<TADSSite *>(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Lyon"))));
+    // The console shows the restored directory.
+    TMainForm &form = m_server->program().mainForm();
+    QVERIFY(form.selectNode(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Lyon"))));
+    QCOMPARE(form.currentObject()->Name, QString("Lyon"));
+    QVERIFY(m_answers->shown().isEmpty());
+}
+
+void TestConsoleLabWork::aCheckJudgesTheGoalsAndSavesTheWork()
+{
+    std::unique_ptr<ChildProgram> client = connectClient();
+    QVERIFY(client);
+    client->send(QStringLiteral("open newsite"));
+    QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
+    client->send(QStringLiteral("check ") + LyonGoal);
+    QCOMPARE(client->waitForLine(QStringLiteral("result")),
+             QStringLiteral("result 0 Nothing is at %1/Lyon; expected a Site there.").arg(Sites));
+    QVERIFY(!client->waitForLine(QStringLiteral("checked 0/1")).isEmpty());
+
+    buildLyon();
+    client->send(QStringLiteral("check ") + LyonGoal);
+    QCOMPARE(client->waitForLine(QStringLiteral("result 1")), QStringLiteral("result 1 Site Lyon is in Sites."));
+    QVERIFY(!client->waitForLine(QStringLiteral("checked 1/1")).isEmpty());
+    // A check keeps the work as it stands: a console killed now comes back with it.
+    const auto savedWithLyon = [] {
+        Directory saved;
+        return SavedLab(QStringLiteral("newsite")).restore(saved, nullptr) == SavedLab::Outcome::Restored
+            && ObjectAtPath(saved.Root(), Sites + QStringLiteral("/Lyon"));
+    };
+    QTRY_VERIFY(savedWithLyon());
+}
+
+void TestConsoleLabWork::anotherLabStartsAfreshAndTheFirstIsKept()
+{
+    std::unique_ptr<ChildProgram> client = connectClient();
+    QVERIFY(client);
+    const auto open = [&client](const QString &lab, int nth) {
+        client->send(QStringLiteral("open ") + lab);
+        return QTest::qWaitFor([&] { return client->count(QStringLiteral("open-ok")) == nth; }, 10000);
+    };
+    QVERIFY(open(QStringLiteral("newsite"), 1));
+    buildLyon();
+    QVERIFY(open(QStringLiteral("newsubnet"), 2));
+    QVERIFY(!ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Lyon")));
+    QVERIFY(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Default-First-Site-Name")));
+    QVERIFY(open(QStringLiteral("newsite"), 3));
+    QVERIFY(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Lyon")));
+}
+
+void TestConsoleLabWork::anUnreadableSaveIsToldOnceAndKeptAside()
+{
+    const QString file = LearnerData::labStateFile(QStringLiteral("newsite"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ByteWriter newer;
+    newer.bytes("VANTREL-LABSTATE");
+    newer.number(DirectoryFile::Version + 1);
+    newer.text(QStringLiteral("newsite"));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(newer.result()) == newer.result().size());
+    saved.close();
+
+    std::unique_ptr<ChildProgram> client = connectClient();
+    QVERIFY(client);
+    client->send(QStringLiteral("open newsite"));
+    QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
+    QTRY_COMPARE(m_answers->shown().size(), 1);
+    QCOMPARE(m_answers->shown().first().kind, MessageKind::Information);
+    QVERIFY2(m_answers->shown().first().text.contains(QStringLiteral("newer version")), qPrintable(m_answers->shown().first().text));
+    QVERIFY(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Default-First-Site-Name")));
+    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("newsite.labstate.unreadable-*")}).size(), 1);
+}
+
+void TestConsoleLabWork::aForeignPeerIsRefused()
+{
+    std::unique_ptr<ChildProgram> client = connectClient();
+    QVERIFY(client);
+    const QString object = client->lines().first().section(u' ', 2, 2);
+    client->send(QStringLiteral("open newsite"));
+    QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
+
+    // Another peer on the same bus asks the client's object: refused, and the lab stays as it was.
+    BarePeer stranger;
+    const QString labWork = SimClasses::adsConsole().labWorkInterface();
+    QDBusMessage check = QDBusMessage::createMethodCall(m_module->bus().baseService(), object, labWork, QStringLiteral("CheckWork"));
+    check << QVariant::fromValue(LabGoals{{LabGoal::Kind::Exists, Sites, {}, {}, {}}});
+    QDBusMessage open = QDBusMessage::createMethodCall(m_module->bus().baseService(), object, labWork, QStringLiteral("OpenLab"));
+    open << QStringLiteral("newsubnet");
+    for (const QDBusMessage &call : {check, open}) {
+        QDBusPendingCall pending = stranger.connection().asyncCall(call, 10000);
+        QVERIFY(QTest::qWaitFor([&] { return pending.isFinished(); }, 15000));
+        QCOMPARE(pending.error().type(), QDBusError::AccessDenied);
+    }
+    QCOMPARE(m_server->program().mainForm().findChild<ConsoleLabWork *>()->labId(), QString("newsite"));
+}
+
+VANTREL_PRIVATE_BUS_TEST_MAIN(TestConsoleLabWork)
+#include "TestConsoleLabWork.moc"

@@ -1,0 +1,230 @@
+// A lab's directory saved and read back: every object, identity and
+// reference as it was, a file that cannot be read kept aside, and a save
+// cut short by a kill leaving the previous state whole.
+#include "LabDirectoryFixture.h"
+
+#include "model/ByteWriter.h"
+#include "model/DirectoryFile.h"
+#include "model/SavedLab.h"
+#include "model/TADSGroupPolicy.h"
+#include "platform/LearnerData.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace adsconsole;
+
+namespace {
+
+const QString LabId = QStringLiteral("newsite");
+const char SaveLoopVariable[] = "VANTREL_TEST_SAVE_LOOP";
+
+/** A directory of many subnets, so that one save takes a while. */
+void addSubnets(LabDirectory &lab, int count)
+{
+    TBaseADSObject *subnets = lab.at(QStringLiteral("Active Directory Sites and Services/Sites/Subnets"));
+    for (int i = 0; i < count; ++i) {
+        auto *subnet = lab.directory.AddChild(subnets, std::make_unique<TADSSubnet>());
+        subnet->Name = QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256);
+        subnet->Site = lab.lyon;
+    }
+}
+
+/** The child of the kill test: saves a large directory for the lab again and again, one line per save. */
+int saveForever()
+{
+    LabDirectory lab;
+    addSubnets(lab, 5000);
+    const SavedLab saved(qEnvironmentVariable(SaveLoopVariable));
+    for (;;) {
+        if (!saved.save(lab.directory, nullptr))
+            return 1;
+        std::puts("saved");
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+class TestDirectoryFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void readingBackKeepsEveryObjectAndReference();
+    void problems_data();
+    void problems();
+    void anUnreadableSaveIsKeptAsideAndTheLabStartsSeeded();
+    void aLabIdNamesOnlyAFileOfTheFolder();
+    void aKillDuringASaveLeavesTheLastStateWhole();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestDirectoryFile::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toLocal8Bit());
+}
+
+void TestDirectoryFile::init()
+{
+    QDir(vantrel::LearnerData::folder()).removeRecursively();
+}
+
+void TestDirectoryFile::readingBackKeepsEveryObjectAndReference()
+{
+    LabDirectory lab;
+    auto *user = dynamic_cast<TADSUser *>(lab.directory.FindById(lab.directory.FindIdByName("Guest")));
+    user->Manager = lab.directory.FindIdByName("Administrator");
+    user->Certificates.push_back(std::make_unique<TCertificateFile>());
+    user->Certificates.back()->Name = QStringLiteral("Guest's certificate");
+    user->Certificates.back()->IssuedBy = QStringLiteral("QUENDAL CA");
+    TBaseADSObject *domain = lab.at("Active Directory Users and Computers/quendal.local");
+    domain->GpoLinks.append(lab.directory.FindIdByName("Test Domain Policy GPO"));
+    lab.hqLyon->Description = QStringLiteral("Head office <-> \"Lyon\" & back");
+
+    const QByteArray saved = DirectoryFile::write(lab.directory, LabId);
+    QVERIFY2(!saved.contains("Service-secret") && !saved.contains("Guest-secret"), "no password is saved");
+
+    Directory restored;
+    QString error;
+    QCOMPARE(DirectoryFile::read(saved, LabId, restored, &error), DirectoryFile::Problem::None);
+    // Written again, the read-back directory gives the same file: every field, line and order came back.
+    QCOMPARE(DirectoryFile::write(restored, LabId), saved);
+
+    auto *subnet = dynamic_cast<TADSSubnet *>(ObjectAtPath(restored.Root(), u"Active Directory Sites and Services/Sites/Subnets/10.1.0.0/16"));
+    auto *lyon = dynamic_cast<TADSSite *>(ObjectAtPath(restored.Root(), u"Active Directory Sites and Services/Sites/LYON"));
+    QVERIFY(subnet && lyon);
+    QCOMPARE(subnet->Id, lab.subnet->Id);
+    QCOMPARE(subnet->Site, lyon);
+    QCOMPARE(lyon->SiteLinks.size(), 1);
+    QCOMPARE(lyon->SiteLinks.first()->Name, QString("HQ-LYON"));
+    auto *admins = dynamic_cast<TADSGroup *>(restored.FindById(restored.FindIdByName("Domain Admins")));
+    QCOMPARE(restored.FindById(admins->Members.value(0))->Name, QString("Administrator"));
+    auto *guest = dynamic_cast<TADSUser *>(restored.FindById(user->Id));
+    QVERIFY(guest);
+    QCOMPARE(guest->Certificates.size(), size_t(1));
+    QCOMPARE(guest->Certificates.front()->Id, user->Certificates.front()->Id);
+    QVERIFY(guest->AccountDisabled);
+    QCOMPARE(guest->ImageIndex, 8);
+    QVERIFY(guest->Password.isEmpty());
+    QCOMPARE(guest->Created, user->Created);
+    QCOMPARE(restored.FindById(lab.hqLyon->Id)->Description, lab.hqLyon->Description);
+    QCOMPARE(restored.FindById(domain->Id)->AccessEntries.size(), domain->AccessEntries.size());
+    QVERIFY(!restored.FindById(domain->Id)->AccessEntries.empty());
+}
+
+void TestDirectoryFile::problems_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("problem");
+    const QByteArray good = DirectoryFile::write(LabDirectory().directory, LabId);
+    ByteWriter newer;
+    newer.bytes("VANTREL-LABSTATE");
+    newer.number(DirectoryFile::Version + 1);
+    newer.text(LabId);
+    QTest::newRow("not a saved lab") << QByteArray("\x01\x02 garbage") << int(DirectoryFile::Problem::Unreadable);
+    QTest::newRow("cut short") << good.left(good.size() / 2) << int(DirectoryFile::Problem::Unreadable);
+    QTest::newRow("with more after it") << good + "more" << int(DirectoryFile::Problem::Unreadable);
+    QTest::newRow("another document") << QByteArray("<root/>") << int(DirectoryFile::Problem::Unreadable);
+    QTest::newRow("from a newer version") << newer.result() << int(DirectoryFile::Problem::Newer);
+    QTest::newRow("for another lab") << DirectoryFile::write(LabDirectory().directory, "newsubnet") << int(DirectoryFile::Problem::OtherLab);
+    QTest::newRow("an unknown class") << QByteArray(good).replace("TADSSubnet", "TADSRouter") << int(DirectoryFile::Problem::Unreadable);
+}
+
+void TestDirectoryFile::problems()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, problem);
+    Directory into;
+    QString error;
+    QCOMPARE(int(DirectoryFile::read(bytes, LabId, into, &error)), problem);
+    QVERIFY(!error.isEmpty());
+}
+
+void TestDirectoryFile::anUnreadableSaveIsKeptAsideAndTheLabStartsSeeded()
+{
+    const SavedLab saved(LabId);
+    Directory nothing;
+    QCOMPARE(saved.restore(nothing, nullptr), SavedLab::Outcome::NoneSaved);
+
+    LabDirectory lab;
+    QString error;
+    QVERIFY2(saved.save(lab.directory, &error), qPrintable(error));
+    // Restored in place of another tree, whose objects stay owned and valid.
+    LabDirectory other;
+    QCOMPARE(saved.restore(other.directory, nullptr), SavedLab::Outcome::Restored);
+    QVERIFY(other.directory.FindById(lab.lyon->Id));
+    QVERIFY(!other.directory.FindById(other.lyon->Id));
+    QCOMPARE(other.lyon->Name, QString("LYON"));
+    QCOMPARE(other.directory.Root()->Children.size(), lab.directory.Root()->Children.size());
+
+    QFile file(saved.filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(DirectoryFile::write(lab.directory, LabId).left(300));
+    file.close();
+    Directory again;
+    QString message;
+    QCOMPARE(saved.restore(again, &message), SavedLab::Outcome::SetAside);
+    QVERIFY2(message.contains("could not be read"), qPrintable(message));
+    // Kept, not deleted: the learner is told once, and the next start finds nothing.
+    const QStringList aside = QDir(QFileInfo(saved.filePath()).absolutePath()).entryList({"newsite.labstate.unreadable-*"});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(message.contains(aside.first()));
+    Directory third;
+    QCOMPARE(saved.restore(third, nullptr), SavedLab::Outcome::NoneSaved);
+}
+
+void TestDirectoryFile::aLabIdNamesOnlyAFileOfTheFolder()
+{
+    const QString folder = vantrel::LearnerData::path("labstates/");
+    for (const QString &id : {QStringLiteral("../../escape"), QStringLiteral("/etc/passwd"), QStringLiteral(".."), QStringLiteral("a\\b")}) {
+        const QString path = SavedLab(id).filePath();
+        QVERIFY2(path.startsWith(folder) && !path.mid(folder.size()).contains(u'/'), qPrintable(path));
+        QCOMPARE(QFileInfo(path).absolutePath() + u'/', folder);
+    }
+}
+
+void TestDirectoryFile::aKillDuringASaveLeavesTheLastStateWhole()
+{
+    const SavedLab saved(QStringLiteral("killed"));
+    LabDirectory small;
+    QVERIFY(saved.save(small.directory, nullptr));
+
+    for (int round = 0; round < 5; ++round) {
+        QProcess saver;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(SaveLoopVariable, saved.labId());
+        saver.setProcessEnvironment(environment);
+        saver.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(saver.waitForStarted());
+        // Killed at another point of a save each round: after one whole save, while the next ones run.
+        QVERIFY(saver.waitForReadyRead(30000));
+        QTest::qWait(round * 7);
+        saver.kill();
+        QVERIFY(saver.waitForFinished());
+
+        Directory restored;
+        QString message;
+        QCOMPARE(saved.restore(restored, &message), SavedLab::Outcome::Restored);
+        QVERIFY(restored.FindById(small.lyon->Id) || ObjectAtPath(restored.Root(), u"Active Directory Sites and Services/Sites/Subnets/10.19.135.0/24"));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(SaveLoopVariable))
+        return saveForever();
+    QCoreApplication app(argc, argv);
+    TestDirectoryFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestDirectoryFile.moc"

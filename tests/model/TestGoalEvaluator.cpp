@@ -1,0 +1,113 @@
+// Lab goals judged on a directory as a learner left it: each result names
+// the object and field that differ and what was expected.
+#include "LabDirectoryFixture.h"
+
+#include "model/GoalEvaluator.h"
+
+#include <QtTest>
+
+using namespace adsconsole;
+using vantrel::GoalResult;
+using vantrel::LabGoal;
+
+Q_DECLARE_METATYPE(LabGoal)
+
+namespace {
+
+const QString Sites = QStringLiteral("Active Directory Sites and Services/Sites");
+const QString IP = Sites + QStringLiteral("/Inter-Site Transports/IP");
+
+} // namespace
+
+class TestGoalEvaluator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void judge_data();
+    void judge();
+    void pathsFollowNamesThatHoldSlashes();
+    void everyGoalIsJudgedInOrder();
+};
+
+void TestGoalEvaluator::judge_data()
+{
+    QTest::addColumn<LabGoal>("goal");
+    QTest::addColumn<bool>("passed");
+    QTest::addColumn<QString>("text");
+    using K = LabGoal::Kind;
+
+    QTest::newRow("exists, names in any case") << LabGoal{K::Exists, Sites.toUpper() + "/lyon", "tadssite", {}, {}} << true
+                                               << "Site LYON is in Sites.";
+    QTest::newRow("exists, of another class") << LabGoal{K::Exists, Sites + "/Subnets", "TADSSite", {}, {}} << false
+                                              << "Subnets is a Container; expected a Site.";
+    QTest::newRow("a path that names nothing") << LabGoal{K::Exists, Sites + "/Paris", "TADSSite", {}, {}} << false
+                                               << "Nothing is at " + Sites + "/Paris; expected a Site there.";
+    QTest::newRow("a bridge is a site link") << LabGoal{K::Exists, IP + "/DEFAULTIPSITELINK", "TADSSiteLink", {}, {}} << true
+                                             << "Site Link DEFAULTIPSITELINK is in IP.";
+    QTest::newRow("absent") << LabGoal{K::Absent, Sites + "/Paris", {}, {}, {}} << true << "Nothing is at " + Sites + "/Paris.";
+    QTest::newRow("absent, still there") << LabGoal{K::Absent, Sites + "/Lyon", {}, {}, {}} << false
+                                         << "Site LYON is still in Sites; expected it gone.";
+    QTest::newRow("field by reference") << LabGoal{K::Field, Sites + "/Subnets/10.1.0.0/16", {}, "Site", "lyon"} << true
+                                        << "Subnet 10.1.0.0/16: site is LYON.";
+    QTest::newRow("field differs") << LabGoal{K::Field, Sites + "/Subnets/10.1.0.0/16", {}, "Mask", "255.255.255.0"} << false
+                                   << "Subnet 10.1.0.0/16: mask is 255.255.0.0; expected 255.255.255.0.";
+    QTest::newRow("a flag") << LabGoal{K::Field, Sites + "/Lyon", {}, "IsContainer", "true"} << true
+                            << "Site LYON: IsContainer is yes.";
+    QTest::newRow("a list lacks a member") << LabGoal{K::Holds, IP + "/HQ-LYON", {}, "LinkedNames", "LYON"} << false
+                                           << "Site Link HQ-LYON: sites are DEFAULT-FIRST-SITE-NAME; expected also LYON.";
+    QTest::newRow("a list holds a member") << LabGoal{K::Holds, IP + "/hq-lyon", {}, "linkednames", "default-first-site-name"}
+                                           << true << "Site Link HQ-LYON: sites include default-first-site-name.";
+    QTest::newRow("members by name") << LabGoal{K::Holds, "Active Directory Users and Computers/quendal.local/Users/Domain Admins", {},
+                                                "Members", "administrator"}
+                                     << true << "Group Domain Admins: members include administrator.";
+    QTest::newRow("lacks, but holds") << LabGoal{K::Lacks, IP + "/HQ-LYON", {}, "LinkedNames", "Default-First-Site-Name"} << false
+                                      << "Site Link HQ-LYON: sites are DEFAULT-FIRST-SITE-NAME; expected without Default-First-Site-Name.";
+    QTest::newRow("count") << LabGoal{K::Count, Sites, "TADSSite", {}, "2"} << true << "Container Sites holds 2 of type Site.";
+    QTest::newRow("count differs") << LabGoal{K::Count, IP, "TADSSiteLink", {}, "3"} << false
+                                   << "Container IP holds 2 of type Site Link; expected 3.";
+    QTest::newRow("an unknown field") << LabGoal{K::Field, Sites + "/Lyon", {}, "Cost", "100"} << false << "Site LYON has no field Cost.";
+    QTest::newRow("an unknown class") << LabGoal{K::Exists, Sites + "/Lyon", "TADSRouter", {}, {}} << false
+                                      << "The goal names the unknown class TADSRouter.";
+    QTest::newRow("a kind this program does not know") << LabGoal{K::Unknown, Sites + "/Lyon", {}, "resembles", {}} << false
+                                                       << "The goal is of a kind this program does not know: \"resembles\".";
+    QTest::newRow("a field of nothing") << LabGoal{K::Field, Sites + "/Subnets/10.9.0.0/16", {}, "Site", "LYON"} << false
+                                        << "Nothing is at " + Sites + "/Subnets/10.9.0.0/16; expected an object there.";
+}
+
+void TestGoalEvaluator::judge()
+{
+    QFETCH(LabGoal, goal);
+    QFETCH(bool, passed);
+    QFETCH(QString, text);
+    const LabDirectory lab;
+    const GoalResult result = GoalEvaluator(lab.directory).judge(goal);
+    QCOMPARE(result.text, text);
+    QCOMPARE(result.passed, passed);
+}
+
+void TestGoalEvaluator::pathsFollowNamesThatHoldSlashes()
+{
+    LabDirectory lab;
+    // A container named like the subnet's first part must not hide the subnet.
+    TBaseADSObject *subnets = lab.at(Sites + "/Subnets");
+    TBaseADSObject *decoy = lab.directory.AddChild(subnets, std::make_unique<TBaseADSObject>());
+    decoy->Name = QStringLiteral("10.1.0.0");
+    QCOMPARE(ObjectAtPath(lab.directory.Root(), Sites + "/Subnets/10.1.0.0/16"), lab.subnet);
+    QCOMPARE(ObjectAtPath(lab.directory.Root(), Sites + "/Subnets/10.1.0.0"), decoy);
+    QVERIFY(!ObjectAtPath(lab.directory.Root(), Sites + "/Subnets/10.1.0.0/1"));
+    QVERIFY(!ObjectAtPath(lab.directory.Root(), QString()));
+}
+
+void TestGoalEvaluator::everyGoalIsJudgedInOrder()
+{
+    const LabDirectory lab;
+    const vantrel::GoalResults results = GoalEvaluator(lab.directory).judge(vantrel::LabGoals{
+        {LabGoal::Kind::Absent, Sites + "/Lyon", {}, {}, {}}, {LabGoal::Kind::Exists, Sites + "/Lyon", {}, {}, {}}});
+    QCOMPARE(results.size(), 2);
+    QVERIFY(!results[0].passed);
+    QVERIFY(results[1].passed);
+}
+
+QTEST_GUILESS_MAIN(TestGoalEvaluator)
+#include "TestGoalEvaluator.moc"
