@@ -7,6 +7,7 @@
 #include "model/Directory.h"
 #include "model/TBaseADSObject.h"
 #include "sheets/SheetPageControl.h"
+#include "widgets/ImageComboBox.h"
 #include "widgets/IpAddressEdit.h"
 #include "widgets/MenuButton.h"
 
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -329,7 +331,12 @@ LabStepRunner::Found LabStepRunner::row(const LabStep &step)
         return ready(centreOf(list, list->indexFromItem(item)), [list, item] { list->setCurrentItem(item); });
     }
     if (auto *combo = qobject_cast<QComboBox *>(target)) {
-        const int index = combo->findText(step.text);
+        int index = combo->findText(step.text);
+        // An image combo box keeps its picture's number in each entry's text and shows only the caption.
+        if (index < 0 && qobject_cast<ImageComboBox *>(combo))
+            for (int entry = 0; entry < combo->count() && index < 0; ++entry)
+                if (ImageComboBox::captionOf(combo->itemText(entry)).trimmed() == step.text)
+                    index = entry;
         if (index < 0)
             return notYet(QStringLiteral("no such entry"));
         return ready(centreOf(combo), [combo, index] {
@@ -368,6 +375,13 @@ LabStepRunner::Found LabStepRunner::check(const LabStep &step)
 
 LabStepRunner::Found LabStepRunner::tab(const LabStep &step)
 {
+    // A tab bar of its own (Add a Group Policy Object Link's scopes) has no pages behind it.
+    if (auto *bar = qobject_cast<QTabBar *>(control(step))) {
+        for (int index = 0; index < bar->count(); ++index)
+            if (plain(bar->tabText(index)) == step.text)
+                return ready(bar->mapToGlobal(bar->tabRect(index).center()), [bar, index] { bar->setCurrentIndex(index); });
+        return failed(QStringLiteral("no such page"));
+    }
     auto *pages = qobject_cast<QTabWidget *>(control(step));
     if (!pages)
         return notYet(QStringLiteral("no page control of that name"));

@@ -126,28 +126,59 @@ std::set<QString> consoleFeatures()
     return features;
 }
 
-/** The course map: each feature with the labs that teach it. */
-std::map<QString, QStringList> readCourseMap(QString *error)
+/** The course map: each feature with the labs that teach it, and the features it says no learner can reach. */
+struct CourseMap
 {
-    std::map<QString, QStringList> map;
+    std::map<QString, QStringList> taught;
+    std::set<QString> unreachable;
+};
+
+CourseMap readCourseMap(QString *error)
+{
+    CourseMap map;
     QFile file(COURSE_STEPS_DIR "course-map.txt");
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *error = file.errorString();
         return map;
     }
+    const QString unreachable = QStringLiteral("unreachable ");
+    const QString because = QStringLiteral(" because ");
     int number = 0;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         ++number;
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
+        if (line.startsWith(unreachable)) {
+            // An unreachable feature carries its reason, so the map never drops one silently.
+            const qsizetype reason = line.indexOf(because);
+            if (reason < 0 || line.mid(reason + because.size()).trimmed().isEmpty()
+                || !map.unreachable.insert(line.mid(unreachable.size(), reason - unreachable.size()).trimmed()).second) {
+                *error = QStringLiteral("line %1 is not a new \"unreachable feature because reason\" line").arg(number);
+                return map;
+            }
+            continue;
+        }
         const qsizetype colon = line.lastIndexOf(u':');
-        if (colon < 0 || !map.emplace(line.left(colon).trimmed(), line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts)).second) {
+        if (colon < 0 || !map.taught.emplace(line.left(colon).trimmed(), line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts)).second) {
             *error = QStringLiteral("line %1 is not a new \"feature: labs\" line").arg(number);
             return map;
         }
     }
     return map;
+}
+
+/** The property windows of every object a learner sees in the console's tree and list, named as the map names them. */
+void addWindowsInSight(const TBaseADSObject &parent, std::set<QString> &windows)
+{
+    for (const TBaseADSObject *child : parent.Children) {
+        if (!child->Listed)
+            continue;
+        const QString window = ConsoleCommands::propertySheetFor(child).window;
+        if (!window.isEmpty())
+            windows.insert("window " + window);
+        addWindowsInSight(*child, windows);
+    }
 }
 
 } // namespace
@@ -175,6 +206,8 @@ private:
     Catalogue m_catalogue;
     /** What each lab's script reached when it ran. */
     std::map<QString, std::set<QString>> m_reached;
+    /** The property windows of the objects in sight at the start and at the end of every lab. */
+    std::set<QString> m_windowsInSight;
 };
 
 void TestCourse::initTestCase()
@@ -286,8 +319,10 @@ void TestCourse::eachLabIsDoneByItsScript()
         QVERIFY2(!failedGoals(directory, *goals).isEmpty(), "the seeded directory already passes every goal");
 
     FeatureWatcher watcher(program.mainForm());
+    addWindowsInSight(*directory.Root(), m_windowsInSight);
     const QString failure = perform(program, *script);
     m_reached[id] = watcher.reached;
+    addWindowsInSight(*directory.Root(), m_windowsInSight);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     if (goals->isEmpty()) {
         const auto check = lookOnlyChecks.find(id);
@@ -330,7 +365,7 @@ void TestCourse::aStepTheConsoleCannotDoFailsWithItsLine()
 void TestCourse::theCourseMapTeachesEveryFeatureThroughItsLabs()
 {
     QString error;
-    const std::map<QString, QStringList> map = readCourseMap(&error);
+    const CourseMap map = readCourseMap(&error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     std::set<QString> labs;
     for (const auto &course : m_catalogue.Courses())
@@ -342,16 +377,20 @@ void TestCourse::theCourseMapTeachesEveryFeatureThroughItsLabs()
 
     // A lab teaches what its script does, so the map cannot drift from the scripts.
     QStringList untrue;
-    for (const auto &[feature, teachers] : map)
+    for (const auto &[feature, teachers] : map.taught)
         for (const QString &lab : teachers)
             if (!labs.count(lab) || !m_reached[lab].count(feature))
                 untrue.append(lab + " does not reach " + feature);
+    // Unreachable only holds for a property window that no object in the learner's sight opens, before or after any lab.
+    for (const QString &feature : map.unreachable)
+        if (!feature.startsWith("window ") || m_windowsInSight.count(feature) || map.taught.count(feature))
+            untrue.append(feature + " is reachable");
     QVERIFY2(untrue.isEmpty(), qPrintable(untrue.join("; ")));
 
     QStringList untaught;
     for (const QString &feature : consoleFeatures()) {
-        const auto row = map.find(feature);
-        if (row == map.end() || row->second.isEmpty())
+        const auto row = map.taught.find(feature);
+        if ((row == map.taught.end() || row->second.isEmpty()) && !map.unreachable.count(feature))
             untaught.append(feature);
     }
     QVERIFY2(untaught.isEmpty(), qPrintable("taught by no lab: " + untaught.join(", ")));
