@@ -17,9 +17,13 @@
 #include "platform/ClassicLook.h"
 #include "support/PickerFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMenu>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -100,6 +104,8 @@ public:
     ~FeatureWatcher() override { qApp->removeEventFilter(this); }
 
     std::set<QString> reached;
+    /** The titles of the windows it opened. */
+    std::set<QString> titles;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -107,6 +113,7 @@ protected:
         if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched)) {
             const QString className = QString::fromLatin1(watched->metaObject()->className());
             reached.insert("window " + className.section("::", -1));
+            titles.insert(static_cast<QWidget *>(watched)->windowTitle());
         }
         return false;
     }
@@ -181,6 +188,90 @@ void addWindowsInSight(const TBaseADSObject &parent, std::set<QString> &windows)
     }
 }
 
+QString withoutAccelerator(QString caption)
+{
+    return caption.remove(u'&');
+}
+
+/** Every caption of the console's menus, menu buttons and toolbars: what a page may quote as a menu entry. */
+std::set<QString> consoleMenuCaptions(TMainForm &form)
+{
+    std::set<QString> captions;
+    std::function<void(const QList<QAction *> &)> addActions = [&](const QList<QAction *> &actions) {
+        for (QAction *action : actions) {
+            captions.insert(withoutAccelerator(action->text()));
+            if (action->menu())
+                addActions(action->menu()->actions());
+        }
+    };
+    for (int menu = 0; menu <= int(ContextMenu::pmPopupView); ++menu)
+        addActions(form.menus().menu(ContextMenu(menu))->actions());
+    addActions(form.findChildren<QAction *>());
+    for (const QAbstractButton *button : form.findChildren<QAbstractButton *>())
+        captions.insert(withoutAccelerator(button->text()));
+    captions.erase(QString());
+    return captions;
+}
+
+/** What a page says, as far as the course test reads it. */
+struct PageReading
+{
+    QString error;
+    QString lang;
+    QString title;
+    /** Every href and src, as written. */
+    QStringList references;
+    /** The texts marked class="menu" and class="window". */
+    QStringList menus;
+    QStringList windows;
+};
+
+/** Reads a page as XML, which a plain HTML page written with closed elements also is. */
+PageReading readPage(const QString &path)
+{
+    PageReading page;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        page.error = file.errorString();
+        return page;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == u"html")
+            page.lang = attributes.value("lang").toString();
+        for (const char *reference : {"href", "src"})
+            if (attributes.hasAttribute(reference))
+                page.references.append(attributes.value(reference).toString());
+        const QString kind = attributes.value("class").toString();
+        if (xml.name() == u"title")
+            page.title = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        else if (kind == u"menu")
+            page.menus.append(xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+        else if (kind == u"window")
+            page.windows.append(xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+    }
+    if (xml.hasError())
+        page.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    return page;
+}
+
+/** Every page of the shipped course, by its path below the content folder. */
+QStringList coursePages()
+{
+    QStringList pages;
+    for (const char *folder : {"intro", "labs"}) {
+        QDirIterator files(QStringLiteral(COURSE_CONTENT_DIR) + folder, {"*.htm", "*.html"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            pages.append(files.next().mid(QStringLiteral(COURSE_CONTENT_DIR).size()));
+    }
+    pages.sort();
+    return pages;
+}
+
 } // namespace
 
 class TestCourse : public QObject
@@ -196,9 +287,12 @@ private slots:
     void eachLabIsDoneByItsScript();
     void aStepTheConsoleCannotDoFailsWithItsLine();
     void theCourseMapTeachesEveryFeatureThroughItsLabs();
+    void everyPageIsWellFormedWithItsTitleAndReferences();
+    void everyPageNamesMenusAndWindowsTheConsoleHas();
 
 private:
     void addLabRows();
+    std::set<QString> labIds() const;
     /** Runs a script on a fresh console; returns the runner's failure text (empty when every step was done). */
     QString perform(ConsoleProgram &program, const LabStepScript &script);
 
@@ -208,6 +302,8 @@ private:
     std::map<QString, std::set<QString>> m_reached;
     /** The property windows of the objects in sight at the start and at the end of every lab. */
     std::set<QString> m_windowsInSight;
+    /** The titles of the windows the scripts opened. */
+    std::set<QString> m_windowTitles;
 };
 
 void TestCourse::initTestCase()
@@ -230,6 +326,16 @@ void TestCourse::addLabRows()
                 ++labs;
             }
     QVERIFY(labs > 0);
+}
+
+std::set<QString> TestCourse::labIds() const
+{
+    std::set<QString> labs;
+    for (const auto &course : m_catalogue.Courses())
+        for (const auto &topic : course->Topics)
+            for (const auto &lab : topic->Labs)
+                labs.insert(lab->Id);
+    return labs;
 }
 
 void TestCourse::everyLabHasItsPagesAScriptAndItsMovies_data()
@@ -322,6 +428,7 @@ void TestCourse::eachLabIsDoneByItsScript()
     addWindowsInSight(*directory.Root(), m_windowsInSight);
     const QString failure = perform(program, *script);
     m_reached[id] = watcher.reached;
+    m_windowTitles.insert(watcher.titles.begin(), watcher.titles.end());
     addWindowsInSight(*directory.Root(), m_windowsInSight);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     if (goals->isEmpty()) {
@@ -367,11 +474,7 @@ void TestCourse::theCourseMapTeachesEveryFeatureThroughItsLabs()
     QString error;
     const CourseMap map = readCourseMap(&error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    std::set<QString> labs;
-    for (const auto &course : m_catalogue.Courses())
-        for (const auto &topic : course->Topics)
-            for (const auto &lab : topic->Labs)
-                labs.insert(lab->Id);
+    const std::set<QString> labs = labIds();
     if (m_reached.size() < labs.size())
         QSKIP("needs every lab's script to have run first");
 
@@ -394,6 +497,73 @@ void TestCourse::theCourseMapTeachesEveryFeatureThroughItsLabs()
             untaught.append(feature);
     }
     QVERIFY2(untaught.isEmpty(), qPrintable("taught by no lab: " + untaught.join(", ")));
+}
+
+void TestCourse::everyPageIsWellFormedWithItsTitleAndReferences()
+{
+    // The title each page must carry: a lab's exercise and challenge pages the lab's, a tour page its own.
+    std::map<QString, QString> titles;
+    const QString contentDir = QStringLiteral(COURSE_CONTENT_DIR);
+    for (const pugi::xpath_node &node : m_catalogue.document().select_nodes("//resources/resource")) {
+        const QString title = QString::fromUtf8(node.node().child("title").text().get());
+        titles[QString::fromUtf8(node.node().child("href").text().get())] = title;
+        titles[GoalsPage(appDir, node.node()).mid(appDir.size()).replace(u'\\', u'/')] = title;
+    }
+    for (const pugi::xpath_node &node : m_catalogue.document().select_nodes("//message/page"))
+        titles[QString::fromUtf8(node.node().attribute("url").value()).mid(8)] = QString::fromUtf8(node.node().attribute("title").value());
+
+    QStringList faults;
+    const QStringList pages = coursePages();
+    QVERIFY(!pages.isEmpty());
+    for (const QString &page : pages) {
+        const PageReading reading = readPage(contentDir + page);
+        if (!reading.error.isEmpty()) {
+            faults.append(page + ": " + reading.error);
+            continue;
+        }
+        if (reading.lang.isEmpty())
+            faults.append(page + ": no lang");
+        const auto title = titles.find(page);
+        if (title == titles.end())
+            faults.append(page + ": neither the catalogue nor the tour names this page");
+        else if (reading.title != title->second)
+            faults.append(page + ": title \"" + reading.title + "\", the catalogue says \"" + title->second + "\"");
+        const QString folder = QFileInfo(contentDir + page).path() + u'/';
+        for (QString reference : reading.references) {
+            if (reference.startsWith('#') || reference.contains(':'))
+                continue;
+            reference = reference.section(u'#', 0, 0);
+            if (!QFileInfo(folder + reference).isFile())
+                faults.append(page + ": " + reference + " is missing");
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCourse::everyPageNamesMenusAndWindowsTheConsoleHas()
+{
+    if (m_reached.size() < labIds().size())
+        QSKIP("needs every lab's script to have run first");
+    ConsoleProgram program;
+    const std::set<QString> menus = consoleMenuCaptions(program.mainForm());
+
+    QStringList faults;
+    int quoted = 0;
+    for (const QString &page : coursePages()) {
+        const PageReading reading = readPage(QStringLiteral(COURSE_CONTENT_DIR) + page);
+        for (const QString &menu : reading.menus) {
+            ++quoted;
+            if (!menus.count(menu))
+                faults.append(page + ": no menu entry \"" + menu + "\"");
+        }
+        for (const QString &window : reading.windows) {
+            ++quoted;
+            if (!m_windowTitles.count(window))
+                faults.append(page + ": no window \"" + window + "\"");
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY2(quoted > 0, "the pages mark no menu entry or window");
 }
 
 QTEST_MAIN(TestCourse)
