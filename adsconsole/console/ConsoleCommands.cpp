@@ -234,6 +234,14 @@ ConsoleCommands::PropertySheet ConsoleCommands::propertySheetFor(const TBaseADSO
                : PropertySheet{{}, false};
 }
 
+QStringList ConsoleCommands::propertySheetWindows()
+{
+    QStringList windows;
+    for (const PropertySheetClass &row : propertySheets)
+        windows.append(QString::fromLatin1(row.window));
+    return windows;
+}
+
 void ConsoleCommands::properties(ConsoleCommand)
 {
     TBaseADSObject *object = m_context.currentObject();

@@ -3,6 +3,7 @@
 #include "console/ConsoleCommand.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     };
     /** The Properties row for an object's class; an empty window for a class without a property window. */
     static PropertySheet propertySheetFor(const TBaseADSObject *object);
+    /** Every window of the Properties table, in its order: what the course must teach beside the commands. */
+    static QStringList propertySheetWindows();
 
     // The runners the command table names; each acts on the current object.
     void properties(ConsoleCommand);

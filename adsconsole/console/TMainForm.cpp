@@ -325,6 +325,7 @@ bool TMainForm::selectNode(const TBaseADSObject *object)
 
 void TMainForm::runCommand(ConsoleCommand command)
 {
+    emit commandRun(command);
     m_commands->run(command);
 }
 

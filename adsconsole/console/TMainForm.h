@@ -83,6 +83,8 @@ public:
 
 signals:
     void currentObjectChanged(TBaseADSObject *object);
+    /** A command about to run, chosen from a menu or a toolbar button. */
+    void commandRun(adsconsole::ConsoleCommand command);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

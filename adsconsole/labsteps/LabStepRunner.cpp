@@ -7,10 +7,12 @@
 #include "model/Directory.h"
 #include "model/TBaseADSObject.h"
 #include "sheets/SheetPageControl.h"
+#include "widgets/ImageComboBox.h"
 #include "widgets/IpAddressEdit.h"
 #include "widgets/MenuButton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -156,6 +159,7 @@ LabStepRunner::Verb LabStepRunner::verbFor(LabVerb verb)
     case LabVerb::Tab: return {&LabStepRunner::tab, false};
     case LabVerb::Click: return {&LabStepRunner::click, false};
     case LabVerb::Answer: return {&LabStepRunner::answer, false};
+    case LabVerb::Rename: return {&LabStepRunner::rename, false};
     }
     Q_UNREACHABLE();
 }
@@ -327,7 +331,12 @@ LabStepRunner::Found LabStepRunner::row(const LabStep &step)
         return ready(centreOf(list, list->indexFromItem(item)), [list, item] { list->setCurrentItem(item); });
     }
     if (auto *combo = qobject_cast<QComboBox *>(target)) {
-        const int index = combo->findText(step.text);
+        int index = combo->findText(step.text);
+        // An image combo box keeps its picture's number in each entry's text and shows only the caption.
+        if (index < 0 && qobject_cast<ImageComboBox *>(combo))
+            for (int entry = 0; entry < combo->count() && index < 0; ++entry)
+                if (ImageComboBox::captionOf(combo->itemText(entry)).trimmed() == step.text)
+                    index = entry;
         if (index < 0)
             return notYet(QStringLiteral("no such entry"));
         return ready(centreOf(combo), [combo, index] {
@@ -366,6 +375,13 @@ LabStepRunner::Found LabStepRunner::check(const LabStep &step)
 
 LabStepRunner::Found LabStepRunner::tab(const LabStep &step)
 {
+    // A tab bar of its own (Add a Group Policy Object Link's scopes) has no pages behind it.
+    if (auto *bar = qobject_cast<QTabBar *>(control(step))) {
+        for (int index = 0; index < bar->count(); ++index)
+            if (plain(bar->tabText(index)) == step.text)
+                return ready(bar->mapToGlobal(bar->tabRect(index).center()), [bar, index] { bar->setCurrentIndex(index); });
+        return failed(QStringLiteral("no such page"));
+    }
     auto *pages = qobject_cast<QTabWidget *>(control(step));
     if (!pages)
         return notYet(QStringLiteral("no page control of that name"));
@@ -396,6 +412,28 @@ LabStepRunner::Found LabStepRunner::answer(const LabStep &step)
         if (plain(button->text()) == step.text)
             return ready(centreOf(button), [button] { later(button, [button] { button->click(); }); });
     return failed(QStringLiteral("the message has no such button"));
+}
+
+LabStepRunner::Found LabStepRunner::rename(const LabStep &step)
+{
+    // Rename opens an editor in place of the name, in the list or in the tree; the
+    // window may not hold the focus (a film is made offscreen), so look for the editor itself.
+    QLineEdit *editor = nullptr;
+    for (QAbstractItemView *view : m_form.findChildren<QAbstractItemView *>())
+        if (view->isVisible())
+            for (QLineEdit *candidate : view->viewport()->findChildren<QLineEdit *>())
+                if (candidate->isVisible())
+                    editor = candidate;
+    if (!editor)
+        return notYet(QStringLiteral("no name is being edited"));
+    return ready(centreOf(editor), [this, editor, text = step.text] {
+        typeInto(editor, text);
+        // The window a rename opens (a user's, a group's) is modal: press Enter once this step is done.
+        later(&m_form, [editor] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(editor, &press);
+        });
+    });
 }
 
 } // namespace adsconsole

@@ -79,6 +79,7 @@ private:
     Found tab(const LabStep &step);
     Found click(const LabStep &step);
     Found answer(const LabStep &step);
+    Found rename(const LabStep &step);
 
     /** The window steps act in: the active modal window, else the console. */
     QWidget *scope() const;

@@ -30,6 +30,7 @@ constexpr VerbForm verbForms[]{
     {LabVerb::Menu, QLatin1String("menu"), Words::Text},
     {LabVerb::Window, QLatin1String("window"), Words::Text},
     {LabVerb::Answer, QLatin1String("answer"), Words::Text},
+    {LabVerb::Rename, QLatin1String("rename"), Words::Text},
     {LabVerb::Type, QLatin1String("type"), Words::ControlAndText},
     {LabVerb::Row, QLatin1String("row"), Words::ControlAndText},
     {LabVerb::Tab, QLatin1String("tab"), Words::ControlAndText},

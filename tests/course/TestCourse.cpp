@@ -2,7 +2,10 @@
 // its step script does the exercise on the real console and leaves the
 // directory as the lab asks.
 #include "catalog/Catalogue.h"
+#include "console/ConsoleCommand.h"
+#include "console/ConsoleCommands.h"
 #include "console/ConsoleListView.h"
+#include "console/ConsoleMenus.h"
 #include "console/ConsoleProgram.h"
 #include "console/TMainForm.h"
 #include "labsteps/LabStepRunner.h"
@@ -14,13 +17,19 @@
 #include "platform/ClassicLook.h"
 #include "support/PickerFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMenu>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace vantrel;
 using namespace adsconsole;
@@ -79,6 +88,190 @@ QString failedGoals(const Directory &directory, const LabGoals &goals)
     return failed.join(u'\n');
 }
 
+/**
+ * What a script reaches in the console while it runs: each command its menus
+ * run and each window it opens, named as the course map names them.
+ */
+class FeatureWatcher final : public QObject
+{
+public:
+    explicit FeatureWatcher(TMainForm &form)
+    {
+        connect(&form, &TMainForm::commandRun, this,
+                [this](ConsoleCommand command) { reached.insert("command " + commandCaption(command)); });
+        qApp->installEventFilter(this);
+    }
+    ~FeatureWatcher() override { qApp->removeEventFilter(this); }
+
+    std::set<QString> reached;
+    /** The titles of the windows it opened. */
+    std::set<QString> titles;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched)) {
+            const QString className = QString::fromLatin1(watched->metaObject()->className());
+            reached.insert("window " + className.section("::", -1));
+            titles.insert(static_cast<QWidget *>(watched)->windowTitle());
+        }
+        return false;
+    }
+};
+
+/** The console's features a learner can reach: every command that does something and every property window. */
+std::set<QString> consoleFeatures()
+{
+    std::set<QString> features;
+    for (int value = 0; value < int(ConsoleCommand::None); ++value) {
+        const auto command = ConsoleCommand(value);
+        if (!isInert(command) && commandInfo(command).run)
+            features.insert("command " + commandCaption(command));
+    }
+    for (const QString &window : ConsoleCommands::propertySheetWindows())
+        features.insert("window " + window);
+    return features;
+}
+
+/** The course map: each feature with the labs that teach it, and the features it says no learner can reach. */
+struct CourseMap
+{
+    std::map<QString, QStringList> taught;
+    std::set<QString> unreachable;
+};
+
+CourseMap readCourseMap(QString *error)
+{
+    CourseMap map;
+    QFile file(COURSE_STEPS_DIR "course-map.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return map;
+    }
+    const QString unreachable = QStringLiteral("unreachable ");
+    const QString because = QStringLiteral(" because ");
+    int number = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        ++number;
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(unreachable)) {
+            // An unreachable feature carries its reason, so the map never drops one silently.
+            const qsizetype reason = line.indexOf(because);
+            if (reason < 0 || line.mid(reason + because.size()).trimmed().isEmpty()
+                || !map.unreachable.insert(line.mid(unreachable.size(), reason - unreachable.size()).trimmed()).second) {
+                *error = QStringLiteral("line %1 is not a new \"unreachable feature because reason\" line").arg(number);
+                return map;
+            }
+            continue;
+        }
+        const qsizetype colon = line.lastIndexOf(u':');
+        if (colon < 0 || !map.taught.emplace(line.left(colon).trimmed(), line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts)).second) {
+            *error = QStringLiteral("line %1 is not a new \"feature: labs\" line").arg(number);
+            return map;
+        }
+    }
+    return map;
+}
+
+/** The property windows of every object a learner sees in the console's tree and list, named as the map names them. */
+void addWindowsInSight(const TBaseADSObject &parent, std::set<QString> &windows)
+{
+    for (const TBaseADSObject *child : parent.Children) {
+        if (!child->Listed)
+            continue;
+        const QString window = ConsoleCommands::propertySheetFor(child).window;
+        if (!window.isEmpty())
+            windows.insert("window " + window);
+        addWindowsInSight(*child, windows);
+    }
+}
+
+QString withoutAccelerator(QString caption)
+{
+    return caption.remove(u'&');
+}
+
+/** Every caption of the console's menus, menu buttons and toolbars: what a page may quote as a menu entry. */
+std::set<QString> consoleMenuCaptions(TMainForm &form)
+{
+    std::set<QString> captions;
+    std::function<void(const QList<QAction *> &)> addActions = [&](const QList<QAction *> &actions) {
+        for (QAction *action : actions) {
+            captions.insert(withoutAccelerator(action->text()));
+            if (action->menu())
+                addActions(action->menu()->actions());
+        }
+    };
+    for (int menu = 0; menu <= int(ContextMenu::pmPopupView); ++menu)
+        addActions(form.menus().menu(ContextMenu(menu))->actions());
+    addActions(form.findChildren<QAction *>());
+    for (const QAbstractButton *button : form.findChildren<QAbstractButton *>())
+        captions.insert(withoutAccelerator(button->text()));
+    captions.erase(QString());
+    return captions;
+}
+
+/** What a page says, as far as the course test reads it. */
+struct PageReading
+{
+    QString error;
+    QString lang;
+    QString title;
+    /** Every href and src, as written. */
+    QStringList references;
+    /** The texts marked class="menu" and class="window". */
+    QStringList menus;
+    QStringList windows;
+};
+
+/** Reads a page as XML, which a plain HTML page written with closed elements also is. */
+PageReading readPage(const QString &path)
+{
+    PageReading page;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        page.error = file.errorString();
+        return page;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == u"html")
+            page.lang = attributes.value("lang").toString();
+        for (const char *reference : {"href", "src"})
+            if (attributes.hasAttribute(reference))
+                page.references.append(attributes.value(reference).toString());
+        const QString kind = attributes.value("class").toString();
+        if (xml.name() == u"title")
+            page.title = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        else if (kind == u"menu")
+            page.menus.append(xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+        else if (kind == u"window")
+            page.windows.append(xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+    }
+    if (xml.hasError())
+        page.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    return page;
+}
+
+/** Every page of the shipped course, by its path below the content folder. */
+QStringList coursePages()
+{
+    QStringList pages;
+    for (const char *folder : {"intro", "labs"}) {
+        QDirIterator files(QStringLiteral(COURSE_CONTENT_DIR) + folder, {"*.htm", "*.html"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            pages.append(files.next().mid(QStringLiteral(COURSE_CONTENT_DIR).size()));
+    }
+    pages.sort();
+    return pages;
+}
+
 } // namespace
 
 class TestCourse : public QObject
@@ -93,14 +286,24 @@ private slots:
     void eachLabIsDoneByItsScript_data();
     void eachLabIsDoneByItsScript();
     void aStepTheConsoleCannotDoFailsWithItsLine();
+    void theCourseMapTeachesEveryFeatureThroughItsLabs();
+    void everyPageIsWellFormedWithItsTitleAndReferences();
+    void everyPageNamesMenusAndWindowsTheConsoleHas();
 
 private:
     void addLabRows();
+    std::set<QString> labIds() const;
     /** Runs a script on a fresh console; returns the runner's failure text (empty when every step was done). */
     QString perform(ConsoleProgram &program, const LabStepScript &script);
 
     QTemporaryDir m_home;
     Catalogue m_catalogue;
+    /** What each lab's script reached when it ran. */
+    std::map<QString, std::set<QString>> m_reached;
+    /** The property windows of the objects in sight at the start and at the end of every lab. */
+    std::set<QString> m_windowsInSight;
+    /** The titles of the windows the scripts opened. */
+    std::set<QString> m_windowTitles;
 };
 
 void TestCourse::initTestCase()
@@ -123,6 +326,16 @@ void TestCourse::addLabRows()
                 ++labs;
             }
     QVERIFY(labs > 0);
+}
+
+std::set<QString> TestCourse::labIds() const
+{
+    std::set<QString> labs;
+    for (const auto &course : m_catalogue.Courses())
+        for (const auto &topic : course->Topics)
+            for (const auto &lab : topic->Labs)
+                labs.insert(lab->Id);
+    return labs;
 }
 
 void TestCourse::everyLabHasItsPagesAScriptAndItsMovies_data()
@@ -211,7 +424,12 @@ void TestCourse::eachLabIsDoneByItsScript()
     if (!goals->isEmpty())
         QVERIFY2(!failedGoals(directory, *goals).isEmpty(), "the seeded directory already passes every goal");
 
+    FeatureWatcher watcher(program.mainForm());
+    addWindowsInSight(*directory.Root(), m_windowsInSight);
     const QString failure = perform(program, *script);
+    m_reached[id] = watcher.reached;
+    m_windowTitles.insert(watcher.titles.begin(), watcher.titles.end());
+    addWindowsInSight(*directory.Root(), m_windowsInSight);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     if (goals->isEmpty()) {
         const auto check = lookOnlyChecks.find(id);
@@ -249,6 +467,103 @@ void TestCourse::aStepTheConsoleCannotDoFailsWithItsLine()
     QCOMPARE(error, QString("line 1: unknown step \"jump\""));
     QVERIFY(!LabStepScript::parse("# type needs its text\ntype edName\n", &error));
     QCOMPARE(error, QString("line 2: \"type\" needs a text"));
+}
+
+void TestCourse::theCourseMapTeachesEveryFeatureThroughItsLabs()
+{
+    QString error;
+    const CourseMap map = readCourseMap(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const std::set<QString> labs = labIds();
+    if (m_reached.size() < labs.size())
+        QSKIP("needs every lab's script to have run first");
+
+    // A lab teaches what its script does, so the map cannot drift from the scripts.
+    QStringList untrue;
+    for (const auto &[feature, teachers] : map.taught)
+        for (const QString &lab : teachers)
+            if (!labs.count(lab) || !m_reached[lab].count(feature))
+                untrue.append(lab + " does not reach " + feature);
+    // Unreachable only holds for a property window that no object in the learner's sight opens, before or after any lab.
+    for (const QString &feature : map.unreachable)
+        if (!feature.startsWith("window ") || m_windowsInSight.count(feature) || map.taught.count(feature))
+            untrue.append(feature + " is reachable");
+    QVERIFY2(untrue.isEmpty(), qPrintable(untrue.join("; ")));
+
+    QStringList untaught;
+    for (const QString &feature : consoleFeatures()) {
+        const auto row = map.taught.find(feature);
+        if ((row == map.taught.end() || row->second.isEmpty()) && !map.unreachable.count(feature))
+            untaught.append(feature);
+    }
+    QVERIFY2(untaught.isEmpty(), qPrintable("taught by no lab: " + untaught.join(", ")));
+}
+
+void TestCourse::everyPageIsWellFormedWithItsTitleAndReferences()
+{
+    // The title each page must carry: a lab's exercise and challenge pages the lab's, a tour page its own.
+    std::map<QString, QString> titles;
+    const QString contentDir = QStringLiteral(COURSE_CONTENT_DIR);
+    for (const pugi::xpath_node &node : m_catalogue.document().select_nodes("//resources/resource")) {
+        const QString title = QString::fromUtf8(node.node().child("title").text().get());
+        titles[QString::fromUtf8(node.node().child("href").text().get())] = title;
+        titles[GoalsPage(appDir, node.node()).mid(appDir.size()).replace(u'\\', u'/')] = title;
+    }
+    for (const pugi::xpath_node &node : m_catalogue.document().select_nodes("//message/page"))
+        titles[QString::fromUtf8(node.node().attribute("url").value()).mid(8)] = QString::fromUtf8(node.node().attribute("title").value());
+
+    QStringList faults;
+    const QStringList pages = coursePages();
+    QVERIFY(!pages.isEmpty());
+    for (const QString &page : pages) {
+        const PageReading reading = readPage(contentDir + page);
+        if (!reading.error.isEmpty()) {
+            faults.append(page + ": " + reading.error);
+            continue;
+        }
+        if (reading.lang.isEmpty())
+            faults.append(page + ": no lang");
+        const auto title = titles.find(page);
+        if (title == titles.end())
+            faults.append(page + ": neither the catalogue nor the tour names this page");
+        else if (reading.title != title->second)
+            faults.append(page + ": title \"" + reading.title + "\", the catalogue says \"" + title->second + "\"");
+        const QString folder = QFileInfo(contentDir + page).path() + u'/';
+        for (QString reference : reading.references) {
+            if (reference.startsWith('#') || reference.contains(':'))
+                continue;
+            reference = reference.section(u'#', 0, 0);
+            if (!QFileInfo(folder + reference).isFile())
+                faults.append(page + ": " + reference + " is missing");
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCourse::everyPageNamesMenusAndWindowsTheConsoleHas()
+{
+    if (m_reached.size() < labIds().size())
+        QSKIP("needs every lab's script to have run first");
+    ConsoleProgram program;
+    const std::set<QString> menus = consoleMenuCaptions(program.mainForm());
+
+    QStringList faults;
+    int quoted = 0;
+    for (const QString &page : coursePages()) {
+        const PageReading reading = readPage(QStringLiteral(COURSE_CONTENT_DIR) + page);
+        for (const QString &menu : reading.menus) {
+            ++quoted;
+            if (!menus.count(menu))
+                faults.append(page + ": no menu entry \"" + menu + "\"");
+        }
+        for (const QString &window : reading.windows) {
+            ++quoted;
+            if (!m_windowTitles.count(window))
+                faults.append(page + ": no window \"" + window + "\"");
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY2(quoted > 0, "the pages mark no menu entry or window");
 }
 
 QTEST_MAIN(TestCourse)

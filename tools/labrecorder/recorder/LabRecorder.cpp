@@ -23,6 +23,7 @@ bool clicks(adsconsole::LabVerb verb)
     case adsconsole::LabVerb::Tab:
     case adsconsole::LabVerb::Click:
     case adsconsole::LabVerb::Answer:
+    case adsconsole::LabVerb::Rename:
         return true;
     }
     Q_UNREACHABLE();
