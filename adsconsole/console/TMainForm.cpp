@@ -243,6 +243,11 @@ void TMainForm::createViews()
                 if (!selected.isEmpty())
                     tvTreeViewChange(selected.first().topLeft());
             });
+    // A click on the node that is already selected gives it back the Action menu that an item of the list had taken.
+    connect(m_tree, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (TBaseADSObject *object = m_treeModel->objectAt(index); object && object != m_current)
+            makeCurrent(object);
+    });
     connect(m_tree, &QWidget::customContextMenuRequested, this, &TMainForm::tvTreeViewContextPopup);
     connect(m_list, &ConsoleListView::selectedObjectChanged, this, &TMainForm::lvListViewChange);
     connect(m_list, &ConsoleListView::contextMenuWanted, this, &TMainForm::lvListViewContextPopup);

@@ -254,7 +254,11 @@ LabStepRunner::Found LabStepRunner::select(const LabStep &step)
     QTreeView *tree = m_form.treeView();
     const QModelIndex index = m_form.treeModel()->indexOf(object);
     const QPoint point = index.isValid() ? centreOf(tree, index) : centreOf(tree);
-    return ready(point, [this, object] { m_form.selectNode(object); });
+    return ready(point, [this, tree, object] {
+        // As a learner's click: the node becomes current even when it was selected already.
+        if (m_form.selectNode(object))
+            emit tree->clicked(m_form.treeModel()->indexOf(object));
+    });
 }
 
 LabStepRunner::Found LabStepRunner::pick(const LabStep &step)

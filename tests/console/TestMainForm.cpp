@@ -717,6 +717,13 @@ void TestMainForm::listRefillKeepsSelectionAndCurrentObject()
     QCOMPARE(m_form->currentObject(), license);
     QCOMPARE(m_form->currentMenuId(), licenseMenu);
 
+    // A click on the site, still selected in the tree, gives the Action menu back to the site.
+    QTreeView *tree = m_form->treeView();
+    const QRect siteRow = tree->visualRect(m_form->treeModel()->indexOf(site));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, siteRow.center());
+    QCOMPARE(m_form->currentObject(), site);
+    QVERIFY(m_form->currentMenuId() != licenseMenu);
+
     // Choosing another node lists its children with nothing selected: the node is current.
     TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
     QVERIFY(m_form->selectNode(sites));
