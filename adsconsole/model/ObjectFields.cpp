@@ -10,6 +10,7 @@
 #include "model/TADSSharedFolder.h"
 #include "model/TADSSite.h"
 #include "model/TADSSiteLink.h"
+#include "model/TADSSiteObjects.h"
 #include "model/TADSSubnet.h"
 #include "model/TADSUser.h"
 #include "model/TDomainContainer.h"
@@ -317,6 +318,8 @@ const std::vector<ObjectField> &rows()
         field<TADSSubnet>("Site", "site", &TADSSubnet::Site),
         field<TADSSubnet>("Address", "address", &TADSSubnet::Address),
         field<TADSSubnet>("Mask", "mask", &TADSSubnet::Mask),
+
+        field<TADSConnection>("ReplicateFrom", "source server", &TADSConnection::ReplicateFrom),
     };
     return table;
 }

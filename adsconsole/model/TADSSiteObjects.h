@@ -21,6 +21,9 @@ class TADSConnection : public TBaseADSObject
 {
 public:
     TADSConnection();
+
+    /** The domain controller this connection takes changes from, as chosen when it was made. */
+    QString ReplicateFrom;
 };
 
 } // namespace adsconsole

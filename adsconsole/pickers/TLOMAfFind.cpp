@@ -1,6 +1,8 @@
 #include "pickers/TLOMAfFind.h"
 
+#include "model/Directory.h"
 #include "model/SeededNames.h"
+#include "model/TADSGenericContainer.h"
 #include "platform/MessageService.h"
 #include "ui_TLOMAfFind.h"
 
@@ -34,8 +36,6 @@ TLOMAfFind::TLOMAfFind(QWidget *parent)
     buildMenus();
     for (int column = 0; column < 3; ++column)
         m_ui->lvResults->setColumnWidth(column, 160);
-    m_ui->lvResults->addTopLevelItem(new QTreeWidgetItem(
-        {QStringLiteral("QUENDAL"), QStringLiteral("Default-First-Site-Name"), SeededNames::FirstDomainDnsName()}));
     m_statusPanel = new QLabel(QStringLiteral("0 Item(s) found"), m_ui->sbStatus);
     m_ui->sbStatus->addWidget(m_statusPanel, 1);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TLOMAfFind::okPressed);
@@ -53,6 +53,23 @@ void TLOMAfFind::buildMenus()
             menu->addAction(QString::fromLatin1(entry));
     }
     layout()->setMenuBar(m_menuBar);
+}
+
+void TLOMAfFind::listDomainControllers(const TBaseADSObject *root, const TBaseADSObject *replicatingServer)
+{
+    const QString kept = selectedServerName();
+    m_ui->lvResults->clear();
+    VisitPreOrder(root, [&](const TBaseADSObject *object) {
+        if (object == replicatingServer || !dynamic_cast<const TADSServer *>(object))
+            return true;
+        // A server stands in its site's "Servers" container.
+        const TBaseADSObject *site = object->Parent ? object->Parent->Parent : nullptr;
+        auto *row = new QTreeWidgetItem({object->Name, site ? site->Name : QString(), SeededNames::FirstDomainDnsName()});
+        m_ui->lvResults->addTopLevelItem(row);
+        if (object->Name == kept)
+            m_ui->lvResults->setCurrentItem(row);
+        return true;
+    });
 }
 
 QString TLOMAfFind::selectedServerName() const

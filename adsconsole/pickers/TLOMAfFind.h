@@ -12,10 +12,12 @@ class TLOMAfFind;
 
 namespace adsconsole {
 
+class TBaseADSObject;
+
 /**
- * "Find Domain Controllers": a fixed list of one domain
- * controller. The program creates it once at start and reuses it, so the
- * selected row survives between uses.
+ * "Find Domain Controllers": the domain controllers a new connection may
+ * replicate from. The program creates it once at start and reuses it, so the
+ * selected server stays selected between uses while it is listed.
  *
  * Use: exec(); on QDialog::Accepted read selectedServerName(). OK with no
  * row selected says "Please select a domain." and keeps the window open;
@@ -29,6 +31,11 @@ public:
     explicit TLOMAfFind(QWidget *parent = nullptr);
     ~TLOMAfFind() override;
 
+    /**
+     * Lists every server under root with its site, except the one that will
+     * replicate: a domain controller never takes changes from itself.
+     */
+    void listDomainControllers(const TBaseADSObject *root, const TBaseADSObject *replicatingServer);
     /** The "Server Name" of the selected row, or empty when no row is selected. */
     QString selectedServerName() const;
     /** The text of the hidden status bar's panel. */

@@ -2,7 +2,10 @@
 
 #include "ui_ConnectionPage.h"
 
+#include "model/Directory.h"
 #include "model/SeededNames.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSSiteObjects.h"
 #include "sites/TSiteLInkLogonHours.h"
 
 namespace adsconsole {
@@ -25,9 +28,31 @@ ConnectionPage::ConnectionPage(TSiteLInkLogonHours &schedule, QWidget *parent)
 
 ConnectionPage::~ConnectionPage() = default;
 
+QString ConnectionPage::siteOfServer(const TBaseADSObject &inTree, const QString &serverName)
+{
+    const TBaseADSObject *root = &inTree;
+    while (root->Parent)
+        root = root->Parent;
+    QString site = QStringLiteral("Default-First-Site-Name");
+    VisitPreOrder(root, [&](const TBaseADSObject *object) {
+        // A server stands in its site's "Servers" container.
+        if (!dynamic_cast<const TADSServer *>(object) || object->Name != serverName || !object->Parent || !object->Parent->Parent)
+            return true;
+        site = object->Parent->Parent->Name;
+        return false;
+    });
+    return site;
+}
+
 void ConnectionPage::load(TBaseADSObject &object)
 {
     m_ui->header->load(object);
+    // A connection made before its source was kept replicates from the seeded domain controller.
+    const auto *connection = dynamic_cast<const TADSConnection *>(&object);
+    const QString source = connection && !connection->ReplicateFrom.isEmpty() ? connection->ReplicateFrom
+                                                                              : SeededNames::DomainControllerName();
+    m_ui->edServer->setText(source);
+    m_ui->edSite->setText(siteOfServer(object, source));
 }
 
 void ConnectionPage::save(TBaseADSObject &object)

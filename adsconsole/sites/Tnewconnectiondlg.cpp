@@ -1,5 +1,6 @@
 #include "sites/Tnewconnectiondlg.h"
 
+#include "model/Directory.h"
 #include "model/TADSSiteObjects.h"
 #include "pickers/TLOMAfFind.h"
 
@@ -13,12 +14,15 @@ Tnewconnectiondlg::Tnewconnectiondlg(QWidget *parent)
 
 std::unique_ptr<TBaseADSObject> Tnewconnectiondlg::makeObject() const
 {
-    return std::make_unique<TADSConnection>();
+    auto connection = std::make_unique<TADSConnection>();
+    connection->ReplicateFrom = m_sourceServer;
+    return connection;
 }
 
 bool Tnewconnectiondlg::RunNewConnection(TLOMAfFind &finder, Directory &directory, TBaseADSObject *ntdsSettings,
                                          QWidget *parent)
 {
+    finder.listDomainControllers(directory.Root(), ntdsSettings->Parent);
     if (finder.exec() != QDialog::Accepted)
         return false;
     Tnewconnectiondlg dialog(parent);

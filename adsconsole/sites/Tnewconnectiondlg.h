@@ -9,8 +9,8 @@ class TLOMAfFind;
 /**
  * "New Object - Connection", made for one use: OK creates a
  * TADSConnection with the typed name in the "NTDS Settings" object. The
- * command first asks the finder for a source server (RunNewConnection); the
- * dialog keeps that server's name but the new connection does not use it.
+ * command first asks the finder for a source server (RunNewConnection),
+ * which the new connection keeps as the server it replicates from.
  */
 class Tnewconnectiondlg : public NameOnlyDialog
 {
@@ -24,7 +24,8 @@ public:
     QString sourceServer() const { return m_sourceServer; }
 
     /**
-     * The New Connection command: shows the finder modally and stops when it
+     * The New Connection command: shows the finder modally, listing the
+     * domain controllers other than the one that holds ntdsSettings, and stops when it
      * is cancelled; else shows a new-connection dialog for the NTDS Settings
      * object with the finder's server as source. True when a connection was
      * created.

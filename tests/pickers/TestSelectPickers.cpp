@@ -1,5 +1,8 @@
 // The single-object pickers TSelectUserB and TSelectComp and the finder TLOMAfFind.
 #include "model/ClassFilter.h"
+#include "model/Directory.h"
+#include "model/ObjectPath.h"
+#include "model/TADSGenericContainer.h"
 #include "pickers/TLOMAfFind.h"
 #include "pickers/TSelectComp.h"
 #include "pickers/TSelectUserB.h"
@@ -32,7 +35,7 @@ private slots:
     void selectCompStartsAtEntireDirectory();
     void selectCompCopiesTheNameAndNeedsIt();
     void selectCompAcceptsOkWithoutASelectedRow();
-    void finderShowsItsFixedRow();
+    void finderListsTheOtherDomainControllers();
     void finderAsksForARow();
     void finderKeepsItsSelectionAndClosesAsCancel();
 
@@ -136,9 +139,17 @@ void TestSelectPickers::selectCompAcceptsOkWithoutASelectedRow()
     QCOMPARE(picker.nameText(), QString("ZIRN-46DLX2II"));
 }
 
-void TestSelectPickers::finderShowsItsFixedRow()
+void TestSelectPickers::finderListsTheOtherDomainControllers()
 {
+    // A second server beside the seeded one: the seeded domain controller replicates from it, never from itself.
+    TBaseADSObject *servers = ObjectAtPath(m_directory->Root(), u"Active Directory Sites and Services/Sites/Default-First-Site-Name/Servers");
+    QVERIFY(servers);
+    TBaseADSObject *seeded = servers->Children.first();
+    auto branch = std::make_unique<TADSServer>();
+    branch->Name = QStringLiteral("LYONDC");
+    m_directory->AddChild(servers, std::move(branch));
     TLOMAfFind finder;
+    finder.listDomainControllers(m_directory->Root(), nullptr);
     QCOMPARE(finder.windowTitle(), QString("Find Domain Controllers"));
     QCOMPARE(finder.minimumSize(), QSize(540, 290));
     auto *pages = Control<QTabWidget>(&finder, "pcPages");
@@ -153,10 +164,11 @@ void TestSelectPickers::finderShowsItsFixedRow()
     QCOMPARE(results->headerItem()->text(1), QString("Site"));
     QCOMPARE(results->headerItem()->text(2), QString("Domain"));
     QCOMPARE(results->columnWidth(2), 160);
-    QCOMPARE(results->topLevelItemCount(), 1);
-    QCOMPARE(ColumnTexts(results, 0), QStringList{"QUENDAL"});
-    QCOMPARE(ColumnTexts(results, 1), QStringList{"Default-First-Site-Name"});
-    QCOMPARE(ColumnTexts(results, 2), QStringList{"quendal.local"});
+    QCOMPARE(ColumnTexts(results, 0), QStringList({"QUENDALSERVER", "LYONDC"}));
+    QCOMPARE(ColumnTexts(results, 1), QStringList({"Default-First-Site-Name", "Default-First-Site-Name"}));
+    QCOMPARE(ColumnTexts(results, 2), QStringList({"quendal.local", "quendal.local"}));
+    finder.listDomainControllers(m_directory->Root(), seeded);
+    QCOMPARE(ColumnTexts(results, 0), QStringList{"LYONDC"});
     QCOMPARE(finder.statusText(), QString("0 Item(s) found"));
     finder.show();
     QVERIFY(!Control<QStatusBar>(&finder, "sbStatus")->isVisible());
@@ -170,6 +182,7 @@ void TestSelectPickers::finderAsksForARow()
 {
     ScriptedAnswerer answers;
     TLOMAfFind finder;
+    finder.listDomainControllers(m_directory->Root(), nullptr);
     finder.show();
     Click(Control<QPushButton>(&finder, "btnOk"));
     QVERIFY(finder.isVisible());
@@ -183,16 +196,18 @@ void TestSelectPickers::finderKeepsItsSelectionAndClosesAsCancel()
 {
     ScriptedAnswerer answers;
     TLOMAfFind finder;
+    finder.listDomainControllers(m_directory->Root(), nullptr);
     QTimer::singleShot(0, &finder, [&] {
-        QVERIFY(SelectRow(Control<QTreeWidget>(&finder, "lvResults"), "QUENDAL"));
+        QVERIFY(SelectRow(Control<QTreeWidget>(&finder, "lvResults"), "QUENDALSERVER"));
         Click(Control<QPushButton>(&finder, "btnOk"));
     });
     QCOMPARE(finder.exec(), int(QDialog::Accepted));
-    QCOMPARE(finder.selectedServerName(), QString("QUENDAL"));
+    QCOMPARE(finder.selectedServerName(), QString("QUENDALSERVER"));
 
-    // Reused: the row is still selected; closing by the title bar is Cancel.
+    // Reused and listed again: the row is still selected; closing by the title bar is Cancel.
+    finder.listDomainControllers(m_directory->Root(), nullptr);
     QTimer::singleShot(0, &finder, [&] {
-        QCOMPARE(finder.selectedServerName(), QString("QUENDAL"));
+        QCOMPARE(finder.selectedServerName(), QString("QUENDALSERVER"));
         finder.close();
     });
     QCOMPARE(finder.exec(), int(QDialog::Rejected));

@@ -500,26 +500,31 @@ void TestSiteDialogs::newConnectionAfterTheFinder()
     TLOMAfFind finder;
     TBaseADSObject *ntds = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
     QVERIFY(ntds);
+    m_directory->AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>())->Name = "HQDC2";
     ModalSteps steps;
     steps.then<TLOMAfFind>([](TLOMAfFind *dialog) {
-        QVERIFY(SelectRow(Control<QTreeWidget>(dialog, "lvResults"), "QUENDAL"));
+        // The domain controller that will replicate is not offered as its own source.
+        auto *results = Control<QTreeWidget>(dialog, "lvResults");
+        QCOMPARE(results->topLevelItemCount(), 1);
+        QVERIFY(SelectRow(results, "HQDC2"));
         Click(Control<QPushButton>(dialog, "btnOk"));
     });
     steps.then<Tnewconnectiondlg>([](Tnewconnectiondlg *dialog) {
         QCOMPARE(dialog->windowTitle(), QString("New Object - Connection"));
         QCOMPARE(dialog->createInText(), QString("//Active Directory Sites and Services/Sites/Default-First-Site-Name/"
                                                  "Servers/QUENDALSERVER/NTDS Settings"));
-        QCOMPARE(dialog->sourceServer(), QString("QUENDAL"));
+        QCOMPARE(dialog->sourceServer(), QString("HQDC2"));
         QVERIFY(!okOf(dialog)->isEnabled());
-        QTest::keyClicks(nameOf(dialog), "FROM-QUENDAL");
+        QTest::keyClicks(nameOf(dialog), "FROM-HQDC2");
         Click(okOf(dialog));
     });
     steps.start();
     QVERIFY(Tnewconnectiondlg::RunNewConnection(finder, *m_directory, ntds, nullptr));
     QVERIFY(steps.allDone());
-    QCOMPARE(childNames(ntds), QStringList{"FROM-QUENDAL"});
+    QCOMPARE(childNames(ntds), QStringList{"FROM-HQDC2"});
     auto *connection = dynamic_cast<TADSConnection *>(ntds->Children.first());
     QVERIFY(connection);
+    QCOMPARE(connection->ReplicateFrom, QString("HQDC2"));
     QVERIFY(hasNoSecurity(connection));
     QVERIFY(answers.shown().isEmpty());
 }

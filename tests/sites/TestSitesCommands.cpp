@@ -287,26 +287,27 @@ void TestSitesCommands::siteLinkAndBridgeFromTheTransports()
 void TestSitesCommands::newConnectionFromNtdsSettings()
 {
     TBaseADSObject *ntds = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
+    m_form->directory().AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>())->Name = "HQDC2";
     ModalSteps steps;
     steps.then<TLOMAfFind>([&](TLOMAfFind *dialog) {
         QCOMPARE(dialog, m_form->startupWindows().get<TLOMAfFind>());
-        QVERIFY(SelectRow(Control<QTreeWidget>(dialog, "lvResults"), "QUENDAL"));
+        QVERIFY(SelectRow(Control<QTreeWidget>(dialog, "lvResults"), "HQDC2"));
         Click(okOf(dialog));
     });
     steps.then<Tnewconnectiondlg>([](Tnewconnectiondlg *dialog) {
-        QCOMPARE(dialog->sourceServer(), QString("QUENDAL"));
-        nameOf(dialog)->setText("FROM-QUENDAL");
+        QCOMPARE(dialog->sourceServer(), QString("HQDC2"));
+        nameOf(dialog)->setText("FROM-HQDC2");
         Click(okOf(dialog));
     });
     steps.start();
     QVERIFY(choose(ntds, {"New Active Directory Connection"}));
     QVERIFY(steps.allDone());
     QVERIFY(dynamic_cast<TADSConnection *>(
-        sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings", "FROM-QUENDAL"})));
+        sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings", "FROM-HQDC2"})));
     // The finder keeps its selection: a second command goes straight through it.
     ModalSteps second;
     second.then<TLOMAfFind>([](TLOMAfFind *dialog) {
-        QCOMPARE(dialog->selectedServerName(), QString("QUENDAL"));
+        QCOMPARE(dialog->selectedServerName(), QString("HQDC2"));
         dialog->close();
     });
     second.start();

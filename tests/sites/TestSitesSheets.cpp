@@ -1,5 +1,6 @@
 // The property sheets of the Sites and Services objects and the replication schedule they share.
 #include "model/TADSComputer.h"
+#include "model/TADSGenericContainer.h"
 #include "model/TADSSite.h"
 #include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
@@ -238,7 +239,13 @@ void TestSitesSheets::connectionAndServerStoreOnlyTheDescription()
 {
     TBaseADSObject *server = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER"});
     auto *connection = m_directory->AddChild(server->Children.first(), std::make_unique<TADSConnection>());
-    connection->Name = "FROM-QUENDAL";
+    connection->Name = "FROM-LYONDC";
+    connection->ReplicateFrom = "LYONDC";
+    auto *lyon = m_directory->AddChild(sites(), std::make_unique<TADSSite>());
+    lyon->Name = "Lyon";
+    auto *lyonServers = m_directory->AddChild(lyon, std::make_unique<TADSGenericContainer>());
+    lyonServers->Name = "Servers";
+    m_directory->AddChild(lyonServers, std::make_unique<TADSServer>())->Name = "LYONDC";
     connection->Modified = m_longAgo;
     {
         TConnectionDlg sheet(*m_schedule);
@@ -249,9 +256,10 @@ void TestSitesSheets::connectionAndServerStoreOnlyTheDescription()
         QCOMPARE(transport->currentText(), QString("RPC"));
         QCOMPARE(transport->count(), 3);
         QVERIFY(transport->isEditable());
-        QCOMPARE(Control<QLineEdit>(&sheet, "edServer")->text(), QString("QUENDAL"));
+        // Replicates from the server it was made from, in that server's site.
+        QCOMPARE(Control<QLineEdit>(&sheet, "edServer")->text(), QString("LYONDC"));
         QVERIFY(!Control<QPushButton>(&sheet, "btnChangeServer")->isEnabled());
-        QCOMPARE(Control<QLineEdit>(&sheet, "edSite")->text(), QString("Default-First-Site-Name"));
+        QCOMPARE(Control<QLineEdit>(&sheet, "edSite")->text(), QString("Lyon"));
         QCOMPARE(Control<QLineEdit>(&sheet, "edReplicated")->text(), QString("quendal.local"));
         auto *partial = Control<QLineEdit>(&sheet, "edPartial");
         QCOMPARE(partial->text(), QString("All other domains"));
