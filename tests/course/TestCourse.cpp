@@ -221,6 +221,8 @@ struct PageReading
     QString title;
     /** Every href and src, as written. */
     QStringList references;
+    /** The pictures without a text alternative, by their src. */
+    QStringList picturesWithoutAlt;
     /** The texts marked class="menu" and class="window". */
     QStringList menus;
     QStringList windows;
@@ -245,6 +247,8 @@ PageReading readPage(const QString &path)
         for (const char *reference : {"href", "src"})
             if (attributes.hasAttribute(reference))
                 page.references.append(attributes.value(reference).toString());
+        if (xml.name() == u"img" && attributes.value("alt").trimmed().isEmpty())
+            page.picturesWithoutAlt.append(attributes.value("src").toString());
         const QString kind = attributes.value("class").toString();
         if (xml.name() == u"title")
             page.title = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
@@ -256,6 +260,23 @@ PageReading readPage(const QString &path)
     if (xml.hasError())
         page.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
     return page;
+}
+
+/** Whether a file is an SVG drawing that a browser can read: well-formed XML whose root is svg. */
+bool isDrawing(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    bool root = false;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && !root) {
+            if (xml.name() != u"svg")
+                return false;
+            root = true;
+        }
+    return root && !xml.hasError();
 }
 
 /** Every page of the shipped course, by its path below the content folder. */
@@ -535,7 +556,11 @@ void TestCourse::everyPageIsWellFormedWithItsTitleAndReferences()
             reference = reference.section(u'#', 0, 0);
             if (!QFileInfo(folder + reference).isFile())
                 faults.append(page + ": " + reference + " is missing");
+            else if (reference.endsWith(".svg") && !isDrawing(folder + reference))
+                faults.append(page + ": " + reference + " is no well-formed SVG drawing");
         }
+        for (const QString &picture : reading.picturesWithoutAlt)
+            faults.append(page + ": the picture " + picture + " has no text alternative");
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
