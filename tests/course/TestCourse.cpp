@@ -15,6 +15,7 @@
 #include "model/GoalEvaluator.h"
 #include "platform/AppDir.h"
 #include "platform/ClassicLook.h"
+#include "recorder/MovieReader.h"
 #include "support/PickerFixture.h"
 
 #include <QAbstractButton>
@@ -303,6 +304,7 @@ private slots:
     void initTestCase();
     void everyLabHasItsPagesAScriptAndItsMovies_data();
     void everyLabHasItsPagesAScriptAndItsMovies();
+    void aCutMovieDoesNotPlay();
     void theWelcomeTourPagesExist();
     void eachLabIsDoneByItsScript_data();
     void eachLabIsDoneByItsScript();
@@ -382,16 +384,57 @@ void TestCourse::everyLabHasItsPagesAScriptAndItsMovies()
     else
         QCOMPARE(std::pair(kind, start), std::pair(QString("simulation"), QString("sims/desktop.exe")));
     const QString demonstration = QString::fromUtf8(resource.child("solref").child("resource").text().get());
+    QString error;
     QVERIFY2(!demonstration.isEmpty() && QFileInfo(AppDir::resolve("RESOURCES/SHOCKED/" + demonstration, appDir)).isFile(),
              qPrintable(id + ": " + demonstration));
+    // Each movie the build filmed for the lab plays to its end: every picture there and whole.
+    for (const QString &movie : {id + ".vmovie", id + "-guided.vmovie"}) {
+        const std::optional<labrecorder::MovieReader::Movie> played =
+            labrecorder::MovieReader::read(AppDir::resolve("RESOURCES/SHOCKED/" + movie, appDir), &error);
+        QVERIFY2(played, qPrintable(error));
+        QCOMPARE(played->title, id);
+    }
 
-    QString error;
     const std::optional<LabStepScript> script = LabStepScript::load(COURSE_STEPS_DIR + id + ".steps", &error);
     QVERIFY2(script, qPrintable(error));
     QVERIFY(!script->steps().isEmpty());
     const std::optional<LabGoals> labGoals = LabGoalsReader::read(resource, &error);
     QVERIFY2(labGoals, qPrintable(error));
     QVERIFY2(!labGoals->isEmpty() || lookOnlyChecks.count(id), "a lab that changes the directory lists its goals");
+}
+
+void TestCourse::aCutMovieDoesNotPlay()
+{
+    // A copy of a shipped movie plays; the same movie with its manifest or its last picture cut short does not.
+    const QString shipped = appDir + "RESOURCES/SHOCKED/";
+    QTemporaryDir copy;
+    QVERIFY(QDir().mkpath(copy.filePath("newsite.frames")));
+    QVERIFY(QFile::copy(shipped + "newsite.vmovie", copy.filePath("newsite.vmovie")));
+    const QStringList pictures = QDir(shipped + "newsite.frames").entryList({"*.png"}, QDir::Files, QDir::Name);
+    QVERIFY(!pictures.isEmpty());
+    for (const QString &picture : pictures)
+        QVERIFY(QFile::copy(shipped + "newsite.frames/" + picture, copy.filePath("newsite.frames/" + picture)));
+    QString error;
+    QVERIFY2(labrecorder::MovieReader::read(copy.filePath("newsite.vmovie"), &error), qPrintable(error));
+
+    const auto cutInHalf = [](const QString &path) {
+        QFile file(path);
+        return file.resize(file.size() / 2);
+    };
+    const QString lastPicture = copy.filePath("newsite.frames/" + pictures.last());
+    const QByteArray whole = [&] {
+        QFile file(lastPicture);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(cutInHalf(lastPicture));
+    QVERIFY(!labrecorder::MovieReader::read(copy.filePath("newsite.vmovie"), &error));
+    QVERIFY2(error.contains(pictures.last()), qPrintable(error));
+
+    QFile restored(lastPicture);
+    QVERIFY(restored.open(QIODevice::WriteOnly) && restored.write(whole) == whole.size());
+    restored.close();
+    QVERIFY(cutInHalf(copy.filePath("newsite.vmovie")));
+    QVERIFY(!labrecorder::MovieReader::read(copy.filePath("newsite.vmovie"), &error));
 }
 
 void TestCourse::theWelcomeTourPagesExist()

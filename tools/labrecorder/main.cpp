@@ -9,7 +9,6 @@
 #include "recorder/MovieWriter.h"
 
 #include <QApplication>
-#include <QRect>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
@@ -49,13 +48,8 @@ int main(int argc, char *argv[])
         application.exit(1);
     });
     program.show([&] {
-        // The console with its title bar and a margin of desktop: the dialogs open over it.
-        const int margin = 8;
-        const QRect console = program.mainForm().geometry().adjusted(
-            -labrecorder::ScreenComposer::Border - margin,
-            -labrecorder::ScreenComposer::Border - labrecorder::ScreenComposer::TitleHeight - 1 - margin,
-            labrecorder::ScreenComposer::Border + margin, labrecorder::ScreenComposer::Border + margin);
-        recorder.start(*script, console & application.primaryScreen()->geometry());
+        // The whole screen: the console and every window over it, even a sheet taller than the console.
+        recorder.start(*script, application.primaryScreen()->geometry());
     });
     return application.exec();
 }
