@@ -1,7 +1,7 @@
 // The lab as a classroom installs it: a program folder under a prefix that
 // learners cannot write, each learner's marks and notes in their own folder.
 #include "mainwindow/NodeRoles.h"
-#include "mainwindow/TAnnotateDlg.h"
+#include "notewindow/TAnnotateDlg.h"
 #include "mainwindow/TMainForm.h"
 #include "notes/LearnerFiles.h"
 #include "platform/ScriptedAnswerer.h"

@@ -6,7 +6,7 @@
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
-#include "browser/PageAddress.h"
+#include "pages/PageAddress.h"
 #include "catalog/TCourse.h"
 #include "labwindow/TLabNavForm.h"
 #include "mainwindow/TMainForm.h"

@@ -5,7 +5,7 @@
 #include "mainwindow/GreyedItemDelegate.h"
 #include "mainwindow/NodeRoles.h"
 #include "mainwindow/TMainForm.h"
-#include "messages/TMessageForm.h"
+#include "messagewindow/TMessageForm.h"
 #include "platform/ScriptedAnswerer.h"
 #include "labwindow/TLabNavForm.h"
 #include "report/TProgressDlg.h"

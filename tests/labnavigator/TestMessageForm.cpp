@@ -4,7 +4,7 @@
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
-#include "messages/TMessageForm.h"
+#include "messagewindow/TMessageForm.h"
 
 #include <QLabel>
 #include <QProgressBar>

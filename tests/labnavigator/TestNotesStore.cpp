@@ -2,7 +2,7 @@
 // that never leave a damaged or half-written file; the "My Notes" dialog over it.
 #include "NavigatorFixture.h"
 
-#include "mainwindow/TAnnotateDlg.h"
+#include "notewindow/TAnnotateDlg.h"
 #include "notes/NoteSession.h"
 #include "notes/NotesStore.h"
 #include "platform/ScriptedAnswerer.h"

@@ -2,7 +2,7 @@
 #include "NavigatorFixture.h"
 
 #include "platform/SettingsStore.h"
-#include "report/ProgressReport.h"
+#include "pages/ProgressReport.h"
 #include "settings/NavigatorSettings.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 
 #include "browser/BrowserView.h"
 #include "platform/ScriptedAnswerer.h"
-#include "solution/SolutionPage.h"
+#include "pages/SolutionPage.h"
 #include "solution/TSolutionDlg.h"
 #include "support/BrowserScript.h"
 

@@ -5,7 +5,7 @@
 
 #include "browser/BrowserView.h"
 #include "mainwindow/TMainForm.h"
-#include "messages/TMessageForm.h"
+#include "messagewindow/TMessageForm.h"
 #include "platform/ScriptedAnswerer.h"
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"
