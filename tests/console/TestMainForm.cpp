@@ -1,7 +1,7 @@
 // The console window driven as a learner drives it: its start state, the
 // tree and the list, renaming, deleting, double-clicks, the commands, the
 // keyboard and the names of its controls.
-#include "support/ConsoleTestSupport.h"
+#include "support/ConsoleFixture.h"
 
 #include "console/ConsoleCommands.h"
 #include "console/ConsoleListModel.h"
@@ -28,7 +28,7 @@
 #include "pickers/TLOMAfFind.h"
 #include "pickers/TSelectComp.h"
 #include "platform/ClassicLook.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sheets/TLOMAfUserProperties.h"
 #include "sites/Tuacopsmasterdlg.h"
 #include "support/MenuPath.h"

@@ -4,7 +4,7 @@
 #include "notewindow/TAnnotateDlg.h"
 #include "mainwindow/TMainForm.h"
 #include "notes/LearnerFiles.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "platform/SettingsStore.h"
 
 #include <QContextMenuEvent>

@@ -1,5 +1,5 @@
 // The progress report page, built from files without a browser, and the stored text size.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "platform/SettingsStore.h"
 #include "pages/ProgressReport.h"
