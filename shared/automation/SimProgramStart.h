@@ -21,7 +21,7 @@ class SimServerModule;
  *     check, the application object and the classic look;
  *  3. the registration written again, before anything else (failure ignored);
  *  4. the server module, and serve(), which makes the main window and ties
- *     it to the module (close guard, `BringToFront`, the program's events);
+ *     it to the module (close gate, `BringToFront`, the program's events);
  *  5. the window shown; once it has first painted, or after a second if it
  *     never does, the class is offered on the bus; a first-paint line when
  *     VANTREL_FIRST_PAINT asks for one (platform/FirstPaintProbe.h).

@@ -449,16 +449,16 @@ void TestFSelect::theHintIsNeverAName()
 {
     // Any dialog the check opens is refused at once and counted.
     int opened = 0;
-    QTimer guard;
-    connect(&guard, &QTimer::timeout, this, [&] {
+    QTimer dialogWatch;
+    connect(&dialogWatch, &QTimer::timeout, this, [&] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             ++opened;
             dialog->reject();
         }
     });
-    guard.start(10);
+    dialogWatch.start(10);
     Click(button("btnCheckNames"));
-    guard.stop();
+    dialogWatch.stop();
     QCOMPARE(opened, 0);
     QVERIFY(m_picker->namesChecked());
     QVERIFY(m_picker->resultIds().isEmpty());

@@ -1,5 +1,5 @@
 // The console's menus reach the Sites and Services creation dialogs.
-#include "console/ConsoleCommands.h"
+#include "console/CommandRunner.h"
 #include "console/ConsoleListModel.h"
 #include "console/ConsoleListView.h"
 #include "console/ConsoleProgram.h"
