@@ -8,7 +8,7 @@
 
 #include "browser/BrowserView.h"
 #include "mainwindow/TMainForm.h"
-#include "report/ProgressReport.h"
+#include "pages/ProgressReport.h"
 #include "report/TProgressDlg.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 
 namespace adsconsole {
 
-class ConsoleCommands;
+class CommandRunner;
 
 /**
  * The console's commands: every action its menus and toolbars run. The
@@ -75,7 +75,7 @@ struct ConsoleCommandInfo
     /** Checked at start (the view style "Detail", "Advanced Features"). */
     bool checkedAtStart;
     /** What runs a live command; nullptr for the inert ones and for windows still to come. */
-    void (ConsoleCommands::*run)(ConsoleCommand);
+    void (CommandRunner::*run)(ConsoleCommand);
 };
 
 /** The command's row of the table. */

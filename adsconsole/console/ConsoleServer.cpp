@@ -1,6 +1,6 @@
 #include "console/ConsoleServer.h"
 
-#include "automation/SimCloseGuard.h"
+#include "automation/SimCloseGate.h"
 #include "automation/TCloseSimDlg.h"
 #include "automation/SimServerModule.h"
 #include "console/ConsoleLabWork.h"
@@ -12,10 +12,10 @@ namespace adsconsole {
 void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form)
 {
     // The reminder is looked up at the close attempt: it is made with the other start-time windows.
-    auto *guard = new vantrel::SimCloseGuard(
+    auto *gate = new vantrel::SimCloseGate(
         automation, vantrel::SimCloseHook::RemindThenSimClose,
         [&form] { return form.startupWindows().get<vantrel::TCloseSimDlg>(); }, &form);
-    form.setCloseGuard([guard] { return guard->allowClose(); });
+    form.setCloseGate([gate] { return gate->allowClose(); });
     automation.setLabWork(new ConsoleLabWork(form, automation));
 }
 

@@ -1,6 +1,6 @@
 #include "console/TMainForm.h"
 
-#include "console/ConsoleCommands.h"
+#include "console/CommandRunner.h"
 #include "console/ConsoleListModel.h"
 #include "console/ConsoleListView.h"
 #include "console/ConsoleTreeModel.h"
@@ -110,7 +110,7 @@ TMainForm::TMainForm(QWidget *parent)
     SeedDirectory(*m_directory, SeedPasswords::FromSettings(vantrel::SettingsStore()));
     m_startupWindows = std::make_unique<StartupWindows>(this, *m_directory);
     m_menus = new ConsoleMenus(this);
-    m_commands = new ConsoleCommands(*this);
+    m_commands = new CommandRunner(*this);
     connect(m_menus, &ConsoleMenus::commandTriggered, this, &TMainForm::runCommand);
 
     createMenuBar();
@@ -363,14 +363,14 @@ void TMainForm::setViewStyle(ConsoleCommand style)
     }
 }
 
-void TMainForm::setCloseGuard(std::function<bool()> guard)
+void TMainForm::setCloseGate(std::function<bool()> gate)
 {
-    m_closeGuard = std::move(guard);
+    m_closeGate = std::move(gate);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    if (m_closeGuard && !m_closeGuard()) {
+    if (m_closeGate && !m_closeGate()) {
         event->ignore();
         return;
     }

@@ -19,7 +19,7 @@ class QTreeView;
 namespace adsconsole {
 
 class StartupWindows;
-class ConsoleCommands;
+class CommandRunner;
 class ConsoleListView;
 class ConsoleTreeModel;
 class Directory;
@@ -52,7 +52,7 @@ public:
     /** The windows made once at start; the program makes them with createAll() after the window. */
     StartupWindows &startupWindows() const override { return *m_startupWindows; }
     /** The commands of the menus and toolbars. */
-    ConsoleCommands &commands() const { return *m_commands; }
+    CommandRunner &commands() const { return *m_commands; }
 
     QTreeView *treeView() const { return m_tree; }
     ConsoleTreeModel *treeModel() const { return m_treeModel; }
@@ -79,7 +79,7 @@ public:
      * window closes only when it returns true. Without one (an empty function)
      * the window closes normally.
      */
-    void setCloseGuard(std::function<bool()> guard);
+    void setCloseGate(std::function<bool()> gate);
 
 signals:
     void currentObjectChanged(TBaseADSObject *object);
@@ -112,7 +112,7 @@ private:
     ContextMenu m_menuId = ContextMenu::ObjectMenu;
     QMenu *m_menu = nullptr;
     ConsoleMenus *m_menus = nullptr;
-    ConsoleCommands *m_commands = nullptr;
+    CommandRunner *m_commands = nullptr;
     std::unique_ptr<StartupWindows> m_startupWindows;
     QToolButton *m_actionButton = nullptr;
     QTreeView *m_tree = nullptr;
@@ -121,7 +121,7 @@ private:
     QLabel *m_description = nullptr;
     /** True while fillList restores the list's selection, which is not a learner's change. */
     bool m_fillingList = false;
-    std::function<bool()> m_closeGuard;
+    std::function<bool()> m_closeGate;
 };
 
 } // namespace adsconsole

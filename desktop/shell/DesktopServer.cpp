@@ -1,6 +1,6 @@
 #include "shell/DesktopServer.h"
 
-#include "automation/SimCloseGuard.h"
+#include "automation/SimCloseGate.h"
 #include "automation/SimServerModule.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/FirstPaintProbe.h"
@@ -14,8 +14,8 @@ namespace desktop {
 
 void ServeDesktop(vantrel::SimServerModule &automation, TMainForm &form)
 {
-    auto *guard = new vantrel::SimCloseGuard(automation, vantrel::SimCloseHook::RefuseOnly, {}, &form);
-    form.setCloseGuard([guard] { return guard->allowClose(); });
+    auto *gate = new vantrel::SimCloseGate(automation, vantrel::SimCloseHook::RefuseOnly, {}, &form);
+    form.setCloseGate([gate] { return gate->allowClose(); });
     automation.setBringToFront([&form] { form.BringToFront(); });
     automation.setLabWork(new DesktopLabWork(form.tools(), &form));
     // The lab-manager hook is set while a subscribed client holds the desktop and empty otherwise.

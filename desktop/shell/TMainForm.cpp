@@ -234,7 +234,7 @@ void TMainForm::BringToFront()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    if (m_closeGuard && !m_closeGuard()) {
+    if (m_closeGate && !m_closeGate()) {
         event->ignore();
         return;
     }

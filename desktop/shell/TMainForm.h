@@ -46,7 +46,7 @@ public:
      * A check run by every close attempt; the window closes only when it
      * returns true. Without one the window closes at once.
      */
-    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+    void setCloseGate(std::function<bool()> gate) { m_closeGate = std::move(gate); }
     /** What "Vantrel Manager >>" calls; empty: the button does nothing. */
     void setLabManagerHook(std::function<void()> hook) { m_labManagerHook = std::move(hook); }
 
@@ -109,7 +109,7 @@ private:
     std::optional<Menus> m_menus;
     std::optional<Accessories> m_accessories;
 
-    std::function<bool()> m_closeGuard;
+    std::function<bool()> m_closeGate;
     std::function<void()> m_labManagerHook;
 };
 

@@ -2,7 +2,7 @@
 
 #include "ui_CheckWorkDlg.h"
 
-#include "mainwindow/NavigatorIcons.h"
+#include "widgets/NavigatorIcons.h"
 
 #include <QListWidgetItem>
 

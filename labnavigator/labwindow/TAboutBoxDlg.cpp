@@ -3,7 +3,7 @@
 #include "ui_TAboutBoxDlg.h"
 
 #include "platform/CentreOnScreen.h"
-#include "settings/ProgramVersion.h"
+#include "version/ProgramVersion.h"
 
 namespace labnavigator {
 

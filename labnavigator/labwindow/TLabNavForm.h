@@ -59,7 +59,6 @@ public:
     int ZoomLevel() const;
     QString ExercisePage() const { return m_exercisePage; }
     QString GoalsPage() const { return m_goalsPage; }
-    bool FirstStart() const { return m_firstStart; }
     QMenu *popupMenu() const { return m_popupMenu; }
     BrowserPane *browserPane() const { return m_pane; }
     /** The desktop's client; nullptr until a desktop lab was first started. */

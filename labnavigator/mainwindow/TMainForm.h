@@ -42,8 +42,6 @@ public:
     ~TMainForm() override;
 
     const Catalogue &catalogue() const { return m_catalogue; }
-    TCourse *CurrentCourse() const { return m_currentCourse; }
-    TTopic *CurrentTopic() const { return m_currentTopic; }
     /** The lab last selected in the lab list; kept when the list is emptied. */
     TLab *SelectedLab() const { return m_selectedLab; }
     QMenu *popupMenu() const { return m_popupMenu; }

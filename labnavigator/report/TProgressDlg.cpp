@@ -4,13 +4,13 @@
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
-#include "mainwindow/NavigatorIcons.h"
+#include "widgets/NavigatorIcons.h"
 #include "notes/LearnerFiles.h"
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramWindows.h"
-#include "report/ProgressReport.h"
+#include "pages/ProgressReport.h"
 #include "settings/NavigatorSettings.h"
 
 #include <QFileInfo>

@@ -4,12 +4,12 @@
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
-#include "mainwindow/NavigatorIcons.h"
+#include "widgets/NavigatorIcons.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogControls.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramWindows.h"
-#include "solution/SolutionPage.h"
+#include "pages/SolutionPage.h"
 
 #include <QFileInfo>
 #include <QPointer>

@@ -46,7 +46,6 @@ public:
 
     /** Nullptr until the first movie. */
     BrowserView *browser() const;
-    QPushButton *restartButton() const { return m_restartBut; }
     QString pageFile() const;
 
 protected:

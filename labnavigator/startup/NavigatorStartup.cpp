@@ -2,7 +2,7 @@
 
 #include "browser/BrowserView.h"
 #include "mainwindow/TMainForm.h"
-#include "messages/TMessageForm.h"
+#include "messagewindow/TMessageForm.h"
 #include "notes/LearnerFiles.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/FirstPaintProbe.h"

@@ -2,12 +2,12 @@
 
 #include "ui_TSplashDlg.h"
 
-#include "mainwindow/NavigatorIcons.h"
+#include "widgets/NavigatorIcons.h"
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/MessageService.h"
 #include "platform/Settings.h"
-#include "settings/ProgramVersion.h"
+#include "version/ProgramVersion.h"
 #include "startup/SimsRegistration.h"
 
 #include <QTimer>

@@ -17,13 +17,12 @@ class SimServerModule;
  *
  *  1. the start switches: "REGSERVER" and "UNREGSERVER" (un)register and
  *     end here, with no window and no display needed;
- *  2. without a display (no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, nor
- *     Qt's own "-platform <name>") one line on standard error, exit code 1;
- *  3. the application object and the classic look;
- *  4. the registration written again, before anything else (failure ignored);
- *  5. the server module, and serve(), which makes the main window and ties
- *     it to the module (close guard, `BringToFront`, the program's events);
- *  6. the window shown; once it has first painted, or after a second if it
+ *  2. the start every program shares (platform/ProgramStart.h): the display
+ *     check, the application object and the classic look;
+ *  3. the registration written again, before anything else (failure ignored);
+ *  4. the server module, and serve(), which makes the main window and ties
+ *     it to the module (close gate, `BringToFront`, the program's events);
+ *  5. the window shown; once it has first painted, or after a second if it
  *     never does, the class is offered on the bus; a first-paint line when
  *     VANTREL_FIRST_PAINT asks for one (platform/FirstPaintProbe.h).
  */

@@ -20,13 +20,6 @@ public:
     GuardedApplication(int &argc, char **argv);
     ~GuardedApplication() override;
 
-    /**
-     * False, after one line on standard error, when there is no display to
-     * show windows on: none of DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
-     * is set and the arguments hold no Qt "-platform <name>". Call it before
-     * constructing the application, which would otherwise abort.
-     */
-    static bool displayAvailable(const char *programName, int argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 
     /** Shows a failure's text in the default error box. */

@@ -1,14 +1,14 @@
 // The tools' close hook: a server in this process, with a real window and
 // the real reminder, held by a client program on the private bus.
 #include "automation/SimClasses.h"
-#include "automation/SimCloseGuard.h"
+#include "automation/SimCloseGate.h"
 #include "automation/SimServerModule.h"
 #include "automation/TCloseSimDlg.h"
 #include "automation/TSimServer.h"
 #include "platform/SettingsStore.h"
 #include "support/BarePeer.h"
 #include "support/ChildProgram.h"
-#include "support/GuardedWindow.h"
+#include "support/GatedWindow.h"
 #include "support/PrivateBus.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ private:
     }
 
     std::unique_ptr<SimServerModule> m_module;
-    std::unique_ptr<GuardedWindow> m_window;
+    std::unique_ptr<GatedWindow> m_window;
     TCloseSimDlg *m_reminder = nullptr;
     int m_reminderShowings = 0;
 };
@@ -68,10 +68,10 @@ void TestSimCloseHook::init()
 {
     PrivateBus::instance()->clearRegistrations();
     m_module = std::make_unique<SimServerModule>(SimClasses::adsConsole(), SimStartMode::Interactive);
-    m_window = std::make_unique<GuardedWindow>();
+    m_window = std::make_unique<GatedWindow>();
     m_reminder = new TCloseSimDlg(TCloseSimDlg::Form::Simulation, m_window.get());
     m_reminderShowings = 0;
-    m_window->setGuard(new SimCloseGuard(*m_module, SimCloseHook::RemindThenSimClose, [this] { return m_reminder; }, m_window.get()));
+    m_window->setGate(new SimCloseGate(*m_module, SimCloseHook::RemindThenSimClose, [this] { return m_reminder; }, m_window.get()));
     m_window->show();
     QVERIFY(m_module->publish());
 }

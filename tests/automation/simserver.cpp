@@ -5,12 +5,12 @@
 // Commands on standard input: "close" (a close attempt of the window; it
 // reports "closed" or "still-open"), and while the reminder is up: "yes", "no".
 #include "automation/SimClasses.h"
-#include "automation/SimCloseGuard.h"
+#include "automation/SimCloseGate.h"
 #include "automation/SimServerModule.h"
 #include "automation/SimStartMode.h"
 #include "automation/TCloseSimDlg.h"
 #include "platform/FirstPaintProbe.h"
-#include "support/GuardedWindow.h"
+#include "support/GatedWindow.h"
 #include "support/StdinLines.h"
 
 #include <QApplication>
@@ -48,10 +48,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     SimServerModule module(*info, SimStartModeFromArguments(argc, argv));
-    GuardedWindow window;
+    GatedWindow window;
     window.setWindowTitle(info->progId());
     auto *reminder = new TCloseSimDlg(TCloseSimDlg::Form::Simulation, &window);
-    window.setGuard(new SimCloseGuard(module, SimCloseHook::RemindThenSimClose, [reminder] { return reminder; }, &window));
+    window.setGate(new SimCloseGate(module, SimCloseHook::RemindThenSimClose, [reminder] { return reminder; }, &window));
     QObject::connect(&module, &SimServerModule::objectsChanged, &app,
                      [&] { SayLine(QStringLiteral("objects %1").arg(module.objects().size())); });
     QObject::connect(&module, &SimServerModule::published, &app, [] { SayLine(QStringLiteral("published")); });

@@ -15,7 +15,7 @@
 #include "model/SavedLab.h"
 #include "model/TADSSite.h"
 #include "platform/LearnerData.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "support/BarePeer.h"
 #include "support/ChildProgram.h"
 #include "support/PrivateBus.h"

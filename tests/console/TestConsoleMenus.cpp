@@ -1,6 +1,6 @@
 // The choice of context menu for every class and special name, the menus'
 // items and visibility rules, driven through the real console window.
-#include "support/ConsoleTestSupport.h"
+#include "support/ConsoleFixture.h"
 
 #include "console/ConsoleListModel.h"
 #include "console/ConsoleListView.h"

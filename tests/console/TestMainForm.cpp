@@ -1,9 +1,9 @@
 // The console window driven as a learner drives it: its start state, the
 // tree and the list, renaming, deleting, double-clicks, the commands, the
 // keyboard and the names of its controls.
-#include "support/ConsoleTestSupport.h"
+#include "support/ConsoleFixture.h"
 
-#include "console/ConsoleCommands.h"
+#include "console/CommandRunner.h"
 #include "console/ConsoleListModel.h"
 #include "console/ConsoleListView.h"
 #include "console/ConsoleProgram.h"
@@ -28,7 +28,7 @@
 #include "pickers/TLOMAfFind.h"
 #include "pickers/TSelectComp.h"
 #include "platform/ClassicLook.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sheets/TLOMAfUserProperties.h"
 #include "sites/Tuacopsmasterdlg.h"
 #include "support/MenuPath.h"
@@ -154,7 +154,7 @@ private slots:
     void sendMailAndHelp();
     void listRefillKeepsSelectionAndCurrentObject();
     void newConnectionShowsTheFindWindow();
-    void closeGuard();
+    void closeGate();
     void startupWindowsInOrder();
     void learnersPath();
     void groupPropertiesThroughTheMenu();
@@ -619,7 +619,7 @@ void TestMainForm::propertiesDispatch()
         {std::make_unique<TADSGroupPolicy>(), ""},
     };
     for (const auto &[object, window] : rows)
-        QCOMPARE(ConsoleCommands::propertySheetFor(object.get()).window, QLatin1String(window));
+        QCOMPARE(CommandRunner::propertySheetFor(object.get()).window, QLatin1String(window));
 
     // A class without a property window: beep, and the tree is refilled keeping the selection.
     TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
@@ -644,7 +644,7 @@ void TestMainForm::userPropertiesThroughTheMenu()
     QVERIFY(m_form->selectNode(sites));
     m_form->listView()->selectObject(user);
     QCOMPARE(m_form->currentMenuId(), ContextMenu::UserMenu);
-    QVERIFY(ConsoleCommands::propertySheetFor(user).available);
+    QVERIFY(CommandRunner::propertySheetFor(user).available);
     QSignalSpy refills(m_form->treeModel(), &QAbstractItemModel::modelReset);
 
     // Cancel: nothing saved, nothing refilled.
@@ -697,7 +697,7 @@ void TestMainForm::sendMailAndHelp()
     QCOMPARE(answers.shown()[0].text, QStringLiteral("The selected object(s) do not have email addresses defined."));
     QCOMPARE(answers.shown()[1].text, QStringLiteral("Procedure Complete."));
     QCOMPARE(answers.shown()[2].text, QStringLiteral("The selected object(s) do not have email addresses defined."));
-    QCOMPARE(answers.shown()[3].text, ConsoleCommands::aboutText());
+    QCOMPARE(answers.shown()[3].text, CommandRunner::aboutText());
     for (const auto &shown : answers.shown())
         QCOMPARE(shown.kind, MessageKind::Information);
 }
@@ -747,24 +747,24 @@ void TestMainForm::newConnectionShowsTheFindWindow()
     QCOMPARE(ntds->Children.size(), 0);
 }
 
-void TestMainForm::closeGuard()
+void TestMainForm::closeGate()
 {
     int asked = 0;
-    m_form->setCloseGuard([&] {
+    m_form->setCloseGate([&] {
         ++asked;
         return false;
     });
     QVERIFY(!m_form->close());
     QVERIFY(m_form->isVisible());
     QCOMPARE(asked, 1);
-    m_form->setCloseGuard([&] {
+    m_form->setCloseGate([&] {
         ++asked;
         return true;
     });
     QVERIFY(m_form->close());
     QCOMPARE(asked, 2);
     m_form->show();
-    m_form->setCloseGuard({});
+    m_form->setCloseGate({});
     QVERIFY(m_form->close());
 }
 

@@ -1,6 +1,6 @@
 // The operations-master and reset-password dialogs, opened by the console's
 // commands as a learner opens them.
-#include "support/ConsoleTestSupport.h"
+#include "support/ConsoleFixture.h"
 
 #include "console/ConsoleListView.h"
 #include "console/ConsoleProgram.h"
@@ -9,7 +9,7 @@
 #include "model/SeededNames.h"
 #include "model/TADSUser.h"
 #include "platform/ClassicLook.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sites/Tresetpassdlg.h"
 #include "sites/Tuacopsmasterdlg.h"
 

@@ -2,21 +2,20 @@
 // its step script does the exercise on the real console and leaves the
 // directory as the lab asks.
 #include "catalog/Catalogue.h"
+#include "catalog/LabGoalsReader.h"
+#include "console/CommandRunner.h"
 #include "console/ConsoleCommand.h"
-#include "console/ConsoleCommands.h"
 #include "console/ConsoleListView.h"
 #include "console/ConsoleMenus.h"
 #include "console/ConsoleProgram.h"
 #include "console/TMainForm.h"
 #include "labsteps/LabStepRunner.h"
 #include "labsteps/LabStepScript.h"
-#include "catalog/LabGoalsReader.h"
 #include "model/Directory.h"
 #include "model/GoalEvaluator.h"
 #include "platform/AppDir.h"
 #include "platform/ClassicLook.h"
 #include "recorder/MovieReader.h"
-#include "support/PickerFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,7 +128,7 @@ std::set<QString> consoleFeatures()
         if (!isInert(command) && commandInfo(command).run)
             features.insert("command " + commandCaption(command));
     }
-    for (const QString &window : ConsoleCommands::propertySheetWindows())
+    for (const QString &window : CommandRunner::propertySheetWindows())
         features.insert("window " + window);
     return features;
 }
@@ -182,7 +181,7 @@ void addWindowsInSight(const TBaseADSObject &parent, std::set<QString> &windows)
     for (const TBaseADSObject *child : parent.Children) {
         if (!child->Listed)
             continue;
-        const QString window = ConsoleCommands::propertySheetFor(child).window;
+        const QString window = CommandRunner::propertySheetFor(child).window;
         if (!window.isEmpty())
             windows.insert("window " + window);
         addWindowsInSight(*child, windows);

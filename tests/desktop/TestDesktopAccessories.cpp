@@ -8,7 +8,7 @@
 #include "accessories/TUserPassDlg.h"
 #include "automation/SimClasses.h"
 #include "automation/SimClient.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "shell/DesktopTools.h"
 #include "shell/TMainForm.h"
 #include "support/AccessibleText.h"

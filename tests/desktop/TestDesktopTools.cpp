@@ -2,7 +2,7 @@
 // tool's class through a real server program on the private bus.
 #include "automation/SimClasses.h"
 #include "automation/SimClient.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "platform/SettingsStore.h"
 #include "shell/DesktopTools.h"
 #include "shell/TMainForm.h"

@@ -10,7 +10,7 @@
 #include "automation/SimClient.h"
 #include "automation/TCloseSimDlg.h"
 #include "automation/SimServerModule.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "shell/DesktopIcon.h"
 #include "shell/DesktopServer.h"
 #include "shell/DesktopTools.h"

@@ -1,10 +1,10 @@
 // The lab as a classroom installs it: a program folder under a prefix that
 // learners cannot write, each learner's marks and notes in their own folder.
 #include "mainwindow/NodeRoles.h"
-#include "mainwindow/TAnnotateDlg.h"
+#include "notewindow/TAnnotateDlg.h"
 #include "mainwindow/TMainForm.h"
 #include "notes/LearnerFiles.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "platform/SettingsStore.h"
 
 #include <QContextMenuEvent>
@@ -138,8 +138,11 @@ void TestInstalledLab::installedNavigatorStartsForANewLearner()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Ends once its window (and the course's first start-up page) has painted.
     environment.insert(QStringLiteral("VANTREL_FIRST_PAINT"), QStringLiteral("quit"));
+    // No display in the environment: the switch names it, in the form the simulations take too.
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
     navigator.setProcessEnvironment(environment);
-    navigator.start(m_appDir + QStringLiteral("labnavigator"), {});
+    navigator.start(m_appDir + QStringLiteral("labnavigator"), {QStringLiteral("-platform=offscreen")});
     QVERIFY(navigator.waitForFinished(120000));
     QVERIFY2(navigator.exitCode() == 0, navigator.readAllStandardError().constData());
     QVERIFY(navigator.readAllStandardOutput().startsWith("first-paint "));

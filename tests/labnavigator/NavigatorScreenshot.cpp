@@ -13,6 +13,25 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <functional>
+
+namespace {
+
+/** Waits (bounded) until some pixel of what widget shows is wanted: a page comes from the browser's own process. */
+bool waitUntilPainted(QWidget *widget, const std::function<bool(const QColor &)> &wanted)
+{
+    return QTest::qWaitFor([&] {
+        const QImage picture = widget->grab().toImage();
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                if (wanted(picture.pixelColor(x, y)))
+                    return true;
+        return false;
+    }, 20000);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -34,16 +53,9 @@ int main(int argc, char *argv[])
     report->show();
     if (!QTest::qWaitForWindowExposed(report))
         return 1;
-    // The page arrives from the browser's own process: wait until its pictures are painted.
-    const auto painted = [report] {
-        const QImage picture = report->browser()->widget()->grab().toImage();
-        for (int y = 0; y < picture.height(); y += 2)
-            for (int x = 0; x < picture.width(); x += 2)
-                if (picture.pixelColor(x, y) == QColor(46, 158, 62))
-                    return true;
-        return false;
-    };
-    if (!QTest::qWaitFor(painted, 20000) || !report->grab().save(QString::fromLocal8Bit(argv[3])))
+    // Until the report's pictures are painted.
+    if (!waitUntilPainted(report->browser()->widget(), [](const QColor &colour) { return colour == QColor(46, 158, 62); })
+        || !report->grab().save(QString::fromLocal8Bit(argv[3])))
         return 1;
     if (argc == 4)
         return 0;
@@ -55,8 +67,9 @@ int main(int argc, char *argv[])
     lab->show();
     if (!QTest::qWaitForWindowExposed(lab) || !QTest::qWaitFor([lab] { return !lab->browserPane()->browser()->title().isEmpty(); }, 20000))
         return 1;
-    // The page's text arrives after its title.
-    QTest::qWait(1000);
+    // The page's text arrives after its title: until some of it is painted.
+    if (!waitUntilPainted(lab->browserPane()->browser()->widget(), [](const QColor &colour) { return qGray(colour.rgb()) < 64; }))
+        return 1;
     if (!lab->grab().save(QString::fromLocal8Bit(argv[4])))
         return 1;
     // Registered already: the picture is the splash as most starts show it.

@@ -1,6 +1,7 @@
 // The benchmarks' waits on the browser: an answer that comes after a wait
 // gave up, and a load that never ends, must neither crash nor hang.
 #include "BrowserWaits.h"
+#include "support/NavigatorFixture.h"
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
@@ -40,12 +41,6 @@ void TestBrowserWaits::lateAnswerAndEndlessLoad()
     QVERIFY(!PageLoadEnded(pane.browser(), 50));
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
-    TestBrowserWaits test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTREL_NAVIGATOR_TEST_MAIN(TestBrowserWaits)
 
 #include "TestBrowserWaits.moc"

@@ -1,5 +1,5 @@
 // The catalogue: the course tree, resource look-ups, page names and the text of a load failure.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "catalog/Catalogue.h"
 #include "catalog/LabGoalsReader.h"

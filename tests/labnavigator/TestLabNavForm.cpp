@@ -2,15 +2,15 @@
 // page, the text size and its stored value, a "shell" lab that starts a real
 // program, the first start's move, the menu's setting items, and the main
 // window opening it. The desktop itself is started in test_lab_to_desktop.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
-#include "browser/PageAddress.h"
+#include "pages/PageAddress.h"
 #include "catalog/TCourse.h"
 #include "labwindow/TLabNavForm.h"
 #include "mainwindow/TMainForm.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "notes/NotesStore.h"
@@ -112,7 +112,6 @@ class TestLabNavForm : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void windowAndMenu();
     void loadLabSetsCaptionsAndButtons_data();
     void loadLabSetsCaptionsAndButtons();
@@ -127,19 +126,12 @@ private slots:
     void demonstrationAndGuidedSimulationPlayInTheViewer();
 };
 
-void TestLabNavForm::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
-}
-
 void TestLabNavForm::windowAndMenu()
 {
     LabWindow window;
     QCOMPARE(window.form->windowTitle(), QStringLiteral("Vantrel Manager"));
     QCOMPARE(window.form->objectName(), QStringLiteral("LabNavForm"));
     QVERIFY(window.form->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(window.form->FirstStart());
     QCOMPARE(window.form->browserPane()->requestedUrl(), QUrl(QStringLiteral("about:blank")));
     QCOMPARE(window.child<QPushButton>("SolBut")->text(), QStringLiteral("&Demonstration..."));
 
@@ -292,8 +284,11 @@ void TestLabNavForm::firstPressMovesWindowOnce()
     window.form->move(300, 300);
     QTest::mouseClick(window.simBut(), Qt::LeftButton);
     QCOMPARE(window.form->pos(), window.form->screen()->geometry().topLeft() + QPoint(100, 50));
-    QVERIFY(!window.form->FirstStart());
     QCOMPARE(window.simBut()->text(), QStringLiteral("&Start Simulation..."));
+    // The next press leaves the window where the learner put it.
+    window.form->move(300, 300);
+    QTest::mouseClick(window.simBut(), Qt::LeftButton);
+    QCOMPARE(window.form->pos(), QPoint(300, 300));
     QVERIFY(!window.fixture.read(window.fixture.notesFile()).contains("elsewhere"));
     window.form->move(300, 300);
     QTest::mouseClick(window.simBut(), Qt::LeftButton);
@@ -390,7 +385,7 @@ void TestLabNavForm::demonstrationAndGuidedSimulationPlayInTheViewer()
     window.load(QStringLiteral("sim"));
     QTest::mouseClick(window.child<QPushButton>("SolBut"), Qt::LeftButton);
     QVERIFY(window.solution->isVisible());
-    QCOMPARE(window.solution->restartButton()->text(), QStringLiteral("Restart Demonstration"));
+    QCOMPARE(window.solution->findChild<QPushButton *>(QStringLiteral("RestartBut"))->text(), QStringLiteral("Restart Demonstration"));
     QVERIFY(window.fixture.read(page).contains(R"(value="demo.vmovie")"));
     QString error;
     auto marks = NotesStore(window.fixture.notesFile()).marks({"sim"}, &error);
@@ -401,7 +396,7 @@ void TestLabNavForm::demonstrationAndGuidedSimulationPlayInTheViewer()
     // A guided simulation plays in the same window; its start sets both flags and keeps the start caption.
     window.load(QStringLiteral("movie"));
     QTest::mouseClick(window.simBut(), Qt::LeftButton);
-    QCOMPARE(window.solution->restartButton()->text(), QStringLiteral("Restart Guided Simulation"));
+    QCOMPARE(window.solution->findChild<QPushButton *>(QStringLiteral("RestartBut"))->text(), QStringLiteral("Restart Guided Simulation"));
     QVERIFY(window.fixture.read(page).contains(R"(value="movie.dcr")"));
     marks = NotesStore(window.fixture.notesFile()).marks({"movie"}, &error);
     QVERIFY2(marks, qPrintable(error));
@@ -412,12 +407,6 @@ void TestLabNavForm::demonstrationAndGuidedSimulationPlayInTheViewer()
     window.solution->hide();
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    TestLabNavForm test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VANTREL_NAVIGATOR_TEST_MAIN(TestLabNavForm)
 
 #include "TestLabNavForm.moc"

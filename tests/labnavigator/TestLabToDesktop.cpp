@@ -3,7 +3,7 @@
 // Start menu opens Sites and Services, its "Vantrel Manager >>" brings the lab
 // back, and "&End Simulation" with its reminder ends both. A desktop that dies while the lab holds it lets the lab start anew.
 // "Check My Work" asks the console through the desktop; "Reset Lab" ends both and discards the lab's saved work.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "automation/SimClasses.h"
 #include "automation/TCloseSimDlg.h"
@@ -13,7 +13,7 @@
 #include "labwindow/CheckWorkDlg.h"
 #include "labwindow/TLabNavForm.h"
 #include "platform/LearnerData.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "platform/Settings.h"
 #include "support/ModalSteps.h"
 #include "support/PrivateBus.h"
@@ -93,7 +93,6 @@ private:
 
 void TestLabToDesktop::initTestCase()
 {
-    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
     m_course.Title = QStringLiteral("Sites");
     m_topic.Title = QStringLiteral("Creating Sites");
     m_lab.Id = QStringLiteral("newsite");
@@ -278,17 +277,6 @@ void TestLabToDesktop::checkMyWorkAsksTheConsoleAndResetStartsOver()
     QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation"));
 }
 
-int main(int argc, char *argv[])
-{
-    PrivateBus bus;
-    if (!bus.start())
-        return 1;
-    QApplication app(argc, argv);
-    TestLabToDesktop test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    const int result = QTest::qExec(&test, argc, argv);
-    bus.endPeers();
-    return result;
-}
+VANTREL_NAVIGATOR_BUS_TEST_MAIN(TestLabToDesktop)
 
 #include "TestLabToDesktop.moc"

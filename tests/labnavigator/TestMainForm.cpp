@@ -1,12 +1,12 @@
 // The navigator's main window with real widgets: the subject tree, the lab list
 // and its marks, the popup menu, the buttons and their messages.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "mainwindow/GreyedItemDelegate.h"
 #include "mainwindow/NodeRoles.h"
 #include "mainwindow/TMainForm.h"
-#include "messages/TMessageForm.h"
-#include "platform/ScriptedAnswerer.h"
+#include "messagewindow/TMessageForm.h"
+#include "support/ScriptedAnswerer.h"
 #include "labwindow/TLabNavForm.h"
 #include "report/TProgressDlg.h"
 #include "solution/TSolutionDlg.h"
@@ -92,7 +92,6 @@ class TestMainForm : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void startShowsFirstTopicWithMarks();
     void subjectNodeEmptiesListAndStartAsksForLab();
     void subjectIconFollowsExpansion();
@@ -126,8 +125,6 @@ void TestMainForm::startShowsFirstTopicWithMarks()
     QVERIFY(!sites->child(0)->font(0).bold());
     QCOMPARE(sites->child(0)->data(0, NodeRoles::ImageIndex).toInt(), 2);
     QCOMPARE(window.subjects()->topLevelItem(1)->text(0), QStringLiteral("Later"));
-    QCOMPARE(window.form->CurrentCourse()->Title, QStringLiteral("Sites"));
-    QCOMPARE(window.form->CurrentTopic()->Title, QStringLiteral("Creating Sites"));
     QCOMPARE(window.child<QLabel>("Label3")->text(), QStringLiteral("Current Subject : Sites"));
     QCOMPARE(window.child<QLabel>("Label2")->text(), QStringLiteral("Labs for \"Creating Sites\""));
     QCOMPARE(window.child<QLabel>("Label2")->textFormat(), Qt::PlainText);
@@ -140,7 +137,6 @@ void TestMainForm::startShowsFirstTopicWithMarks()
     QCOMPARE(window.column(NodeRoles::Checked), QStringList({"false", "true", "false"}));
     QCOMPARE(window.column(Qt::AccessibleDescriptionRole), QStringList({"", "Checked", ""}));
     QCOMPARE(window.column(Qt::ToolTipRole), QStringList({"", "Checked", ""}));
-    QCOMPARE(window.form->CurrentTopic()->Labs[0]->Title, QStringLiteral("Create a Site"));
 
     // The progress report's browser is not made at start.
     QVERIFY(window.form->progressDialog());
@@ -161,8 +157,7 @@ void TestMainForm::subjectNodeEmptiesListAndStartAsksForLab()
 
     window.subjects()->setCurrentItem(window.subjects()->topLevelItem(0));
     QCOMPARE(window.labs()->topLevelItemCount(), 0);
-    QCOMPARE(window.form->CurrentCourse()->Title, QStringLiteral("Sites"));
-    QVERIFY(!window.form->CurrentTopic());
+    QCOMPARE(window.child<QLabel>("Label3")->text(), QStringLiteral("Current Subject : Sites"));
     QCOMPARE(window.child<QLabel>("Label2")->text(), QStringLiteral("Labs for \"Creating Sites\""));
     QCOMPARE(window.form->SelectedLab()->Id, QStringLiteral("site1"));
 
@@ -348,5 +343,5 @@ void TestMainForm::everyWindowIsAnnouncedWithItsTitle()
     }
 }
 
-QTEST_MAIN(TestMainForm)
+VANTREL_NAVIGATOR_TEST_MAIN(TestMainForm)
 #include "TestMainForm.moc"

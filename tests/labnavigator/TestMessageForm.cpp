@@ -1,10 +1,10 @@
 // The start-up pages window: reading the catalogue's message element, and
 // paging through one and three pages in the real window with its browser.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
-#include "messages/TMessageForm.h"
+#include "messagewindow/TMessageForm.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -39,7 +39,6 @@ class TestMessageForm : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR)); }
     void readsMessageElement_data();
     void readsMessageElement();
     void onePageShowsWithoutPaging();
@@ -140,12 +139,6 @@ void TestMessageForm::threePagesPageBothWays()
     QVERIFY(!previous->isEnabled() && next->isEnabled());
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    TestMessageForm test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VANTREL_NAVIGATOR_TEST_MAIN(TestMessageForm)
 
 #include "TestMessageForm.moc"

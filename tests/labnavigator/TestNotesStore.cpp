@@ -1,11 +1,11 @@
 // The notes store: flags and marks, notes kept exactly, the load error, and saves
 // that never leave a damaged or half-written file; the "My Notes" dialog over it.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
-#include "mainwindow/TAnnotateDlg.h"
+#include "notewindow/TAnnotateDlg.h"
 #include "notes/NoteSession.h"
 #include "notes/NotesStore.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -42,20 +42,6 @@ private:
 pugi::xml_node Entry(pugi::xml_document &document, const char *id)
 {
     return document.select_node((std::string("//root/annotation[@id=\"") + id + "\"]").c_str()).node();
-}
-
-/** Saves two versions of a large note, alternately, until killed. */
-int SaveForever(const QString &notesFile)
-{
-    const QString versions[]{QString(400000, u'a'), QString(600000, u'b')};
-    for (int round = 0;; ++round) {
-        NoteSession session{NotesStore(notesFile)};
-        QString error;
-        if (!session.LoadNote(QStringLiteral("lab"), &error) || !session.commit(versions[round % 2], &error))
-            return 1;
-        std::printf("saved\n");
-        std::fflush(stdout);
-    }
 }
 
 } // namespace
@@ -294,7 +280,7 @@ void TestNotesStore::killDuringSaveLeavesFileWhole()
     // the file whole; the saver is killed the moment it is seen writing.
     for (int round = 1; round <= 3; ++round) {
         QProcess saver;
-        saver.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-forever"), fixture.notesFile()});
+        saver.start(QStringLiteral(NOTES_SAVER_PROGRAM), {fixture.notesFile()});
         QVERIFY(saver.waitForStarted());
         QVERIFY(saver.waitForReadyRead(10000));
         bool killedWhileWriting = false;
@@ -399,16 +385,6 @@ void TestNotesStore::notesDialogWithUnloadableStore()
     QCOMPARE(fixture.read(fixture.notesFile()), QByteArray("<root>"));
 }
 
-int main(int argc, char *argv[])
-{
-    if (argc == 3 && qstrcmp(argv[1], "--save-forever") == 0) {
-        QCoreApplication application(argc, argv);
-        return SaveForever(QString::fromLocal8Bit(argv[2]));
-    }
-    QApplication application(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    TestNotesStore test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTREL_NAVIGATOR_TEST_MAIN(TestNotesStore)
 
 #include "TestNotesStore.moc"

@@ -1,12 +1,12 @@
 // The progress report window with its embedded browser: showing, text sizes, the
 // stored size, and a document that cannot take commands. Browser tests are slow,
 // so they are few; the page itself is tested without a browser.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "browser/BrowserPane.h"
 #include "browser/BrowserView.h"
 #include "mainwindow/TMainForm.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "platform/SettingsStore.h"
 #include "report/TProgressDlg.h"
 #include "support/BrowserScript.h"
@@ -220,13 +220,6 @@ void TestProgressDlg::shippedTemplateBringsEveryLabIntoView()
     QCOMPARE(beforeAndAfter[1].toInt(), entries);
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
-    QStandardPaths::setTestModeEnabled(true);
-    TestProgressDlg test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTREL_NAVIGATOR_TEST_MAIN(TestProgressDlg)
 
 #include "TestProgressDlg.moc"

@@ -1,8 +1,8 @@
 // The progress report page, built from files without a browser, and the stored text size.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "platform/SettingsStore.h"
-#include "report/ProgressReport.h"
+#include "pages/ProgressReport.h"
 #include "settings/NavigatorSettings.h"
 
 #include <QtTest>

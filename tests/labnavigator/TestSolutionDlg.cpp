@@ -1,11 +1,11 @@
 // The solution viewer: the page made for a movie, and the player in a real
 // browser playing a movie that the recorder filmed from a script on the real
 // console. Browser tests are slow, so they are few and each does much.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "browser/BrowserView.h"
-#include "platform/ScriptedAnswerer.h"
-#include "solution/SolutionPage.h"
+#include "support/ScriptedAnswerer.h"
+#include "pages/SolutionPage.h"
 #include "solution/TSolutionDlg.h"
 #include "support/BrowserScript.h"
 
@@ -19,6 +19,12 @@
 using namespace labnavigator;
 
 namespace {
+
+/** The viewer's restart button, as the learner finds it. */
+QPushButton *restartButton(const TSolutionDlg &dialog)
+{
+    return dialog.findChild<QPushButton *>(QStringLiteral("RestartBut"));
+}
 
 const QByteArray TwoPlayers = "<html>\n<object><param name=\"SRC\" value=\"\"></object>\r\n"
                               "<object><param name=\"SRC\" value=\"\"></object>\n</html>";
@@ -140,7 +146,7 @@ void TestSolutionDlg::restartBeforeAnyPageDoesNothing()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Solution Viewer"));
     QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QPushButton *restart = dialog.restartButton();
+    QPushButton *restart = restartButton(dialog);
     QCOMPARE(restart->text(), QStringLiteral("Restart Guided Simulation"));
     QVERIFY(!restart->isEnabled());
     dialog.show();
@@ -213,8 +219,8 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     BrowserView *browser = dialog.browser();
     QVERIFY(browser);
     QCOMPARE(browser->widget()->objectName(), QStringLiteral("WB"));
-    QCOMPARE(dialog.restartButton()->text(), QStringLiteral("Restart Demonstration"));
-    QCOMPARE(dialog.restartButton()->accessibleName(), QStringLiteral("Restart Demonstration"));
+    QCOMPARE(restartButton(dialog)->text(), QStringLiteral("Restart Demonstration"));
+    QCOMPARE(restartButton(dialog)->accessibleName(), QStringLiteral("Restart Demonstration"));
     QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked && document.shocked.loaded"), 20000));
     QCOMPARE(EvaluateScript(browser, QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value')")).toString(),
              QStringLiteral("mini.vmovie"));
@@ -229,8 +235,8 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
 
     // The restart button stops, rewinds and plays through the page.
     EvaluateScript(browser, QStringLiteral("document.shocked.rate = 0.5"));
-    QTRY_VERIFY(dialog.restartButton()->isEnabled());
-    QTest::mouseClick(dialog.restartButton(), Qt::LeftButton);
+    QTRY_VERIFY(restartButton(dialog)->isEnabled());
+    QTest::mouseClick(restartButton(dialog), Qt::LeftButton);
     QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked.playing && !document.shocked.ended && document.shocked.frame === 0"), 5000));
     QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.Stop(); document.shocked.playing")).toBool(), false);
 
@@ -238,14 +244,20 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     dialog.setRestartCaption(QStringLiteral("Restart Guided Simulation"));
     QVERIFY(dialog.ShowMovie(QStringLiteral("mini-guided.vmovie")));
     QCOMPARE(dialog.browser(), browser);
-    QCOMPARE(dialog.restartButton()->text(), QStringLiteral("Restart Guided Simulation"));
+    QCOMPARE(restartButton(dialog)->text(), QStringLiteral("Restart Guided Simulation"));
     QVERIFY(WaitForScript(browser,
                           QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value') === 'mini-guided.vmovie'"
                                          " && document.shocked.loaded"),
                           20000));
     EvaluateScript(browser, QStringLiteral("document.shocked.rate = 8"));
     QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked.waiting"), 10000));
-    QTest::qWait(300);
+    // Twenty of the page's frames later, each one a tick of the playing movie, it still waits.
+    EvaluateScript(browser, QStringLiteral("window.framesLater = false;"
+                                           "(function count(left) {"
+                                           " if (left === 0) { window.framesLater = true; return; }"
+                                           " requestAnimationFrame(function () { count(left - 1); });"
+                                           "})(20)"));
+    QVERIFY(WaitForScript(browser, QStringLiteral("window.framesLater"), 10000));
     QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frame")).toInt(), 0);
     QVERIFY(EvaluateScript(browser, QStringLiteral("document.shocked.waiting")).toBool());
     EvaluateScript(browser, QStringLiteral("document.getElementById('stage').click()"));
@@ -327,13 +339,6 @@ void TestSolutionDlg::nextMovieOpensInTheShownPlayer()
     QVERIFY(answers.shown().isEmpty());
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
-    QStandardPaths::setTestModeEnabled(true);
-    TestSolutionDlg test;
-    return QTest::qExec(&test, argc, argv);
-}
+VANTREL_NAVIGATOR_TEST_MAIN(TestSolutionDlg)
 
 #include "TestSolutionDlg.moc"

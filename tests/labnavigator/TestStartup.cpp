@@ -1,12 +1,12 @@
 // The navigator's start: the splash registering the programs of a sims folder
 // (small test programs that record how they were called), or closing after
 // three seconds; and the whole start with the start-up pages and without a browser.
-#include "NavigatorFixture.h"
+#include "support/NavigatorFixture.h"
 
 #include "browser/BrowserView.h"
 #include "mainwindow/TMainForm.h"
-#include "messages/TMessageForm.h"
-#include "platform/ScriptedAnswerer.h"
+#include "messagewindow/TMessageForm.h"
+#include "support/ScriptedAnswerer.h"
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "startup/NavigatorStartup.h"
@@ -59,7 +59,6 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void splashShowsVersion();
     void registersEveryProgram_data();
     void registersEveryProgram();
@@ -231,12 +230,6 @@ void TestStartup::unkeepableMarksAreSaidOnceAndTheLabsStillShow()
     QCOMPARE(answers.shown().size(), 1);
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    TestStartup test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VANTREL_NAVIGATOR_TEST_MAIN(TestStartup)
 
 #include "TestStartup.moc"

@@ -205,9 +205,12 @@ void TestDirectoryFile::aKillDuringASaveLeavesTheLastStateWhole()
         saver.setProcessEnvironment(environment);
         saver.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(saver.waitForStarted());
-        // Killed at another point of a save each round: after one whole save, while the next ones run.
-        QVERIFY(saver.waitForReadyRead(30000));
-        QTest::qWait(round * 7);
+        // Killed at another point of a save each round: after round + 1 whole saves, while the next one runs.
+        int saves = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            saves += int(saver.readAllStandardOutput().count("saved"));
+            return saves > round;
+        }, 30000));
         saver.kill();
         QVERIFY(saver.waitForFinished());
 

@@ -14,7 +14,7 @@
 #include "model/TADSUser.h"
 #include "model/TDomainContainer.h"
 #include "platform/SettingsStore.h"
-#include "support/DirectoryPath.h"
+#include "support/ConsoleFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 #include "pickers/TfSelect.h"
 #include "pickers/TInvalidName.h"
 #include "pickers/TMatchingItems.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "support/ModalSteps.h"
-#include "support/PickerFixture.h"
+#include "support/ConsoleFixture.h"
 #include "widgets/CandidateList.h"
 #include "widgets/ScopeComboBox.h"
 
@@ -54,14 +54,13 @@ private:
     QPlainTextEdit *names() { return Control<QPlainTextEdit>(m_picker.get(), "memNames"); }
     QPushButton *button(const char *name) { return Control<QPushButton>(m_picker.get(), name); }
     void type(const QString &text) { names()->setPlainText(text); }
-    QString idOf(const QStringList &path) { return ObjectAt(*m_directory, path)->Id; }
+    QString idOf(const QStringList &path) { return objectAt(*m_directory, path)->Id; }
 
     std::unique_ptr<Directory> m_directory;
     std::unique_ptr<TfSelect> m_picker;
 };
 
 namespace {
-const QString firstDomain = QStringLiteral("quendal.local");
 const QString secondDomain = QStringLiteral("marrowind.local");
 }
 
@@ -91,7 +90,7 @@ void TestFSelect::setupStartsAtTheFirstDomain()
     auto *scope = Control<ScopeComboBox>(m_picker.get(), "cbLookIn");
     QCOMPARE(scope->count(), 3);
     QCOMPARE(scope->currentIndex(), 1);
-    QCOMPARE(m_picker->scopeObject(), ObjectAt(*m_directory, {"Active Directory Users and Computers", firstDomain}));
+    QCOMPARE(m_picker->scopeObject(), objectAt(*m_directory, {"Active Directory Users and Computers", firstDomain}));
     QVERIFY(!button("btnAdd")->isEnabled());
     QVERIFY(!button("btnOk")->isEnabled());
     QVERIFY(button("btnCheckNames")->isEnabled());
@@ -450,16 +449,16 @@ void TestFSelect::theHintIsNeverAName()
 {
     // Any dialog the check opens is refused at once and counted.
     int opened = 0;
-    QTimer guard;
-    connect(&guard, &QTimer::timeout, this, [&] {
+    QTimer dialogWatch;
+    connect(&dialogWatch, &QTimer::timeout, this, [&] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             ++opened;
             dialog->reject();
         }
     });
-    guard.start(10);
+    dialogWatch.start(10);
     Click(button("btnCheckNames"));
-    guard.stop();
+    dialogWatch.stop();
     QCOMPARE(opened, 0);
     QVERIFY(m_picker->namesChecked());
     QVERIFY(m_picker->resultIds().isEmpty());

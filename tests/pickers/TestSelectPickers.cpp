@@ -6,8 +6,8 @@
 #include "pickers/TLOMAfFind.h"
 #include "pickers/TSelectComp.h"
 #include "pickers/TSelectUserB.h"
-#include "platform/ScriptedAnswerer.h"
-#include "support/PickerFixture.h"
+#include "support/ScriptedAnswerer.h"
+#include "support/ConsoleFixture.h"
 #include "widgets/CandidateList.h"
 #include "widgets/ScopeComboBox.h"
 
@@ -88,7 +88,7 @@ void TestSelectPickers::selectUserReturnsTheSelectedRow()
     Click(ok);
     QCOMPARE(picker.result(), int(QDialog::Accepted));
     QCOMPARE(picker.selectedObject(),
-             ObjectAt(*m_directory, {"Active Directory Users and Computers", "marrowind.local", "Users", "Domain Admins"}));
+             objectAt(*m_directory, {"Active Directory Users and Computers", "marrowind.local", "Users", "Domain Admins"}));
 }
 
 void TestSelectPickers::selectCompStartsAtEntireDirectory()

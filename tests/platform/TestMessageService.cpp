@@ -1,6 +1,6 @@
 #include "platform/GuardedApplication.h"
 #include "platform/MessageService.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,6 @@
 // The Delegation of Control Wizard: its pages and buttons, the two roads to
 // the summary, the users page, and that it leaves the directory as it was.
-#include "SheetFixture.h"
-#include "support/ConsoleTestSupport.h"
+#include "support/ConsoleFixture.h"
 #include "support/AccessibleText.h"
 #include "support/MenuPath.h"
 
@@ -14,7 +13,7 @@
 #include "model/TDomainContainer.h"
 #include "model/TPermission.h"
 #include "platform/ClassicLook.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sheets/TLOMAfDelegation.h"
 #include "widgets/CheckListBox.h"
 
@@ -265,7 +264,7 @@ void TestDelegationWizard::taskListFollowsTheContainer()
 {
     QFETCH(QStringList, path);
     QFETCH(QStringList, tasks);
-    TBaseADSObject *container = ObjectAt(*m_directory, path);
+    TBaseADSObject *container = objectAt(*m_directory, path);
     QVERIFY(container);
     open(container);
     Click(button("btnNext"));

@@ -1,7 +1,7 @@
 // The Group Policy page of domains and organizational units, its dialogs,
 // the Group Policy object's sheet, and Edit through the Group Policy tool's
 // automation client on a private bus.
-#include "SheetFixture.h"
+#include "support/ConsoleFixture.h"
 
 #include "automation/SimClasses.h"
 #include "model/DirectoryPaths.h"
@@ -9,13 +9,12 @@
 #include "model/TADSOrgUnit.h"
 #include "platform/CommandGuard.h"
 #include "platform/GuardedApplication.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sheets/TLOMAfDomainProperties.h"
 #include "sheets/TLOMAfGroupPolicyProperties.h"
 #include "sheets/TfOrganizationalProperties.h"
 #include "support/AccessibleText.h"
 #include "support/PrivateBus.h"
-#include "support/SheetTabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,10 @@
 // "Time of day constraints": selecting hours with the mouse, the buttons
 // and the keyboard, marking them, their colours, and what assistive
 // technology reads of the grid.
-#include "SheetFixture.h"
+#include "support/ConsoleFixture.h"
 
 #include "sheets/TfmLogonHours.h"
 #include "support/AccessibleText.h"
-#include "support/ConsoleTestSupport.h"
 #include "widgets/HourGrid.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // The new-object dialogs: what each derives, checks and refuses, and the
 // object it leaves in the directory.
-#include "SheetFixture.h"
+#include "support/ConsoleFixture.h"
 
 #include "model/DirectoryPaths.h"
 #include "model/TADSComputer.h"
@@ -9,7 +9,7 @@
 #include "model/TADSPrinter.h"
 #include "model/TADSSharedFolder.h"
 #include "model/TADSUser.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sheets/TLOMAfNewComputer.h"
 #include "sheets/TLOMAfNewGroup.h"
 #include "sheets/TLOMAfNewOU.h"
@@ -316,7 +316,7 @@ void TestNewObjectDialogs::backWithDifferentPasswordsStays()
 void TestNewObjectDialogs::userWhereNoDomainEncloses()
 {
     // An organizational unit a learner made under "Sites" has no domain above it.
-    auto *unit = m_directory->AddChild(ObjectAt(*m_directory, {"Active Directory Sites and Services", "Sites"}),
+    auto *unit = m_directory->AddChild(objectAt(*m_directory, {"Active Directory Sites and Services", "Sites"}),
                                        std::make_unique<TADSOrgUnit>());
     unit->Name = QStringLiteral("Branch");
     auto wizard = open<TLOMAfNewUser>(unit);

@@ -1,6 +1,6 @@
 // The property sheets of groups, computers, printers, shared folders,
 // domains, containers and organizational units.
-#include "SheetFixture.h"
+#include "support/ConsoleFixture.h"
 
 #include "model/TADSComputer.h"
 #include "model/TADSGenericContainer.h"
@@ -10,7 +10,7 @@
 #include "model/TADSSharedFolder.h"
 #include "model/TADSUser.h"
 #include "model/TDomainContainer.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sheets/TFPrinterProperties.h"
 #include "sheets/TLOMAfDomainProperties.h"
 #include "sheets/TLOMAfGroupProperties.h"
@@ -19,7 +19,6 @@
 #include "sheets/TfContainerProperties.h"
 #include "sheets/TfOrganizationalProperties.h"
 #include "support/AccessibleText.h"
-#include "support/SheetTabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -349,7 +348,7 @@ void TestOtherSheets::keywordsStayAfterTheSheetIsCancelled()
 void TestOtherSheets::domainChangeModeChangesNothing()
 {
     ScriptedAnswerer answers;
-    auto *domain = dynamic_cast<TDomainContainer *>(ObjectAt(*m_directory, {"Active Directory Users and Computers", firstDomain}));
+    auto *domain = dynamic_cast<TDomainContainer *>(objectAt(*m_directory, {"Active Directory Users and Computers", firstDomain}));
     QVERIFY(domain);
     TLOMAfDomainProperties sheet;
     sheet.setup(domain);

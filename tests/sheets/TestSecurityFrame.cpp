@@ -1,10 +1,10 @@
 // The Security page: captions, the Allow/Deny click rule, adding and removing principals.
-#include "SheetFixture.h"
+#include "support/ConsoleFixture.h"
 
 #include "model/DefaultSecurity.h"
 #include "model/TAClObject.h"
 #include "model/TADSUser.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/TfSecurityFrame.h"
 

@@ -1,10 +1,10 @@
 // The property-sheet frame and the pages every sheet reuses: Member Of, Managed By, Object.
-#include "SheetFixture.h"
+#include "support/ConsoleFixture.h"
 
 #include "model/DirectoryPaths.h"
 #include "model/TADSGroup.h"
 #include "model/TADSUser.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/TLOMAfMemberOfFrame.h"
 #include "sheets/TLOMAfObjectFrame.h"

@@ -1,5 +1,5 @@
 // Move, Rename Group and Select Certificate, alone and through the console.
-#include "SheetFixture.h"
+#include "support/ConsoleFixture.h"
 
 #include "console/ConsoleProgram.h"
 #include "console/ConsoleListView.h"
@@ -10,7 +10,6 @@
 #include "sheets/TSelectCertForm.h"
 #include "sheets/TfMove.h"
 #include "sheets/TfRenameGroup.h"
-#include "support/ConsoleTestSupport.h"
 
 #include <QLineEdit>
 #include <QtTest>

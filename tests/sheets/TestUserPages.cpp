@@ -1,5 +1,5 @@
 // The pages of the user and contact sheet.
-#include "SheetFixture.h"
+#include "support/ConsoleFixture.h"
 
 #include "model/TADSUser.h"
 #include "sheets/TLOMAfAncestorProperties.h"

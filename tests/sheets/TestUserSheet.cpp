@@ -1,6 +1,6 @@
 // The user and contact sheet as a whole: its pages, when Apply is enabled,
 // the Account page, the manager buttons and pages built on first show.
-#include "SheetFixture.h"
+#include "support/ConsoleFixture.h"
 
 #include "model/TADSUser.h"
 #include "model/TDomainContainer.h"
@@ -8,7 +8,6 @@
 #include "sheets/TLOMAfUserProperties.h"
 #include "sheets/TfmLogonHours.h"
 #include "support/AccessibleText.h"
-#include "support/ConsoleTestSupport.h"
 #include "widgets/ConsoleImages.h"
 #include "widgets/HourGrid.h"
 

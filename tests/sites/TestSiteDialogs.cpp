@@ -5,7 +5,7 @@
 #include "model/TADSSiteObjects.h"
 #include "model/TADSSubnet.h"
 #include "pickers/TLOMAfFind.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sites/Tnewconnectiondlg.h"
 #include "sites/Tnewserverdlg.h"
 #include "sites/Tnewsitedlg.h"
@@ -14,7 +14,7 @@
 #include "sites/Tnewsubnetdlg.h"
 #include "support/AccessibleText.h"
 #include "support/ModalSteps.h"
-#include "support/PickerFixture.h"
+#include "support/ConsoleFixture.h"
 #include "widgets/IpAddressEdit.h"
 
 #include <QLabel>
@@ -55,7 +55,7 @@ private slots:
 private:
     TBaseADSObject *sites(const QStringList &below = {})
     {
-        return ObjectAt(*m_directory, QStringList{"Active Directory Sites and Services", "Sites"} + below);
+        return objectAt(*m_directory, QStringList{"Active Directory Sites and Services", "Sites"} + below);
     }
     TADSSiteLink *defaultLink()
     {
@@ -406,7 +406,7 @@ void TestSiteDialogs::newSiteLinkNeedsTwoSites()
     Click(okOf(&dialog));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(answers.shown().isEmpty());
-    auto *link = dynamic_cast<TADSSiteLink *>(ObjectAt(*m_directory, {"Active Directory Sites and Services", "Sites",
+    auto *link = dynamic_cast<TADSSiteLink *>(objectAt(*m_directory, {"Active Directory Sites and Services", "Sites",
                                                                       "Inter-Site Transports", "IP", "BRANCHLINK"}));
     QVERIFY(link);
     QVERIFY(!dynamic_cast<TADSSiteLinkBridge *>(link));

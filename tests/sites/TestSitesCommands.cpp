@@ -1,5 +1,5 @@
 // The console's menus reach the Sites and Services creation dialogs.
-#include "console/ConsoleCommands.h"
+#include "console/CommandRunner.h"
 #include "console/ConsoleListModel.h"
 #include "console/ConsoleListView.h"
 #include "console/ConsoleProgram.h"
@@ -13,7 +13,7 @@
 #include "model/TADSSubnet.h"
 #include "pickers/TLOMAfFind.h"
 #include "platform/ClassicLook.h"
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 #include "sheets/SheetPageControl.h"
 #include "sites/TSiteLInkLogonHours.h"
 #include "sites/Tnewconnectiondlg.h"
@@ -23,9 +23,8 @@
 #include "sites/Tnewsitelinkdlg.h"
 #include "sites/Tnewsubnetdlg.h"
 #include "support/AccessibleText.h"
-#include "support/ConsoleTestSupport.h"
+#include "support/ConsoleFixture.h"
 #include "support/ModalSteps.h"
-#include "support/PickerFixture.h"
 #include "widgets/HourGrid.h"
 #include "widgets/IpAddressEdit.h"
 
@@ -70,7 +69,7 @@ private:
     Directory &directory() { return m_form->directory(); }
     TBaseADSObject *sites(const QStringList &below = {})
     {
-        return ObjectAt(directory(), QStringList{"Active Directory Sites and Services", "Sites"} + below);
+        return objectAt(directory(), QStringList{"Active Directory Sites and Services", "Sites"} + below);
     }
     /** Selects the object's node and triggers the entry at a caption path of its context menu. */
     bool choose(TBaseADSObject *object, const QStringList &path);

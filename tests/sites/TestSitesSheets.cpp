@@ -16,8 +16,7 @@
 #include "sites/Tsitelinkdlg.h"
 #include "sites/Tsubnetpropsdlg.h"
 #include "support/AccessibleText.h"
-#include "support/ConsoleTestSupport.h"
-#include "support/PickerFixture.h"
+#include "support/ConsoleFixture.h"
 #include "widgets/HourGrid.h"
 #include "widgets/IpAddressEdit.h"
 

@@ -1,4 +1,4 @@
-#include "settings/ProgramVersion.h"
+#include "version/ProgramVersion.h"
 
 #include <QStringList>
 

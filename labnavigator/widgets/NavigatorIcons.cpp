@@ -1,4 +1,4 @@
-#include "mainwindow/NavigatorIcons.h"
+#include "widgets/NavigatorIcons.h"
 
 #include "platform/RenderedPictures.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ScriptedAnswerer.h"
+#include "support/ScriptedAnswerer.h"
 
 namespace vantrel {
 

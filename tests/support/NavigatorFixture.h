@@ -1,11 +1,18 @@
 #pragma once
 
+#include "browser/BrowserView.h"
+#include "support/PrivateBus.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
 
 /**
  * A program folder for one test: a catalogue, a notes store and a report
@@ -118,3 +125,34 @@ private:
     QString m_dataDir;
     bool m_leftTestMode = false;
 };
+
+/** Whether a navigator test's programs talk over a private session bus. */
+enum class NavigatorTestBus { None, Private };
+
+/**
+ * main() of a navigator test: the application (after the private bus, when
+ * asked for) and the browser module of the build's program folder. Standard
+ * paths are in test mode (a fixture gives a test a learner's home of its own),
+ * except on a private bus, whose home this program shares with the programs
+ * the bus starts.
+ */
+template<class TestObject>
+int RunNavigatorTest(int argc, char *argv[], NavigatorTestBus sessionBus = NavigatorTestBus::None)
+{
+    std::optional<vantrel::PrivateBus> bus;
+    if (sessionBus == NavigatorTestBus::Private && !bus.emplace().start())
+        return 1;
+    QApplication application(argc, argv);
+    labnavigator::SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
+    QStandardPaths::setTestModeEnabled(sessionBus == NavigatorTestBus::None);
+    TestObject test;
+    const int result = QTest::qExec(&test, argc, argv);
+    if (bus)
+        bus->endPeers();
+    return result;
+}
+
+#define VANTREL_NAVIGATOR_TEST_MAIN(TestObject)                                                                       \
+    int main(int argc, char *argv[]) { return RunNavigatorTest<TestObject>(argc, argv); }
+#define VANTREL_NAVIGATOR_BUS_TEST_MAIN(TestObject)                                                                   \
+    int main(int argc, char *argv[]) { return RunNavigatorTest<TestObject>(argc, argv, NavigatorTestBus::Private); }

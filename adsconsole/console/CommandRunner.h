@@ -24,12 +24,12 @@ class TMainForm;
  * stands for a window the console does not have yet: choosing it sounds the
  * beep. Dialogs get the console only through its ConsoleContext.
  */
-class ConsoleCommands final : public QObject
+class CommandRunner final : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(ConsoleCommands)
+    Q_DISABLE_COPY_MOVE(CommandRunner)
 public:
-    explicit ConsoleCommands(TMainForm &form);
+    explicit CommandRunner(TMainForm &form);
 
     /** Runs a command through its row of the command table; an inert one does nothing. */
     void run(ConsoleCommand command);

@@ -1,6 +1,6 @@
-#include "report/ProgressReport.h"
+#include "pages/ProgressReport.h"
 
-#include "browser/GeneratedPage.h"
+#include "pages/GeneratedPage.h"
 #include "catalog/Catalogue.h"
 #include "catalog/IdIndex.h"
 #include "notes/Annotation.h"

@@ -1,4 +1,4 @@
-#include "console/ConsoleCommands.h"
+#include "console/CommandRunner.h"
 
 #include "console/StartupWindows.h"
 #include "console/TMainForm.h"
@@ -194,7 +194,7 @@ const RenameRow renameWindows[]{
 
 } // namespace
 
-ConsoleCommands::ConsoleCommands(TMainForm &form)
+CommandRunner::CommandRunner(TMainForm &form)
     : QObject(&form)
     , m_form(form)
     , m_context(form)
@@ -206,7 +206,7 @@ ConsoleCommands::ConsoleCommands(TMainForm &form)
     }
 }
 
-void ConsoleCommands::run(ConsoleCommand command)
+void CommandRunner::run(ConsoleCommand command)
 {
     if (isInert(command))
         return;
@@ -216,7 +216,7 @@ void ConsoleCommands::run(ConsoleCommand command)
         QApplication::beep();
 }
 
-bool ConsoleCommands::plugPropertySheet(const QString &window, SheetFactory create)
+bool CommandRunner::plugPropertySheet(const QString &window, SheetFactory create)
 {
     for (std::size_t row = 0; row < std::size(propertySheets); ++row) {
         if (window == QLatin1String(propertySheets[row].window)) {
@@ -227,14 +227,14 @@ bool ConsoleCommands::plugPropertySheet(const QString &window, SheetFactory crea
     return false;
 }
 
-ConsoleCommands::PropertySheet ConsoleCommands::propertySheetFor(const TBaseADSObject *object)
+CommandRunner::PropertySheet CommandRunner::propertySheetFor(const TBaseADSObject *object)
 {
     const std::optional<std::size_t> row = propertySheetRow(object);
     return row ? PropertySheet{QString::fromLatin1(propertySheets[*row].window), propertySheets[*row].make != nullptr}
                : PropertySheet{{}, false};
 }
 
-QStringList ConsoleCommands::propertySheetWindows()
+QStringList CommandRunner::propertySheetWindows()
 {
     QStringList windows;
     for (const PropertySheetClass &row : propertySheets)
@@ -242,7 +242,7 @@ QStringList ConsoleCommands::propertySheetWindows()
     return windows;
 }
 
-void ConsoleCommands::properties(ConsoleCommand)
+void CommandRunner::properties(ConsoleCommand)
 {
     TBaseADSObject *object = m_context.currentObject();
     if (!object)
@@ -264,7 +264,7 @@ void ConsoleCommands::properties(ConsoleCommand)
         m_context.refill();
 }
 
-void ConsoleCommands::deleteObject(ConsoleCommand)
+void CommandRunner::deleteObject(ConsoleCommand)
 {
     TBaseADSObject *object = m_context.currentObject();
     if (!object || !vantrel::MessageService::confirm(m_context.dialogParent(), QStringLiteral("Are you sure you wish to delete this object?")))
@@ -273,12 +273,12 @@ void ConsoleCommands::deleteObject(ConsoleCommand)
     m_context.refill();
 }
 
-void ConsoleCommands::rename(ConsoleCommand)
+void CommandRunner::rename(ConsoleCommand)
 {
     m_form.startRename();
 }
 
-void ConsoleCommands::move(ConsoleCommand)
+void CommandRunner::move(ConsoleCommand)
 {
     TBaseADSObject *object = m_context.currentObject();
     if (!object)
@@ -289,7 +289,7 @@ void ConsoleCommands::move(ConsoleCommand)
         m_context.refill();
 }
 
-void ConsoleCommands::delegateControl(ConsoleCommand)
+void CommandRunner::delegateControl(ConsoleCommand)
 {
     TBaseADSObject *object = m_context.currentObject();
     if (!object)
@@ -300,24 +300,24 @@ void ConsoleCommands::delegateControl(ConsoleCommand)
     wizard.exec();
 }
 
-void ConsoleCommands::refresh(ConsoleCommand)
+void CommandRunner::refresh(ConsoleCommand)
 {
     // Refresh does nothing: the views always show the directory as it is.
 }
 
-void ConsoleCommands::operationsMasters(ConsoleCommand)
+void CommandRunner::operationsMasters(ConsoleCommand)
 {
     if (auto *dialog = m_context.startupWindows().get<Tuacopsmasterdlg>())
         dialog->exec();
 }
 
-void ConsoleCommands::resetPassword(ConsoleCommand)
+void CommandRunner::resetPassword(ConsoleCommand)
 {
     Tresetpassdlg dialog(m_context.dialogParent());
     dialog.exec();
 }
 
-void ConsoleCommands::sendMail(ConsoleCommand)
+void CommandRunner::sendMail(ConsoleCommand)
 {
     const TBaseADSObject *object = m_context.currentObject();
     QString mail;
@@ -332,7 +332,7 @@ void ConsoleCommands::sendMail(ConsoleCommand)
                                              : QStringLiteral("Procedure Complete."));
 }
 
-QString ConsoleCommands::aboutText()
+QString CommandRunner::aboutText()
 {
     return QStringLiteral("Vantrel Active Directory Sites and Services\n\n"
                           "A practice console for the Vantrel hands-on labs. It works on a simulated "
@@ -340,12 +340,12 @@ QString ConsoleCommands::aboutText()
                           "changes a real network.");
 }
 
-void ConsoleCommands::help(ConsoleCommand)
+void CommandRunner::help(ConsoleCommand)
 {
     vantrel::MessageService::information(m_context.dialogParent(), aboutText());
 }
 
-void ConsoleCommands::createObject(ConsoleCommand command)
+void CommandRunner::createObject(ConsoleCommand command)
 {
     for (const CreationRow &row : creationWindows) {
         if (row.command != command)
@@ -358,7 +358,7 @@ void ConsoleCommands::createObject(ConsoleCommand command)
     }
 }
 
-void ConsoleCommands::newConnection(ConsoleCommand)
+void CommandRunner::newConnection(ConsoleCommand)
 {
     // The find step shows the start-time window, so its selection survives between uses.
     auto *find = m_context.startupWindows().get<TLOMAfFind>();
@@ -367,12 +367,12 @@ void ConsoleCommands::newConnection(ConsoleCommand)
         m_context.refill();
 }
 
-void ConsoleCommands::viewStyle(ConsoleCommand command)
+void CommandRunner::viewStyle(ConsoleCommand command)
 {
     m_form.setViewStyle(command);
 }
 
-bool ConsoleCommands::renameInWindow(TBaseADSObject *object, const QString &text)
+bool CommandRunner::renameInWindow(TBaseADSObject *object, const QString &text)
 {
     for (const RenameRow &row : renameWindows) {
         if (!row.matches(object))

@@ -1,8 +1,8 @@
-#include "mainwindow/TAnnotateDlg.h"
+#include "notewindow/TAnnotateDlg.h"
 
 #include "ui_TAnnotateDlg.h"
 
-#include "mainwindow/NavigatorIcons.h"
+#include "widgets/NavigatorIcons.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/MessageService.h"
 

@@ -1,4 +1,4 @@
-#include "automation/SimCloseGuard.h"
+#include "automation/SimCloseGate.h"
 
 #include "automation/SimServerModule.h"
 #include "automation/TCloseSimDlg.h"
@@ -8,7 +8,7 @@
 
 namespace vantrel {
 
-SimCloseGuard::SimCloseGuard(SimServerModule &module, SimCloseHook hook, std::function<TCloseSimDlg *()> reminder,
+SimCloseGate::SimCloseGate(SimServerModule &module, SimCloseHook hook, std::function<TCloseSimDlg *()> reminder,
                              QObject *parent)
     : QObject(parent)
     , m_module(module)
@@ -18,7 +18,7 @@ SimCloseGuard::SimCloseGuard(SimServerModule &module, SimCloseHook hook, std::fu
     Q_ASSERT(hook == SimCloseHook::RefuseOnly || m_reminder);
 }
 
-bool SimCloseGuard::allowClose()
+bool SimCloseGate::allowClose()
 {
     if (!m_module.hookOwner())
         return true;
@@ -30,7 +30,7 @@ bool SimCloseGuard::allowClose()
     return false;
 }
 
-void SimCloseGuard::runHook()
+void SimCloseGate::runHook()
 {
     QPointer<TSimServer> owner = m_module.hookOwner();
     if (m_hook == SimCloseHook::RefuseOnly || !owner)

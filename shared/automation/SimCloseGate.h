@@ -16,22 +16,22 @@ enum class SimCloseHook {
 };
 
 /**
- * The close hooks of a server program's main window. The window routes
- * every close attempt through allowClose(); while an object whose client
- * has subscribed exists, the newest such object's hook decides, and with
- * none the window closes normally.
+ * The gate of a server program's main window: it lets a close through or runs
+ * the close hook instead. The window routes every close attempt through
+ * allowClose(); while an object whose client has subscribed exists, the
+ * newest such object's hook decides, and with none the window closes normally.
  */
-class SimCloseGuard : public QObject
+class SimCloseGate : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(SimCloseGuard)
+    Q_DISABLE_COPY_MOVE(SimCloseGate)
 public:
     /**
      * With RemindThenSimClose, reminder gives the program's `TCloseSimDlg`
      * (made once per run); it is asked for at the close attempt, so the
      * program may make the dialog in its own time.
      */
-    SimCloseGuard(SimServerModule &module, SimCloseHook hook, std::function<TCloseSimDlg *()> reminder = {},
+    SimCloseGate(SimServerModule &module, SimCloseHook hook, std::function<TCloseSimDlg *()> reminder = {},
                   QObject *parent = nullptr);
 
     /**

@@ -1,4 +1,4 @@
-#include "browser/GeneratedPage.h"
+#include "pages/GeneratedPage.h"
 
 #include "platform/AtomicFile.h"
 

@@ -1,4 +1,4 @@
-#include "browser/PageAddress.h"
+#include "pages/PageAddress.h"
 
 #include "platform/AppDir.h"
 

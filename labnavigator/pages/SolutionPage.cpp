@@ -1,6 +1,6 @@
-#include "solution/SolutionPage.h"
+#include "pages/SolutionPage.h"
 
-#include "browser/GeneratedPage.h"
+#include "pages/GeneratedPage.h"
 #include "notes/LearnerFiles.h"
 #include "platform/AppDir.h"
 

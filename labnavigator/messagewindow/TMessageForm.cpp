@@ -1,9 +1,9 @@
-#include "messages/TMessageForm.h"
+#include "messagewindow/TMessageForm.h"
 
 #include "ui_TMessageForm.h"
 
 #include "browser/BrowserPane.h"
-#include "browser/PageAddress.h"
+#include "pages/PageAddress.h"
 #include "catalog/Catalogue.h"
 #include "catalog/XmlText.h"
 #include "platform/CentreOnScreen.h"
