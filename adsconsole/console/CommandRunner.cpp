@@ -65,9 +65,6 @@ namespace {
 
 using C = ConsoleCommand;
 
-template<class T>
-bool is(const TBaseADSObject *object) { return dynamic_cast<const T *>(object) != nullptr; }
-
 /** Makes the property window of an object; the Properties command shows it modally and destroys it. */
 using PropertyWindow = QDialog *(*)(TBaseADSObject *object, ConsoleContext &context);
 
@@ -98,20 +95,20 @@ QDialog *makeSheetWith(TBaseADSObject *object, ConsoleContext &context)
 
 // Tested in this order; the first match wins. A class with no row has no property window.
 const PropertySheetClass propertySheets[]{
-    {is<TADSSiteLink>, "Tsitelinkdlg", makeSheetWith<Tsitelinkdlg, TSiteLInkLogonHours>},
-    {is<TADSSiteCert>, "Tcertpropsdlg", makeSheet<Tcertpropsdlg>},
-    {is<TADSConnection>, "TConnectionDlg", makeSheetWith<TConnectionDlg, TSiteLInkLogonHours>},
-    {is<TADSSiteLicense>, "Tlicpropsdlg", makeSheetWith<Tlicpropsdlg, TSelectComp>},
-    {is<TADSServer>, "Tserverpropsdlg", makeSheet<Tserverpropsdlg>},
-    {is<TADSSubnet>, "Tsubnetpropsdlg", makeSheet<Tsubnetpropsdlg>},
-    {is<TADSUser>, "TLOMAfUserProperties", makeSheet<TLOMAfUserProperties>},
-    {is<TDomainContainer>, "TLOMAfDomainProperties", makeSheet<TLOMAfDomainProperties>},
-    {is<TADSGroup>, "TLOMAfGroupProperties", makeSheet<TLOMAfGroupProperties>},
-    {is<TADSPrinter>, "TFPrinterProperties", makeSheet<TFPrinterProperties>},
-    {is<TADSGenericContainer>, "TfContainerProperties", makeSheet<TfContainerProperties>},
-    {is<TADSSharedFolder>, "TLOMAfSharedFolderProperties", makeSheet<TLOMAfSharedFolderProperties>},
-    {is<TADSComputer>, "TfComputerProperties", makeSheet<TfComputerProperties>},
-    {is<TADSOrgUnit>, "TfOrganizationalProperties", makeSheet<TfOrganizationalProperties>},
+    {IsKindOf<TADSSiteLink>, "Tsitelinkdlg", makeSheetWith<Tsitelinkdlg, TSiteLInkLogonHours>},
+    {IsKindOf<TADSSiteCert>, "Tcertpropsdlg", makeSheet<Tcertpropsdlg>},
+    {IsKindOf<TADSConnection>, "TConnectionDlg", makeSheetWith<TConnectionDlg, TSiteLInkLogonHours>},
+    {IsKindOf<TADSSiteLicense>, "Tlicpropsdlg", makeSheetWith<Tlicpropsdlg, TSelectComp>},
+    {IsKindOf<TADSServer>, "Tserverpropsdlg", makeSheet<Tserverpropsdlg>},
+    {IsKindOf<TADSSubnet>, "Tsubnetpropsdlg", makeSheet<Tsubnetpropsdlg>},
+    {IsKindOf<TADSUser>, "TLOMAfUserProperties", makeSheet<TLOMAfUserProperties>},
+    {IsKindOf<TDomainContainer>, "TLOMAfDomainProperties", makeSheet<TLOMAfDomainProperties>},
+    {IsKindOf<TADSGroup>, "TLOMAfGroupProperties", makeSheet<TLOMAfGroupProperties>},
+    {IsKindOf<TADSPrinter>, "TFPrinterProperties", makeSheet<TFPrinterProperties>},
+    {IsKindOf<TADSGenericContainer>, "TfContainerProperties", makeSheet<TfContainerProperties>},
+    {IsKindOf<TADSSharedFolder>, "TLOMAfSharedFolderProperties", makeSheet<TLOMAfSharedFolderProperties>},
+    {IsKindOf<TADSComputer>, "TfComputerProperties", makeSheet<TfComputerProperties>},
+    {IsKindOf<TADSOrgUnit>, "TfOrganizationalProperties", makeSheet<TfOrganizationalProperties>},
 };
 
 /** Shows a creation window for the container; true when it was closed with OK. */
@@ -188,8 +185,8 @@ std::optional<std::size_t> propertySheetRow(const TBaseADSObject *object)
 }
 
 const RenameRow renameWindows[]{
-    {is<TADSUser>, "TLOMAfRenameUser", renameThrough<TLOMAfRenameUser, TADSUser>},
-    {is<TADSGroup>, "TfRenameGroup", renameThrough<TfRenameGroup, TADSGroup>},
+    {IsKindOf<TADSUser>, "TLOMAfRenameUser", renameThrough<TLOMAfRenameUser, TADSUser>},
+    {IsKindOf<TADSGroup>, "TfRenameGroup", renameThrough<TfRenameGroup, TADSGroup>},
 };
 
 } // namespace

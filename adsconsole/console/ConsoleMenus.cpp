@@ -206,8 +206,6 @@ static_assert(tablesInOrder(), "the menu tables follow the enumeration's order")
 
 // Choosing the menu for an object: the first row that holds decides. Class
 // tests admit subclasses; name tests compare Name exactly.
-template<class T>
-bool is(const TBaseADSObject *object) { return dynamic_cast<const T *>(object) != nullptr; }
 
 struct MenuChoice
 {
@@ -217,23 +215,23 @@ struct MenuChoice
 };
 
 constexpr MenuChoice menuChoices[]{
-    {is<TADSNTDSSetting>, nullptr, M::SASNTDSMenu},
-    {is<TADSSiteCert>, nullptr, M::SASCertmenu},
-    {is<TADSConnection>, nullptr, M::SASConnectionMenu},
-    {is<TADSSite>, nullptr, M::SASSiteMenu},
-    {is<TADSSiteLink>, nullptr, M::SASSiteLinkMenu},
-    {is<TADSSiteLicense>, nullptr, M::SASLicenseMenu},
+    {IsKindOf<TADSNTDSSetting>, nullptr, M::SASNTDSMenu},
+    {IsKindOf<TADSSiteCert>, nullptr, M::SASCertmenu},
+    {IsKindOf<TADSConnection>, nullptr, M::SASConnectionMenu},
+    {IsKindOf<TADSSite>, nullptr, M::SASSiteMenu},
+    {IsKindOf<TADSSiteLink>, nullptr, M::SASSiteLinkMenu},
+    {IsKindOf<TADSSiteLicense>, nullptr, M::SASLicenseMenu},
     {nullptr, "Subnets", M::SASSubNetsMenu},
-    {is<TADSServer>, nullptr, M::SASServerMenu},
+    {IsKindOf<TADSServer>, nullptr, M::SASServerMenu},
     {nullptr, "IP", M::SASSiteLinksMenu},
     {nullptr, "SMTP", M::SASSiteLinksMenu},
     {nullptr, "Servers", M::SASServersMenu},
     {nullptr, "Sites", M::SASSitesMenu},
-    {is<TADSContact>, nullptr, M::ContactMenu},
-    {is<TADSUser>, nullptr, M::UserMenu},
-    {is<TADSSharedFolder>, nullptr, M::SharedFolderMenu},
-    {is<TADSGroup>, nullptr, M::GroupMenu},
-    {is<TADSComputer>, nullptr, M::ComputerMenu},
+    {IsKindOf<TADSContact>, nullptr, M::ContactMenu},
+    {IsKindOf<TADSUser>, nullptr, M::UserMenu},
+    {IsKindOf<TADSSharedFolder>, nullptr, M::SharedFolderMenu},
+    {IsKindOf<TADSGroup>, nullptr, M::GroupMenu},
+    {IsKindOf<TADSComputer>, nullptr, M::ComputerMenu},
     {nullptr, nullptr, M::ObjectMenu},
 };
 
@@ -252,13 +250,13 @@ const VisibilityRule visibilityRules[]{
     {M::GroupMenu, nullptr, Show::IfCanModify, {"Move5", "Move6", "Delete3", "Rename3"}},
     {M::ComputerMenu, nullptr, Show::IfCanModify, {"Move3", "Move4", "Delete2"}},
     {M::ObjectMenu, nullptr, Show::Base, {}},
-    {M::ObjectMenu, is<TADSOrgUnit>, Show::WhenCanModify, {"Move7", "Move8", "Delete4", "Rename2"}},
-    {M::ObjectMenu, is<TADSOrgUnit>, Show::Hide,
+    {M::ObjectMenu, IsKindOf<TADSOrgUnit>, Show::WhenCanModify, {"Move7", "Move8", "Delete4", "Rename2"}},
+    {M::ObjectMenu, IsKindOf<TADSOrgUnit>, Show::Hide,
      {"ConnecttoDomain1", "ConnecttoDomainController1", "OperationsMasters1", "ConnecttoDomain2",
       "ConnecttoDomainController2", "OperationsMasters2"}},
-    {M::ObjectMenu, is<TADSGenericContainer>, Show::Hide,
+    {M::ObjectMenu, IsKindOf<TADSGenericContainer>, Show::Hide,
      {"DelegateContro1", "Find1", "DelegateControl1", "Find2", "N2", "New1", "N10", "Properties1"}},
-    {M::ObjectMenu, is<TADSGenericContainer>, Show::WhenCanModify, {"Delete4"}},
+    {M::ObjectMenu, IsKindOf<TADSGenericContainer>, Show::WhenCanModify, {"Delete4"}},
 };
 
 const char *const baseHiddenProperty = "baseHidden";

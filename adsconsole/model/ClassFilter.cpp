@@ -16,12 +16,6 @@ namespace adsconsole {
 
 namespace {
 
-template<class T>
-bool is(const TBaseADSObject *object)
-{
-    return dynamic_cast<const T *>(object) != nullptr;
-}
-
 struct FilterRow
 {
     quint16 bit;
@@ -29,16 +23,16 @@ struct FilterRow
 };
 
 const FilterRow filterRows[] = {
-    {ClassFilter::Users, is<TADSUser>},
-    {ClassFilter::Computers, is<TADSComputer>},
-    {ClassFilter::Groups, is<TADSGroup>},
-    {ClassFilter::Domains, is<TDomainContainer>},
-    {ClassFilter::Contacts, is<TADSContact>},
-    {ClassFilter::OrgUnits, is<TADSOrgUnit>},
-    {ClassFilter::GroupPolicies, is<TADSGroupPolicy>},
-    {ClassFilter::Printers, is<TADSPrinter>},
-    {ClassFilter::SiteLinks, is<TADSSiteLink>},
-    {ClassFilter::Sites, is<TADSSite>},
+    {ClassFilter::Users, IsKindOf<TADSUser>},
+    {ClassFilter::Computers, IsKindOf<TADSComputer>},
+    {ClassFilter::Groups, IsKindOf<TADSGroup>},
+    {ClassFilter::Domains, IsKindOf<TDomainContainer>},
+    {ClassFilter::Contacts, IsKindOf<TADSContact>},
+    {ClassFilter::OrgUnits, IsKindOf<TADSOrgUnit>},
+    {ClassFilter::GroupPolicies, IsKindOf<TADSGroupPolicy>},
+    {ClassFilter::Printers, IsKindOf<TADSPrinter>},
+    {ClassFilter::SiteLinks, IsKindOf<TADSSiteLink>},
+    {ClassFilter::Sites, IsKindOf<TADSSite>},
 };
 
 } // namespace

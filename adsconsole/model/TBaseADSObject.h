@@ -62,4 +62,11 @@ private:
     Directory *m_directory = nullptr;
 };
 
+/** Whether an object is of class T or one derived from it. */
+template<class T>
+bool IsKindOf(const TBaseADSObject *object)
+{
+    return dynamic_cast<const T *>(object) != nullptr;
+}
+
 } // namespace adsconsole

@@ -13,7 +13,7 @@ namespace {
 using SharedPages::make;
 
 // The pages in tab order, which is also the order they load and save in.
-const TLOMAfAncestorProperties::PageRow pages[]{
+const TLOMAfAncestorProperties::PageRow printerPages[]{
     {"General", make<PrinterGeneralPage>},
     {"Managed By", make<TfManagedByFrame>},
     {"Object", make<TLOMAfObjectFrame>},
@@ -26,7 +26,7 @@ TFPrinterProperties::TFPrinterProperties(QWidget *parent)
     : TLOMAfAncestorProperties(parent, {true, true})
 {
     setObjectName(QStringLiteral("FPrinterProperties"));
-    addPages(pages);
+    addPages(printerPages);
     // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
     resize(480, 600);
 }

@@ -13,7 +13,7 @@ namespace {
 using SharedPages::make;
 
 // The pages in tab order, which is also the order they load and save in.
-const TLOMAfAncestorProperties::PageRow pages[]{
+const TLOMAfAncestorProperties::PageRow domainPages[]{
     {"General", make<DomainGeneralPage>},
     {"Managed By", make<TfManagedByFrame>},
     {"Object", make<TLOMAfObjectFrame>},
@@ -28,7 +28,7 @@ TLOMAfDomainProperties::TLOMAfDomainProperties(QWidget *parent)
 {
     setObjectName(QStringLiteral("LOMAfDomainProperties"));
     setOkDefault(false);
-    addPages(pages);
+    addPages(domainPages);
     // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
     resize(480, 600);
 }

@@ -15,7 +15,7 @@ namespace {
 using SharedPages::make;
 
 // The pages in tab order, which is also the order they load and save in.
-const TLOMAfAncestorProperties::PageRow pages[]{
+const TLOMAfAncestorProperties::PageRow groupPolicyPages[]{
     {"General", make<GroupPolicyGeneralPage>},
     {"Links", make<GroupPolicyLinksPage>},
     {"Security", SharedPages::securityOfGroupPolicy},
@@ -34,7 +34,7 @@ TLOMAfGroupPolicyProperties::TLOMAfGroupPolicyProperties(QWidget *parent)
     : TLOMAfAncestorProperties(parent, {false, true})
 {
     setObjectName(QStringLiteral("LOMAfGroupPolicyProperties"));
-    addPages(pages);
+    addPages(groupPolicyPages);
     // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
     resize(480, 600);
 }

@@ -14,7 +14,7 @@ namespace {
 using SharedPages::make;
 
 // The pages in tab order, which is also the order they load and save in.
-const TLOMAfAncestorProperties::PageRow pages[]{
+const TLOMAfAncestorProperties::PageRow groupPages[]{
     {"General", make<GroupGeneralPage>},
     {"Members", make<GroupMembersPage>},
     {"Member Of", SharedPages::memberOfWithoutPrimaryButton},
@@ -29,7 +29,7 @@ TLOMAfGroupProperties::TLOMAfGroupProperties(QWidget *parent)
     : TLOMAfAncestorProperties(parent, {true, false})
 {
     setObjectName(QStringLiteral("LOMAfGroupProperties"));
-    addPages(pages);
+    addPages(groupPages);
     // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
     resize(480, 600);
 }

@@ -13,7 +13,7 @@ namespace {
 using SharedPages::make;
 
 // The pages in tab order, which is also the order they load and save in.
-const TLOMAfAncestorProperties::PageRow pages[]{
+const TLOMAfAncestorProperties::PageRow sharedFolderPages[]{
     {"General", make<SharedFolderGeneralPage>},
     {"Managed By", make<TfManagedByFrame>},
     {"Object", make<TLOMAfObjectFrame>},
@@ -26,7 +26,7 @@ TLOMAfSharedFolderProperties::TLOMAfSharedFolderProperties(QWidget *parent)
     : TLOMAfAncestorProperties(parent, {true, false})
 {
     setObjectName(QStringLiteral("LOMAfSharedFolderProperties"));
-    addPages(pages);
+    addPages(sharedFolderPages);
     // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
     resize(480, 600);
 }

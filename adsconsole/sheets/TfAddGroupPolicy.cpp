@@ -11,6 +11,7 @@
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
 #include "widgets/ConsoleImages.h"
+#include "widgets/ObjectItemData.h"
 
 #include <QActionGroup>
 #include <QHeaderView>
@@ -21,13 +22,6 @@
 namespace adsconsole {
 
 namespace {
-
-constexpr int ObjectRole = Qt::UserRole;
-
-TBaseADSObject *objectOf(const QVariant &data)
-{
-    return static_cast<TBaseADSObject *>(data.value<void *>());
-}
 
 QString domainNameOf(const TBaseADSObject *object)
 {
@@ -115,7 +109,7 @@ void TfAddGroupPolicy::showChain()
     for (int position = 0; position < chain.size(); ++position) {
         const TBaseADSObject *object = chain[position];
         m_ui->cbLookIn->addItem(QString(position + 1, u' ') + object->Name + QStringLiteral("| ") + QString::number(object->ImageIndex),
-                                QVariant::fromValue(static_cast<void *>(chain[position])));
+                                ObjectItemData(chain[position]));
     }
     m_ui->cbLookIn->setCurrentIndex(m_ui->cbLookIn->count() - 1);
     lookInChosen();
@@ -130,7 +124,7 @@ void TfAddGroupPolicy::showDomains()
     QList<TBaseADSObject *> domains;
     CollectByClass(directory->Root(), domains, ClassFilter::DomainsOnly);
     for (TBaseADSObject *domain : std::as_const(domains))
-        m_ui->cbLookIn->addItem(domain->Name + QStringLiteral("| 1"), QVariant::fromValue(static_cast<void *>(domain)));
+        m_ui->cbLookIn->addItem(domain->Name + QStringLiteral("| 1"), ObjectItemData(domain));
     m_ui->cbLookIn->setCurrentIndex(0);
     lookInChosen();
 }
@@ -145,7 +139,7 @@ void TfAddGroupPolicy::showSite()
 void TfAddGroupPolicy::lookInChosen()
 {
     m_ui->lvObjects->clear();
-    TBaseADSObject *lookIn = objectOf(m_ui->cbLookIn->currentData());
+    TBaseADSObject *lookIn = ObjectOfItemData(m_ui->cbLookIn->currentData());
     if (!lookIn)
         return;
     if (m_ui->tcScope->currentIndex() == All) {
@@ -167,19 +161,19 @@ void TfAddGroupPolicy::addRow(TBaseADSObject *object, int image)
 {
     auto *row = new QTreeWidgetItem({object->Name, domainNameOf(object)});
     row->setIcon(0, ConsoleImages::groupPolicyListIcon(image));
-    row->setData(0, ObjectRole, QVariant::fromValue(static_cast<void *>(object)));
+    row->setData(0, ObjectRole, ObjectItemData(object));
     m_ui->lvObjects->addTopLevelItem(row);
 }
 
 void TfAddGroupPolicy::rowChosen()
 {
     const QList<QTreeWidgetItem *> rows = m_ui->lvObjects->selectedItems();
-    m_chosen = rows.isEmpty() ? nullptr : dynamic_cast<TADSGroupPolicy *>(objectOf(rows.first()->data(0, ObjectRole)));
+    m_chosen = rows.isEmpty() ? nullptr : dynamic_cast<TADSGroupPolicy *>(ObjectOfItemData(rows.first()->data(0, ObjectRole)));
 }
 
 void TfAddGroupPolicy::rowActivated(QTreeWidgetItem *row)
 {
-    auto *unit = row ? dynamic_cast<TADSOrgUnit *>(objectOf(row->data(0, ObjectRole))) : nullptr;
+    auto *unit = row ? dynamic_cast<TADSOrgUnit *>(ObjectOfItemData(row->data(0, ObjectRole))) : nullptr;
     if (!unit || m_ui->tcScope->currentIndex() != DomainsAndUnits)
         return;
     m_scope = unit;

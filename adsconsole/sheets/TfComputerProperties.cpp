@@ -15,7 +15,7 @@ namespace {
 using SharedPages::make;
 
 // The pages in tab order, which is also the order they load and save in.
-const TLOMAfAncestorProperties::PageRow pages[]{
+const TLOMAfAncestorProperties::PageRow computerPages[]{
     {"General", make<ComputerGeneralPage>},
     {"Operating System", make<ComputerOsPage>},
     {"Member Of", SharedPages::memberOfWithPrimaryNote},
@@ -31,7 +31,7 @@ TfComputerProperties::TfComputerProperties(QWidget *parent)
     : TLOMAfAncestorProperties(parent, {true, false})
 {
     setObjectName(QStringLiteral("fComputerProperties"));
-    addPages(pages);
+    addPages(computerPages);
     // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
     resize(480, 600);
 }

@@ -12,7 +12,7 @@ namespace {
 using SharedPages::make;
 
 // The pages in tab order, which is also the order they load and save in.
-const TLOMAfAncestorProperties::PageRow pages[]{
+const TLOMAfAncestorProperties::PageRow containerPages[]{
     {"General", make<ContainerGeneralPage>},
     {"Object", make<TLOMAfObjectFrame>},
     {"Security", make<TfSecurityFrame>},
@@ -24,7 +24,7 @@ TfContainerProperties::TfContainerProperties(QWidget *parent)
     : TLOMAfAncestorProperties(parent, {true, false})
 {
     setObjectName(QStringLiteral("fContainerProperties"));
-    addPages(pages);
+    addPages(containerPages);
     // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
     resize(480, 600);
 }

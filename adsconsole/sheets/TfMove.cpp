@@ -6,6 +6,7 @@
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
 #include "widgets/ConsoleImages.h"
+#include "widgets/ObjectItemData.h"
 
 #include <QHash>
 #include <QPushButton>
@@ -13,8 +14,6 @@
 namespace adsconsole {
 
 namespace {
-
-constexpr int ObjectRole = Qt::UserRole;
 
 bool isWithin(const TBaseADSObject *object, const TBaseADSObject *top)
 {
@@ -59,7 +58,7 @@ void TfMove::setup(TBaseADSObject *object)
             parentNode = nodes.value(up);
         auto *node = new QTreeWidgetItem({candidate->Name});
         node->setIcon(0, ConsoleImages::objectIcon(candidate->ImageIndex, candidate->SelectedImageIndex));
-        node->setData(0, ObjectRole, QVariant::fromValue(static_cast<void *>(candidate)));
+        node->setData(0, ObjectRole, ObjectItemData(candidate));
         if (parentNode)
             parentNode->addChild(node);
         else
@@ -87,7 +86,7 @@ void TfMove::okPressed()
     Directory *directory = m_object ? m_object->OwningDirectory() : nullptr;
     if (chosen.isEmpty() || !directory)
         return;
-    auto *target = static_cast<TBaseADSObject *>(chosen.first()->data(0, ObjectRole).value<void *>());
+    auto *target = ObjectOfItemData(chosen.first()->data(0, ObjectRole));
     Directory::RemoveChild(m_object);
     directory->AddChild(target, m_object);
     accept();

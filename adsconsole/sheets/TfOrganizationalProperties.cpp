@@ -13,7 +13,7 @@ namespace {
 using SharedPages::make;
 
 // The pages in tab order, which is also the order they load and save in.
-const TLOMAfAncestorProperties::PageRow pages[]{
+const TLOMAfAncestorProperties::PageRow organizationalUnitPages[]{
     {"General", make<OrgUnitGeneralPage>},
     {"Managed By", make<TfManagedByFrame>},
     {"Object", make<TLOMAfObjectFrame>},
@@ -28,7 +28,7 @@ TfOrganizationalProperties::TfOrganizationalProperties(QWidget *parent)
 {
     setObjectName(QStringLiteral("fOrganizationalProperties"));
     setOkDefault(false);
-    addPages(pages);
+    addPages(organizationalUnitPages);
     // The pages are built when first shown, so the sheet opens at a size that holds the largest (Security).
     resize(480, 600);
 }

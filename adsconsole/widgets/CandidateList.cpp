@@ -3,14 +3,11 @@
 #include "model/DirectoryPaths.h"
 #include "model/TBaseADSObject.h"
 #include "widgets/ConsoleImages.h"
+#include "widgets/ObjectItemData.h"
 
 #include <algorithm>
 
 namespace adsconsole {
-
-namespace {
-constexpr int ObjectRole = Qt::UserRole;
-}
 
 CandidateList::CandidateList(QWidget *parent)
     : QTreeWidget(parent)
@@ -41,7 +38,7 @@ void CandidateList::fill(const QList<TBaseADSObject *> &objects, Order order)
     for (TBaseADSObject *object : std::as_const(rows)) {
         auto *item = new QTreeWidgetItem({object->Name, FolderPath(object)});
         item->setIcon(0, ConsoleImages::objectIcon(object->ImageIndex));
-        item->setData(0, ObjectRole, QVariant::fromValue(static_cast<void *>(object)));
+        item->setData(0, ObjectRole, ObjectItemData(object));
         items.append(item);
     }
     addTopLevelItems(items);
@@ -50,7 +47,7 @@ void CandidateList::fill(const QList<TBaseADSObject *> &objects, Order order)
 
 TBaseADSObject *CandidateList::objectOf(const QTreeWidgetItem *row)
 {
-    return row ? static_cast<TBaseADSObject *>(row->data(0, ObjectRole).value<void *>()) : nullptr;
+    return row ? ObjectOfItemData(row->data(0, ObjectRole)) : nullptr;
 }
 
 TBaseADSObject *CandidateList::selectedObject() const

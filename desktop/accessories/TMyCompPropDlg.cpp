@@ -1,11 +1,12 @@
 #include "accessories/TMyCompPropDlg.h"
 
+#include "accessories/ComputerIdentity.h"
+#include "accessories/DesktopPictures.h"
 #include "accessories/TStartupandRecoveryDlg.h"
 #include "accessories/Tidchangesdlg.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
 #include "platform/DialogControls.h"
-#include "platform/RenderedPictures.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,12 +24,10 @@ namespace desktop {
 
 namespace {
 
-const QString computerName = QStringLiteral("zirn-uv4L664x21");
-
 QLabel *picture(const QString &name, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(vantrel::RenderedPixmap(QStringLiteral(":/desktop/") + name, QSize(size, size)));
+    label->setPixmap(DesktopPixmap(name, QSize(size, size)));
     label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     return label;
 }
@@ -139,7 +138,7 @@ QWidget *TMyCompPropDlg::networkIdentificationPage()
     m_membershipCaption->setObjectName(QStringLiteral("MembershipCaption"));
     m_membershipValue = new QLabel(QStringLiteral("WORKGROUP"), page);
     m_membershipValue->setObjectName(QStringLiteral("MembershipValue"));
-    auto *fullName = new QLabel(computerName, page);
+    auto *fullName = new QLabel(SimulatedComputerName(), page);
     fullName->setObjectName(QStringLiteral("FullComputerName"));
     auto *fullNameCaption = new QLabel(QStringLiteral("Full computer name:"), page);
     vantrel::ShowAsValue(fullNameCaption, fullName);

@@ -1,8 +1,8 @@
 #include "accessories/TRunDlg.h"
 
+#include "accessories/DesktopPictures.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
-#include "platform/RenderedPictures.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,7 +36,7 @@ TRunDlg::TRunDlg(QWidget *parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(vantrel::RenderedPixmap(QStringLiteral(":/desktop/run"), QSize(32, 32)));
+    picture->setPixmap(DesktopPixmap(QStringLiteral("run"), QSize(32, 32)));
     auto *text = new QLabel(QStringLiteral("Type the name of a program, folder, document, or Internet resource, "
                                            "and Windows will open it for you."),
                             this);

@@ -1,5 +1,6 @@
 #include "accessories/Tidchangesdlg.h"
 
+#include "accessories/ComputerIdentity.h"
 #include "accessories/TUserPassDlg.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
@@ -15,10 +16,6 @@
 #include <QVBoxLayout>
 
 namespace desktop {
-
-namespace {
-const QString computerName = QStringLiteral("zirn-uv4L664x21");
-} // namespace
 
 Tidchangesdlg::Tidchangesdlg(QWidget *parent)
     : QDialog(parent)
@@ -38,12 +35,12 @@ Tidchangesdlg::Tidchangesdlg(QWidget *parent)
     text->setWordWrap(true);
 
     auto *nameLabel = new QLabel(QStringLiteral("Computer Name:"), this);
-    auto *name = new QLineEdit(computerName, this);
+    auto *name = new QLineEdit(SimulatedComputerName(), this);
     name->setObjectName(QStringLiteral("ComputerNameEdit"));
     name->setAccessibleName(nameLabel->text());
     nameLabel->setBuddy(name);
     auto *fullLabel = new QLabel(QStringLiteral("Full computer name:"), this);
-    auto *full = new QLabel(computerName, this);
+    auto *full = new QLabel(SimulatedComputerName(), this);
     full->setObjectName(QStringLiteral("FullComputerName"));
     vantrel::ShowAsValue(fullLabel, full);
     auto *more = new QPushButton(QStringLiteral("More..."), this);

@@ -1,6 +1,6 @@
 #include "shell/DesktopIcon.h"
 
-#include "platform/RenderedPictures.h"
+#include "accessories/DesktopPictures.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,7 +16,7 @@ DesktopIcon::DesktopIcon(const QString &objectName, const QString &caption, cons
     setObjectName(objectName);
     setAccessibleName(caption);
     m_picture->setObjectName(objectName + QStringLiteral("Image"));
-    m_picture->setPixmap(vantrel::RenderedPixmap(QStringLiteral(":/desktop/") + picture, QSize(32, 32)));
+    m_picture->setPixmap(DesktopPixmap(picture, QSize(32, 32)));
     m_picture->setAlignment(Qt::AlignHCenter);
     m_caption->setObjectName(objectName + QStringLiteral("Label"));
     m_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,6 +1,6 @@
 #include "shell/DesktopMenus.h"
 
-#include "platform/RenderedPictures.h"
+#include "accessories/DesktopPictures.h"
 
 #include <QAction>
 #include <QIcon>
@@ -173,11 +173,6 @@ public:
     }
 };
 
-QIcon picture(const char *name)
-{
-    return vantrel::RenderedIcon(QStringLiteral(":/desktop/") + QLatin1String(name));
-}
-
 // Adds rows[first..] at one depth to menu; returns the index after the last row used.
 std::size_t addRows(QMenu *menu, std::span<const MenuRow> rows, std::size_t first, bool pictures, bool large)
 {
@@ -198,14 +193,14 @@ std::size_t addRows(QMenu *menu, std::span<const MenuRow> rows, std::size_t firs
         if (hasChildren) {
             QMenu *submenu = menu->addMenu(QString::fromUtf8(row.caption));
             if (pictures)
-                submenu->menuAction()->setIcon(picture(pictureName));
+                submenu->menuAction()->setIcon(DesktopPictureIcon(QLatin1String(pictureName)));
             submenu->menuAction()->setData(QVariant::fromValue(reinterpret_cast<quintptr>(&row)));
             i = addRows(submenu, rows, i + 1, pictures, false);
             continue;
         }
         QAction *action = menu->addAction(QString::fromUtf8(row.caption));
         if (pictures)
-            action->setIcon(picture(pictureName));
+            action->setIcon(DesktopPictureIcon(QLatin1String(pictureName)));
         action->setData(QVariant::fromValue(reinterpret_cast<quintptr>(&row)));
         action->setEnabled(row.action != EntryAction::Disabled);
         if (row.isDefault)

@@ -1,6 +1,6 @@
 #include "shell/Taskbar.h"
 
-#include "platform/RenderedPictures.h"
+#include "accessories/DesktopPictures.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -19,9 +19,9 @@ namespace {
 // Every picture of the taskbar is drawn at this size.
 constexpr QSize PictureSize(16, 16);
 
-QIcon picture(const char *name)
+QIcon taskbarPicture(const char *name)
 {
-    return QIcon(vantrel::RenderedPixmap(QStringLiteral(":/desktop/") + QLatin1String(name), PictureSize));
+    return QIcon(DesktopPixmap(QLatin1String(name), PictureSize));
 }
 
 QToolButton *flatButton(const QString &objectName, QWidget *parent)
@@ -51,7 +51,7 @@ const QuickLaunch quickLaunch[] = {
 
 Taskbar::Taskbar(QWidget *parent)
     : QFrame(parent)
-    , m_start(new QPushButton(picture("start"), QStringLiteral("Start"), this))
+    , m_start(new QPushButton(taskbarPicture("start"), QStringLiteral("Start"), this))
     , m_vantrel(flatButton(QStringLiteral("VantrelManagerButton"), this))
     , m_clock(new QLabel(this))
     , m_clockTimer(new QTimer(this))
@@ -77,7 +77,7 @@ Taskbar::Taskbar(QWidget *parent)
     launch->setMovable(false);
     for (const QuickLaunch &entry : quickLaunch) {
         QToolButton *button = flatButton(QString::fromLatin1(entry.objectName), launch);
-        button->setIcon(picture(entry.picture));
+        button->setIcon(taskbarPicture(entry.picture));
         button->setAccessibleName(QString::fromLatin1(entry.accessibleName));
         launch->addWidget(button);
     }
@@ -91,7 +91,7 @@ Taskbar::Taskbar(QWidget *parent)
     tray->setFrameShape(QFrame::Panel);
     tray->setFrameShadow(QFrame::Sunken);
     QToolButton *speaker = flatButton(QStringLiteral("SpeakerButton"), tray);
-    speaker->setIcon(picture("speaker"));
+    speaker->setIcon(taskbarPicture("speaker"));
     speaker->setIconSize(PictureSize);
     speaker->setAccessibleName(QStringLiteral("Volume"));
     m_clock->setObjectName(QStringLiteral("Clock"));
