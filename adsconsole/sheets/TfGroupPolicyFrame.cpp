@@ -121,7 +121,7 @@ void TfGroupPolicyFrame::renamed(QTreeWidgetItem *row, int column)
         return;
     const QString id = container->GpoLinks.value(row->data(0, LinkRole).toInt());
     if (TBaseADSObject *policy = container->OwningDirectory()->FindById(id))
-        policy->Name = row->text(0);
+        policy->SetName(row->text(0));
 }
 
 void TfGroupPolicyFrame::showContextMenu(const QPoint &position)

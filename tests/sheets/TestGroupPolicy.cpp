@@ -90,7 +90,7 @@ private:
     TBaseADSObject *newUnit(const QString &name)
     {
         auto *unit = m_directory->AddChild(domain(), std::make_unique<TADSOrgUnit>());
-        unit->Name = name;
+        unit->SetName(name);
         return unit;
     }
     /** A sheet of the container, shown, and its Group Policy page. */
@@ -180,7 +180,7 @@ void TestGroupPolicy::addDialogChainSitesAndDuplicates()
 {
     TBaseADSObject *outer = newUnit("Outer");
     auto *inner = m_directory->AddChild(outer, std::make_unique<TADSOrgUnit>());
-    inner->Name = QStringLiteral("Inner");
+    inner->SetName(QStringLiteral("Inner"));
     TfOrganizationalProperties sheet;
     QWidget *page = openPage(sheet, outer);
 
