@@ -158,6 +158,19 @@ void TestGroupPolicy::newTwiceAndRenameOne()
     // The list commits the edit from its event loop.
     QTRY_COMPARE(second->Name, QStringLiteral("Lab Policy"));
     QCOMPARE(first->Name, QStringLiteral("New Group Policy Object"));
+
+    // Escape ends a rename without a change; outside a rename it is the withdrawn Cancel and does nothing.
+    selectRow(list, 0);
+    QTest::keyClick(list, Qt::Key_F2);
+    editor = list->findChild<QLineEdit *>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClicks(editor, "Dropped");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(first->Name, QStringLiteral("New Group Policy Object"));
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(sheet.result(), 0);
 }
 
 void TestGroupPolicy::newOnAUnitWithdrawsCancelAndEnablesApply()
@@ -290,6 +303,19 @@ void TestGroupPolicy::upAndDownAtTheEnds()
     selectRow(list, 1);
     Click(page->findChild<QPushButton *>("btnUp"));
     QCOMPARE(domain()->GpoLinks, (QStringList{a, b}));
+
+    // A link that finds no object is no row: the rows trade places past it, and the first row stays first.
+    const QString lost = TSimObject::NewId();
+    domain()->GpoLinks = {lost, a, lost, b};
+    TLOMAfDomainProperties again;
+    list = links(page = openPage(again, domain()));
+    selectRow(list, 0);
+    Click(page->findChild<QPushButton *>("btnUp"));
+    QCOMPARE(domain()->GpoLinks, (QStringList{lost, a, lost, b}));
+    selectRow(list, 1);
+    Click(page->findChild<QPushButton *>("btnUp"));
+    QCOMPARE(domain()->GpoLinks, (QStringList{lost, b, lost, a}));
+    QCOMPARE(ColumnTexts(list), (QStringList{"Test Domain Policy GPO", "Default Domain Policy A"}));
 }
 
 void TestGroupPolicy::deleteLinkOrObject()
