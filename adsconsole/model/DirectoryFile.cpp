@@ -20,6 +20,8 @@ namespace {
 
 // Binary, not text: a learner's directory of thousands of objects is saved and read within a blink.
 constexpr char Mark[] = "VANTREL-LABSTATE";
+// About what a learner's object takes saved (a subnet, a user): room made at once for the whole directory.
+constexpr qsizetype BytesPerObject = 512;
 
 void writeLine(ByteWriter &out, const TPermission &line)
 {
@@ -238,6 +240,7 @@ QByteArray DirectoryFile::write(const Directory &directory, const QString &labId
     ByteWriter out;
     std::size_t objects = 0;
     VisitPreOrder(directory.Root(), [&](const TBaseADSObject *) { return ++objects; });
+    out.reserve(qsizetype(objects) * BytesPerObject);
     out.bytes(QByteArray(Mark));
     out.number(quint32(Version));
     out.text(labId);
