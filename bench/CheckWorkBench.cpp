@@ -70,10 +70,10 @@ bool saveLargeLab()
     adsconsole::TBaseADSObject *sites = adsconsole::ObjectAtPath(directory.Root(), Sites);
     adsconsole::TBaseADSObject *subnets = adsconsole::ObjectAtPath(directory.Root(), Sites + QStringLiteral("/Subnets"));
     auto *site = directory.AddChild(sites, std::make_unique<adsconsole::TADSSite>());
-    site->Name = QStringLiteral("Lyon");
+    site->SetName(QStringLiteral("Lyon"));
     for (int i = int(directory.OwnedCount()); i < Objects; ++i) {
         auto *subnet = directory.AddChild(subnets, std::make_unique<adsconsole::TADSSubnet>());
-        subnet->Name = QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256);
+        subnet->SetName(QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256));
         subnet->Site = site;
     }
     return adsconsole::SavedLab(QStringLiteral("lab")).save(directory, nullptr);
@@ -203,9 +203,9 @@ void CheckWorkCall(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(CheckWorkCall)->UseManualTime()->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckMyWorkToPaintedResult)->UseManualTime()->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(MinimalRoundTripAndPaintedList)->UseManualTime()->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckWorkCall)->UseManualTime()->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckMyWorkToPaintedResult)->UseManualTime()->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimalRoundTripAndPaintedList)->UseManualTime()->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

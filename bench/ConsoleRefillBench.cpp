@@ -44,7 +44,7 @@ void RefillAfterCommand(benchmark::State &state)
     TBaseADSObject *sites = sitesContainer(directory);
     for (int i = 0; i < Objects; ++i) {
         auto object = std::make_unique<T>();
-        object->Name = QStringLiteral("Learner object %1").arg(i);
+        object->SetName(QStringLiteral("Learner object %1").arg(i));
         object->CanModify = true;
         directory.AddChild(sites, std::move(object));
     }

@@ -1,8 +1,9 @@
 // From Properties of an organizational unit to its painted Group Policy
 // page (the sheet brought up on that tab, as a learner's click on it),
 // against a plain dialog of the same size holding the same page's widgets
-// under one tab. Both run modally in the console's process, offscreen, and
-// are closed as soon as they have painted.
+// under one tab. Both run modally in the console's process, offscreen (or on
+// the platform QT_QPA_PLATFORM names), and are closed as soon as they have
+// painted.
 #include "console/ConsoleCommand.h"
 #include "console/ConsoleListView.h"
 #include "console/TMainForm.h"
@@ -109,7 +110,9 @@ BENCHMARK(UnitGroupPolicyPage)->Name("OpenToFirstPaint/unit_sheet_group_policy_p
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the run names a platform: on a display the sheet pays what a learner's does.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ApplyClassicLook(application);
     ConsoleWithUnit withUnit;

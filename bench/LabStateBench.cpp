@@ -28,10 +28,10 @@ void fill(Directory &directory)
     TBaseADSObject *sites = ObjectAtPath(directory.Root(), u"Active Directory Sites and Services/Sites");
     TBaseADSObject *subnets = ObjectAtPath(directory.Root(), u"Active Directory Sites and Services/Sites/Subnets");
     auto *site = directory.AddChild(sites, std::make_unique<TADSSite>());
-    site->Name = QStringLiteral("Lyon");
+    site->SetName(QStringLiteral("Lyon"));
     for (int i = int(directory.OwnedCount()); i < Objects; ++i) {
         auto *subnet = directory.AddChild(subnets, std::make_unique<TADSSubnet>());
-        subnet->Name = QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256);
+        subnet->SetName(QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256));
         subnet->Address = QStringLiteral("10.%1.%2.0").arg(i / 256).arg(i % 256);
         subnet->Site = site;
     }

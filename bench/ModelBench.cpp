@@ -29,7 +29,7 @@ std::unique_ptr<Directory> grownDirectory(int total, QString &lastId, QString &l
         if (!unit || unit->Children.size() == 100)
             unit = directory->AddChild(users, std::make_unique<TADSOrgUnit>());
         auto *user = directory->AddChild(unit, std::make_unique<TADSUser>());
-        user->Name = QStringLiteral("Learner %1").arg(i);
+        user->SetName(QStringLiteral("Learner %1").arg(i));
         lastId = user->Id;
         lastName = user->Name;
     }

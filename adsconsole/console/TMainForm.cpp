@@ -431,10 +431,10 @@ void TMainForm::lvListViewDblClick()
 void TMainForm::tvTreeViewEdited(TBaseADSObject *object, const QString &text)
 {
     if (dynamic_cast<TADSOrgUnit *>(object)) {
-        object->Name = text;
+        object->SetName(text);
         fillTree(false);
     } else if (dynamic_cast<TADSSite *>(object)) {
-        object->Name = text;
+        object->SetName(text);
     }
     // Any other object keeps its name; the node shows the object's name either way.
     m_treeModel->objectChanged(object);
@@ -445,7 +445,7 @@ void TMainForm::lvListViewEdited(TBaseADSObject *object, const QString &text)
 {
     if (m_commands->renameInWindow(object, text))
         return;
-    object->Name = text;
+    object->SetName(text);
     fillTree(false);
     m_list->model()->objectChanged(object);
 }

@@ -23,9 +23,14 @@ quint32 ByteReader::number()
 
 QByteArray ByteReader::bytes()
 {
+    return bytesInPlace().toByteArray();
+}
+
+QByteArrayView ByteReader::bytesInPlace()
+{
     const quint32 size = number();
     const char *at = take(qsizetype(size));
-    return at ? QByteArray(at, qsizetype(size)) : QByteArray();
+    return at ? QByteArrayView(at, qsizetype(size)) : QByteArrayView();
 }
 
 QString ByteReader::text()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringList>
 
 namespace adsconsole {
@@ -16,6 +17,8 @@ public:
 
     quint32 number();
     QByteArray bytes();
+    /** As bytes(), without a copy: a view into the bytes being read, valid as long as they are. */
+    QByteArrayView bytesInPlace();
     QString text();
     bool flag();
     QStringList texts();

@@ -14,6 +14,8 @@ namespace adsconsole {
 class ByteWriter
 {
 public:
+    /** Makes room for that many bytes at once, so a large result is not moved as it grows. */
+    void reserve(qsizetype size) { m_bytes.reserve(size); }
     void number(quint32 value);
     void bytes(const QByteArray &value);
     void text(const QString &value);

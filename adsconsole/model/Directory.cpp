@@ -1,5 +1,6 @@
 #include "model/Directory.h"
 
+#include "model/ChildNameIndex.h"
 #include "model/ClassFilter.h"
 
 namespace adsconsole {
@@ -9,9 +10,16 @@ Directory::Directory()
     auto root = std::make_unique<TBaseADSObject>();
     m_root = root.get();
     Adopt(std::move(root));
+    SetInTree(m_root, true);
 }
 
 Directory::~Directory() = default;
+
+void Directory::Reserve(std::size_t objects)
+{
+    m_objects.reserve(m_objects.size() + objects);
+    m_inTreeById.reserve(m_inTreeById.size() + qsizetype(objects));
+}
 
 void Directory::Adopt(std::unique_ptr<TBaseADSObject> object)
 {
@@ -25,23 +33,37 @@ void Directory::AddChild(TBaseADSObject *parent, TBaseADSObject *object)
         return;
     parent->Children.append(object);
     object->Parent = parent;
+    if (parent->m_childNames)
+        parent->m_childNames->add(object);
+    if (parent->m_inTree)
+        SetInTree(object, true);
 }
 
 void Directory::RemoveChild(TBaseADSObject *object)
 {
-    if (object && object->Parent)
-        object->Parent->Children.removeOne(object);
+    if (!object || !object->Parent || !object->Parent->Children.removeOne(object))
+        return;
+    if (object->Parent->m_childNames)
+        object->Parent->m_childNames->remove(object, object->Name);
+    if (object->m_inTree)
+        object->m_directory->SetInTree(object, false);
+}
+
+void Directory::SetInTree(TBaseADSObject *object, bool inTree)
+{
+    VisitPreOrder(object, [&](TBaseADSObject *each) {
+        each->m_inTree = inTree;
+        if (inTree)
+            m_inTreeById.insert(each->Id, each);
+        else if (m_inTreeById.value(each->Id) == each)
+            m_inTreeById.remove(each->Id);
+        return true;
+    });
 }
 
 TBaseADSObject *Directory::FindById(const QString &id) const
 {
-    TBaseADSObject *found = nullptr;
-    VisitPreOrder(m_root, [&](TBaseADSObject *object) {
-        if (object->Id == id)
-            found = object;
-        return !found;
-    });
-    return found;
+    return m_inTreeById.value(id);
 }
 
 QString Directory::FindIdByName(const QString &name) const

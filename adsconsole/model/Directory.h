@@ -2,6 +2,7 @@
 
 #include "model/TBaseADSObject.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -15,7 +16,9 @@ namespace adsconsole {
  * under it. The directory owns all of them until it is destroyed, so an
  * object removed from its parent (a delete) stays allocated and the direct
  * pointers other objects keep to it (a subnet's site, a site's links) never
- * dangle. Searches are depth-first pre-order from the root.
+ * dangle. Searches are depth-first pre-order from the root; the objects
+ * in the tree are also indexed by id, which is unique among them, and each
+ * container by its children's names (TBaseADSObject::ChildrenNamed).
  */
 class Directory
 {
@@ -40,13 +43,14 @@ public:
     /**
      * Appends an object this directory already owns to parent's Children and
      * sets its Parent. It does not remove the object from a former parent:
-     * a move calls RemoveChild first.
+     * a move calls RemoveChild first (an object listed twice is found by id
+     * only until it is removed from either).
      */
     void AddChild(TBaseADSObject *parent, TBaseADSObject *object);
     /** Removes the object from its parent's Children; it stays allocated. */
     static void RemoveChild(TBaseADSObject *object);
 
-    /** The first object whose Id equals id exactly, or nullptr. */
+    /** The object in the tree whose Id equals id exactly, or nullptr. */
     TBaseADSObject *FindById(const QString &id) const;
     /** The Id of the first object whose Name equals name ignoring case, or empty. */
     QString FindIdByName(const QString &name) const;
@@ -58,14 +62,20 @@ public:
     /** Gives every object of the tree its default security, in pre-order. */
     void InitSecurityAll();
 
+    /** Makes room for that many more objects, so adding them does not grow the directory step by step. */
+    void Reserve(std::size_t objects);
+
     /** How many objects the directory owns, removed ones included. */
     std::size_t OwnedCount() const { return m_objects.size(); }
 
 private:
     void Adopt(std::unique_ptr<TBaseADSObject> object);
+    /** Marks the object and its subtree as in the tree or out of it, and indexes their ids to match. */
+    void SetInTree(TBaseADSObject *object, bool inTree);
 
     std::vector<std::unique_ptr<TBaseADSObject>> m_objects;
     TBaseADSObject *m_root = nullptr;
+    QHash<QString, TBaseADSObject *> m_inTreeById;
 };
 
 /**

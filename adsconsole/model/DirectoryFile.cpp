@@ -9,11 +9,10 @@
 #include "model/ByteReader.h"
 #include "model/ByteWriter.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace adsconsole {
 
@@ -21,6 +20,8 @@ namespace {
 
 // Binary, not text: a learner's directory of thousands of objects is saved and read within a blink.
 constexpr char Mark[] = "VANTREL-LABSTATE";
+// About what a learner's object takes saved (a subnet, a user): room made at once for the whole directory.
+constexpr qsizetype BytesPerObject = 512;
 
 void writeLine(ByteWriter &out, const TPermission &line)
 {
@@ -110,13 +111,12 @@ public:
     Reader(ByteReader &in, Directory &directory) : m_in(in), m_directory(directory) {}
 
     /** Reads the tree of that many objects under the directory's root; false when the stream is damaged. */
-    bool tree(quint32 objects)
+    bool tree()
     {
-        m_byId.reserve(qsizetype(std::min<quint32>(objects, 1u << 20)));
         if (!object(nullptr))
             return false;
         // References to other objects are set once every object exists.
-        const ObjectField::Resolve resolve = [this](const QString &id) { return m_byId.value(id); };
+        const ObjectField::Resolve resolve = [this](const QString &id) { return m_directory.FindById(id); };
         for (const Deferred &deferred : m_deferred)
             deferred.field->write(*deferred.object, deferred.texts, resolve);
         return true;
@@ -132,37 +132,57 @@ private:
 
     bool ok() const { return m_in.ok(); }
 
-    /** The class's field of that name; each name is looked up once per class. */
-    const ObjectField *fieldNamed(const ObjectClass &type, const TBaseADSObject &object, const QByteArray &name)
+    /** The class of that name; each name is looked up once. */
+    const ObjectClass *classNamed(QByteArrayView name)
     {
-        auto &fields = m_fields[&type];
-        auto found = fields.constFind(name);
-        if (found == fields.cend())
-            found = fields.insert(name, ObjectFields::named(object, QString::fromLatin1(name)));
-        return *found;
+        for (const auto &[known, type] : m_classes) {
+            if (known == name)
+                return type;
+        }
+        const ObjectClass *type = ObjectClasses::named(QString::fromLatin1(name));
+        m_classes.emplace_back(name.toByteArray(), type);
+        return type;
+    }
+
+    /**
+     * The field of that name among the object's fields. They are saved in
+     * that order, so the search starts at *next, past the field found
+     * before; a name out of that order is looked up among them all.
+     */
+    static const ObjectField *fieldNamed(const TBaseADSObject &object, const std::vector<const ObjectField *> &fields, QByteArrayView name,
+                                         std::size_t *next)
+    {
+        for (std::size_t i = *next; i < fields.size(); ++i) {
+            if (name == QByteArrayView(fields[i]->name)) {
+                *next = i + 1;
+                return fields[i];
+            }
+        }
+        return ObjectFields::named(object, QString::fromLatin1(name));
     }
 
     /** Reads one object and its subtree under parent; the root's own fields when parent is nullptr. */
     bool object(TBaseADSObject *parent)
     {
-        const QByteArray className = m_in.bytes();
+        const ObjectClass *type = classNamed(m_in.bytesInPlace());
         const QString id = m_in.text();
-        const ObjectClass *type = ObjectClasses::named(QString::fromLatin1(className));
-        if (!ok() || !type || (parent && id.isEmpty()))
+        // Two objects of one identity would leave references to it ambiguous: the file is damaged.
+        if (!ok() || !type || (parent && (id.isEmpty() || m_directory.FindById(id))))
             return false;
         TBaseADSObject *object = m_directory.Root();
         if (parent) {
             const RestoredIdentity identity(id);
             object = m_directory.AddChild(parent, type->make());
-            m_byId.insert(id, object);
         }
 
+        const std::vector<const ObjectField *> &classFields = ObjectFields::of(*object);
+        std::size_t nextField = 0;
         const quint32 fields = m_in.number();
         for (quint32 i = 0; i < fields && ok(); ++i) {
-            const QByteArray name = m_in.bytes();
+            const QByteArrayView name = m_in.bytesInPlace();
             const QStringList texts = m_in.texts();
             // A field this program does not have (saved by a later one of the same version) is passed by.
-            if (const ObjectField *field = fieldNamed(*type, *object, name)) {
+            if (const ObjectField *field = fieldNamed(*object, classFields, name, &nextField)) {
                 if (field->isReference())
                     m_deferred.push_back({object, field, texts});
                 else
@@ -187,7 +207,8 @@ private:
         for (quint32 i = 0; i < certificates && ok(); ++i) {
             const RestoredIdentity identity(m_in.text());
             auto c = std::make_unique<TCertificateFile>();
-            for (QString *text : {&c->Name, &c->IssuedBy, &c->IssuedTo, &c->IntendedPurposes, &c->Location, &c->ExpirationDate})
+            c->SetName(m_in.text());
+            for (QString *text : {&c->IssuedBy, &c->IssuedTo, &c->IntendedPurposes, &c->Location, &c->ExpirationDate})
                 *text = m_in.text();
             user->Certificates.push_back(std::move(c));
         }
@@ -201,9 +222,8 @@ private:
 
     ByteReader &m_in;
     Directory &m_directory;
-    QHash<QString, TBaseADSObject *> m_byId;
     std::vector<Deferred> m_deferred;
-    std::map<const ObjectClass *, QHash<QByteArray, const ObjectField *>> m_fields;
+    std::vector<std::pair<QByteArray, const ObjectClass *>> m_classes;
 };
 
 DirectoryFile::Problem fail(DirectoryFile::Problem problem, const QString &reason, QString *error)
@@ -220,6 +240,7 @@ QByteArray DirectoryFile::write(const Directory &directory, const QString &labId
     ByteWriter out;
     std::size_t objects = 0;
     VisitPreOrder(directory.Root(), [&](const TBaseADSObject *) { return ++objects; });
+    out.reserve(qsizetype(objects) * BytesPerObject);
     out.bytes(QByteArray(Mark));
     out.number(quint32(Version));
     out.text(labId);
@@ -246,8 +267,9 @@ DirectoryFile::Problem DirectoryFile::read(const QByteArray &bytes, const QStrin
         return fail(Problem::Newer, QStringLiteral("a newer version of the lab saved it"), error);
     if (savedFor != labId)
         return fail(Problem::OtherLab, QStringLiteral("it was saved for another lab"), error);
-    const quint32 objects = in.number();
-    if (!Reader(in, into).tree(objects))
+    // Room for the objects at once; a damaged count asks for no more than a large directory needs.
+    into.Reserve(std::min<quint32>(in.number(), 1u << 20));
+    if (!Reader(in, into).tree())
         return fail(Problem::Unreadable, QStringLiteral("it is damaged"), error);
     if (!in.atEnd())
         return fail(Problem::Unreadable, QStringLiteral("it holds more than one directory"), error);

@@ -92,7 +92,7 @@ private:
     TADSGenericContainer *Container(TBaseADSObject *parent, const char *name, const char *typeName, bool modifiable)
     {
         auto container = std::make_unique<TADSGenericContainer>();
-        container->Name = QString::fromUtf8(name);
+        container->SetName(QString::fromUtf8(name));
         container->TypeName = QString::fromUtf8(typeName);
         container->Description.clear();
         container->CanModify = modifiable;
@@ -102,7 +102,7 @@ private:
     TADSGroup *Group(TBaseADSObject *parent, bool builtIn, const QString &name, const QString &typeName, const QString &description)
     {
         auto group = std::make_unique<TADSGroup>();
-        group->Name = name;
+        group->SetName(name);
         group->PreWin2000Name = name;
         group->TypeName = typeName;
         group->Description = description;
@@ -113,7 +113,7 @@ private:
     void User(TBaseADSObject *parent, const UserRow &row)
     {
         auto user = std::make_unique<TADSUser>();
-        user->Name = QString::fromUtf8(row.name);
+        user->SetName(QString::fromUtf8(row.name));
         user->Description = QString::fromUtf8(row.description);
         user->LogonName = QString::fromUtf8(row.logonName);
         user->PreWin2000LogonName = QString::fromUtf8(row.preWin2000LogonName);
@@ -180,21 +180,21 @@ private:
         SeedDomainContainers(first);
 
         auto second = std::make_unique<TDomainContainer>();
-        second->Name = SeededNames::SecondDomainDnsName();
+        second->SetName(SeededNames::SecondDomainDnsName());
         second->NetbiosName = SeededNames::SecondDomainNetbiosName();
         TDomainContainer *secondDomain = Add(usersAndComputers, std::move(second));
         Policy(secondDomain, "Default Domain Policy B");
         SeedBuiltIn(secondDomain);
         TBaseADSObject *computers = Add(secondDomain, std::make_unique<TComputersContainer>());
         auto computer = std::make_unique<TADSComputer>();
-        computer->Name = QStringLiteral("ZIRN-46DLX2II");
+        computer->SetName(QStringLiteral("ZIRN-46DLX2II"));
         Add(computers, std::move(computer));
         SeedDomainContainers(secondDomain);
     }
 
     void Policy(TBaseADSObject *domain, const char *name)
     {
-        Add(domain, std::make_unique<TADSGroupPolicy>())->Name = QString::fromUtf8(name);
+        Add(domain, std::make_unique<TADSGroupPolicy>())->SetName(QString::fromUtf8(name));
     }
 
     void SeedBuiltIn(TBaseADSObject *domain)

@@ -152,6 +152,16 @@ ObjectField field(const char *name, V Base::*member, Kind kind = kindOf<V>())
     return field<C, V, Base>(name, nullptr, member, kind);
 }
 
+/** The name: written through SetName, so the parent finds the object by its new name. */
+ObjectField nameField()
+{
+    return ObjectField{
+        "Name", "name", Kind::Text, [](const TBaseADSObject &) { return true; },
+        [](const TBaseADSObject &object) { return QStringList{object.Name}; },
+        [](TBaseADSObject &object, const QStringList &texts, const ObjectField::Resolve &) { object.SetName(texts.value(0)); },
+        [](const TBaseADSObject &a, const TBaseADSObject &b) { return a.Name == b.Name; }};
+}
+
 /** A row whose value each new object makes afresh. */
 ObjectField fresh(ObjectField row)
 {
@@ -166,7 +176,7 @@ const std::vector<ObjectField> &rows()
     using M = TBaseMemberOfClass;
     using U = TADSUser;
     static const std::vector<ObjectField> table = {
-        field<B>("Name", "name", &TSimObject::Name),
+        nameField(),
         field<B>("CanModify", &B::CanModify),
         field<B>("Listed", &B::Listed),
         field<B>("InheritPermissions", &B::InheritPermissions),

@@ -2,24 +2,34 @@
 
 #include "model/TBaseADSObject.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace adsconsole {
 
 TBaseADSObject *ObjectAtPath(const TBaseADSObject *top, QStringView path)
 {
     if (!top)
         return nullptr;
-    for (TBaseADSObject *child : top->Children) {
-        const qsizetype length = child->Name.size();
-        // The name must end where the path or one of its names ends: most children are ruled out unread.
-        if (path.size() < length || (path.size() > length && path.at(length) != u'/')
-            || QStringView(child->Name).compare(path.left(length), Qt::CaseInsensitive) != 0)
-            continue;
-        if (path.size() == length)
+    // The first name ends at one of the path's "/" or at its end: each child so named, in list order.
+    QList<std::pair<TBaseADSObject *, qsizetype>> candidates;
+    for (qsizetype end = path.indexOf(u'/');; end = path.indexOf(u'/', end + 1)) {
+        const qsizetype length = end < 0 ? path.size() : end;
+        for (TBaseADSObject *child : top->ChildrenNamed(path.left(length)))
+            candidates.append({child, length});
+        if (end < 0)
+            break;
+    }
+    if (candidates.size() > 1) {
+        std::stable_sort(candidates.begin(), candidates.end(), [top](const auto &a, const auto &b) {
+            return top->Children.indexOf(a.first) < top->Children.indexOf(b.first);
+        });
+    }
+    for (const auto &[child, length] : std::as_const(candidates)) {
+        if (length == path.size())
             return child;
-        if (path.at(length) == u'/') {
-            if (TBaseADSObject *found = ObjectAtPath(child, path.mid(length + 1)))
-                return found;
-        }
+        if (TBaseADSObject *found = ObjectAtPath(child, path.mid(length + 1)))
+            return found;
     }
     return nullptr;
 }

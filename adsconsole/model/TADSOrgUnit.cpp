@@ -17,7 +17,7 @@ void TADSOrgUnit::BuildDefaultSecurity()
 
 TDomainControllersContainer::TDomainControllersContainer()
 {
-    Name = QStringLiteral("Domain Controllers");
+    SetName(QStringLiteral("Domain Controllers"));
     Description = QStringLiteral("Default container for new Windows 2000 domain controllers");
 }
 

@@ -1,8 +1,11 @@
 #include "model/TBaseADSObject.h"
 
+#include "model/ChildNameIndex.h"
 #include "model/LocalTimes.h"
 
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace adsconsole {
 
@@ -12,6 +15,28 @@ TBaseADSObject::TBaseADSObject()
     , OriginalUsn(int(QRandomGenerator::global()->bounded(5000)) + 1411)
     , CurrentUsn(OriginalUsn)
 {
+}
+
+TBaseADSObject::~TBaseADSObject() = default;
+
+void TBaseADSObject::SetName(const QString &name)
+{
+    // A removed object keeps its Parent but is no longer listed there.
+    const bool listed = Parent && Parent->m_childNames && Parent->m_childNames->remove(this, Name);
+    TSimObject::SetName(name);
+    if (listed)
+        Parent->m_childNames->add(this);
+}
+
+QList<TBaseADSObject *> TBaseADSObject::ChildrenNamed(QStringView name) const
+{
+    if (!m_childNames)
+        m_childNames = std::make_unique<ChildNameIndex>(Children);
+    QList<TBaseADSObject *> named = m_childNames->named(name);
+    // Names are seldom shared within a container; when they are, the first listed comes first.
+    if (named.size() > 1)
+        std::sort(named.begin(), named.end(), [this](TBaseADSObject *a, TBaseADSObject *b) { return Children.indexOf(a) < Children.indexOf(b); });
+    return named;
 }
 
 void TBaseADSObject::InitSecurity()
@@ -25,7 +50,7 @@ void TBaseADSObject::BuildDefaultSecurity()
 
 void TBaseADSObject::SetLook(const QString &name, const QString &typeName, const QString &description, int image)
 {
-    Name = name;
+    SetName(name);
     TypeName = typeName;
     Description = description;
     ImageIndex = SelectedImageIndex = image;

@@ -13,6 +13,7 @@
 
 namespace adsconsole {
 
+class ChildNameIndex;
 class Directory;
 
 /**
@@ -24,6 +25,7 @@ class TBaseADSObject : public TSimObject
 {
 public:
     TBaseADSObject();
+    ~TBaseADSObject() override;
 
     bool CanModify = false;
     bool Listed = true;
@@ -53,6 +55,11 @@ public:
     /** The directory that owns the object; nullptr until adopted. */
     Directory *OwningDirectory() const { return m_directory; }
 
+    /** Renames the object; the parent that lists it finds it by the new name from then on. */
+    void SetName(const QString &name) override;
+    /** The children whose Name equals name ignoring case, in list order. */
+    QList<TBaseADSObject *> ChildrenNamed(QStringView name) const;
+
 protected:
     /** Sets the name, type text, description and both images, as constructors do. */
     void SetLook(const QString &name, const QString &typeName, const QString &description, int image);
@@ -60,6 +67,10 @@ protected:
 private:
     friend class Directory;
     Directory *m_directory = nullptr;
+    /** Reachable from its directory's root: found by id. */
+    bool m_inTree = false;
+    /** Made by the first lookup by name, then kept in step by the directory and renames. */
+    mutable std::unique_ptr<ChildNameIndex> m_childNames;
 };
 
 /** Whether an object is of class T or one derived from it. */

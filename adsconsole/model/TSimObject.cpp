@@ -18,10 +18,15 @@ QString TSimObject::NewId()
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
 }
 
+void TSimObject::SetName(const QString &name)
+{
+    m_name = name;
+}
+
 void TSimObject::Assign(const TSimObject *source)
 {
     if (source)
-        Name = source->Name;
+        SetName(source->Name);
 }
 
 TSimObject *TSimObject::FindByName(const QString &name, const QList<TSimObject *> &list) const
@@ -38,7 +43,7 @@ void TSimObject::ReadName(QDataStream &reader)
     QString name;
     reader >> name;
     if (reader.status() == QDataStream::Ok)
-        Name = name;
+        SetName(name);
 }
 
 void TSimObject::WriteName(QDataStream &writer) const

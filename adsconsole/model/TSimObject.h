@@ -30,8 +30,10 @@ public:
 
     /** Braced upper-case GUID text, 38 characters; never changes. */
     const QString Id;
-    QString Name;
+    /** Read as a field; written only through SetName, so whatever finds objects by name can follow a rename. */
+    const QString &Name = m_name;
 
+    virtual void SetName(const QString &name);
     /** Copies Name only; a null source changes nothing. */
     virtual void Assign(const TSimObject *source);
     /** The first item whose Name equals name ignoring case, or nullptr. */
@@ -46,6 +48,9 @@ public:
 
     /** A fresh identity in the form Id holds. */
     static QString NewId();
+
+private:
+    QString m_name;
 };
 
 } // namespace adsconsole

@@ -11,7 +11,7 @@ ComputerGeneralPage::ComputerGeneralPage(QWidget *parent)
     m_ui->setupUi(this);
     auto &bind = fields();
     bind.picture(m_ui->imgPicture);
-    bind.value(m_ui->lblName, &TADSComputer::Name);
+    bind.name(m_ui->lblName);
     bind.value(m_ui->edPreWin2000Name, &TADSComputer::PreWin2000Name);
     bind.value(m_ui->edDnsName, &TADSComputer::DnsName);
     bind.value(m_ui->edRole, &TADSComputer::Role);

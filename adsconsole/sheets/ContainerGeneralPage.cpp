@@ -13,7 +13,7 @@ ContainerGeneralPage::ContainerGeneralPage(QWidget *parent)
     m_ui->setupUi(this);
     m_ui->cbQueryPolicy->addItem(QStringLiteral("Default Query Policy"));
     auto &bind = fields();
-    bind.value(m_ui->lblName, &TADSGenericContainer::Name);
+    bind.name(m_ui->lblName);
     bind.text(m_ui->edDescription, &TADSGenericContainer::Description, Edits::Quiet);
 }
 

@@ -13,7 +13,7 @@ DomainGeneralPage::DomainGeneralPage(QWidget *parent)
     m_ui->setupUi(this);
     auto &bind = fields();
     bind.picture(m_ui->imgPicture);
-    bind.value(m_ui->lblName, &TDomainContainer::Name);
+    bind.name(m_ui->lblName);
     bind.value(m_ui->edNetbiosName, &TDomainContainer::NetbiosName);
     bind.text(m_ui->edDescription, &TDomainContainer::Description, Edits::Quiet);
     connect(m_ui->btnChangeMode, &QPushButton::clicked, this, &DomainGeneralPage::changeModePressed);

@@ -32,7 +32,8 @@ enum class Edits { EnableApply, Quiet };
  * editable list whose stored text selects the entry equal to it ignoring
  * case; other text shows an empty box; the box's text is saved), date (a
  * date picker over a time whose time of day stays), value (read-only:
- * shown on loading, never saved) and the object's picture.
+ * shown on loading, never saved), the object's name (likewise) and its
+ * picture.
  *
  * Text boxes and dates notify on every change of their content, the other
  * kinds only on the learner's own clicks and choices.
@@ -133,6 +134,13 @@ public:
     {
         label->setTextFormat(Qt::PlainText);
         add([=](const Object &o) { label->setText(o.*field); }, {});
+    }
+
+    /** The object's name, read-only. */
+    void name(QLabel *label)
+    {
+        label->setTextFormat(Qt::PlainText);
+        add([=](const Object &o) { label->setText(o.Name); }, {});
     }
 
     /** The object's own picture, large. */

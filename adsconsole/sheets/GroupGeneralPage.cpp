@@ -11,7 +11,7 @@ GroupGeneralPage::GroupGeneralPage(QWidget *parent)
     m_ui->setupUi(this);
     auto &bind = fields();
     bind.picture(m_ui->imgPicture);
-    bind.value(m_ui->lblName, &TADSGroup::Name);
+    bind.name(m_ui->lblName);
     bind.text(m_ui->edPreWin2000Name, &TADSGroup::PreWin2000Name);
     bind.text(m_ui->edDescription, &TADSGroup::Description);
     bind.text(m_ui->edEMail, &TADSGroup::EMail);

@@ -17,7 +17,7 @@ GroupPolicyGeneralPage::GroupPolicyGeneralPage(QWidget *parent)
     m_ui->imgPicture->setPixmap(ConsoleImages::picture(QStringLiteral("grouppolicy")).pixmap(ConsoleImages::LargeSize));
     vantrel::ShowAsValue(m_ui->lblDomainCaption, m_ui->lblDomain);
     auto &bind = fields();
-    bind.value(m_ui->lblName, &TADSGroupPolicy::Name);
+    bind.name(m_ui->lblName);
     bind.value(m_ui->lblRevisions, &TADSGroupPolicy::Revisions);
     bind.value(m_ui->lblUniqueName, &TADSGroupPolicy::UniqueName);
     bind.check(m_ui->cbComputerDisabled, &TADSGroupPolicy::ComputerSettingsDisabled);

@@ -11,7 +11,7 @@ OrgUnitGeneralPage::OrgUnitGeneralPage(QWidget *parent)
     m_ui->setupUi(this);
     auto &bind = fields();
     bind.picture(m_ui->imgPicture);
-    bind.value(m_ui->lblName, &TADSOrgUnit::Name);
+    bind.name(m_ui->lblName);
     bind.text(m_ui->edDescription, &TADSOrgUnit::Description);
     bind.text(m_ui->memStreet, &TADSOrgUnit::Street);
     bind.text(m_ui->edCity, &TADSOrgUnit::City);

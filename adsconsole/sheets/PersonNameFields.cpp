@@ -36,7 +36,7 @@ void PersonNameFields::deriveFullName()
 
 void PersonNameFields::save(TADSUser &person) const
 {
-    person.Name = fullName();
+    person.SetName(fullName());
     person.FirstName = m_ui->edFirstName->text();
     person.Initials = m_ui->edInitials->text();
     person.LastName = m_ui->edLastName->text();

@@ -11,7 +11,7 @@ PrinterGeneralPage::PrinterGeneralPage(QWidget *parent)
     m_ui->setupUi(this);
     auto &bind = fields();
     bind.picture(m_ui->imgPicture);
-    bind.value(m_ui->lblName, &TADSPrinter::Name);
+    bind.name(m_ui->lblName);
     bind.text(m_ui->edLocation, &TADSPrinter::Location);
     bind.text(m_ui->edModel, &TADSPrinter::Model);
     bind.text(m_ui->edDescription, &TADSPrinter::Description);

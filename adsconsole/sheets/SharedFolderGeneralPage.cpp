@@ -13,7 +13,7 @@ SharedFolderGeneralPage::SharedFolderGeneralPage(QWidget *parent)
     m_ui->setupUi(this);
     auto &bind = fields();
     bind.picture(m_ui->imgPicture);
-    bind.value(m_ui->lblName, &TADSSharedFolder::Name);
+    bind.name(m_ui->lblName);
     bind.text(m_ui->edDescription, &TADSSharedFolder::Description, Edits::Quiet);
     bind.text(m_ui->edUncPath, &TADSSharedFolder::UncPath, Edits::Quiet);
     connect(m_ui->btnKeywords, &QPushButton::clicked, this, &SharedFolderGeneralPage::keywordsPressed);

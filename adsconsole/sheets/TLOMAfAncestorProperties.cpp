@@ -7,6 +7,7 @@
 #include "platform/DialogButtonRow.h"
 #include "sheets/SheetPage.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,8 +28,11 @@ TLOMAfAncestorProperties::TLOMAfAncestorProperties(QWidget *parent, ApplyRule ru
         m_apply->setEnabled(m_rule.enabledAtOpening);
         connect(m_apply, &QPushButton::clicked, this, &TLOMAfAncestorProperties::applyPressed);
     }
-    // A page added as a maker is built when its tab is first shown.
-    connect(m_ui->PageControl, &QTabWidget::currentChanged, this, &TLOMAfAncestorProperties::page);
+    // A page added as a maker is built when its tab is first shown; before the sheet shows, no tab is shown yet.
+    connect(m_ui->PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (isVisible())
+            page(index);
+    });
     vantrel::CentreWhenShown(this);
 }
 
@@ -113,7 +117,23 @@ void TLOMAfAncestorProperties::setup(TBaseADSObject *object)
             load(slot.page);
     }
     m_ui->PageControl->setCurrentIndex(0);
-    page(0);
+}
+
+void TLOMAfAncestorProperties::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is Cancel's key: once Cancel is withdrawn it cancels nothing either.
+    if (event->key() == Qt::Key_Escape && !m_cancel->isEnabled()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TLOMAfAncestorProperties::showEvent(QShowEvent *event)
+{
+    // Built as the sheet shows, so a tab chosen while it shows is the only page built.
+    page(m_ui->PageControl->currentIndex());
+    QDialog::showEvent(event);
 }
 
 void TLOMAfAncestorProperties::saveAll()

@@ -38,12 +38,14 @@ struct SheetFrameOptions
  * setup() titles the window "<Name> Properties" and loads every page in
  * page order. OK and Apply stamp the object's Modified with the current
  * time (unless the options say otherwise) and then save every page in page order; OK closes with Accepted,
- * Apply stays open. Cancel closes with Rejected and saves nothing (what
- * pages wrote at once stays written). A page's changed() enables Apply.
+ * Apply stays open. Cancel (or Escape) closes with Rejected and saves
+ * nothing (what pages wrote at once stays written); once a page has
+ * withdrawn Cancel, Escape does nothing. A page's changed() enables Apply.
  *
  * A page may also be added as a maker: it is then built and loaded the
- * first time its tab is shown, so a sheet of many pages opens as fast as
- * one of a single page. A page that was never shown is built and loaded
+ * first time its tab is shown (the current tab as the sheet shows, another
+ * when it is chosen), so a sheet of many pages opens as fast as one of a
+ * single page. A page that was never shown is built and loaded
  * when the sheet saves, so saving does exactly what it would have done
  * had the page been built at opening.
  */
@@ -74,6 +76,8 @@ public:
     QPushButton *applyButton() const { return m_apply; }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     /**
      * Asked after OK has saved the pages; false keeps the sheet open (what
      * was saved stays saved). Every sheet closes unless it says otherwise.

@@ -75,7 +75,7 @@ std::unique_ptr<TBaseADSObject> TLOMAfNewComputer::makeObject()
         return nullptr;
     }
     auto computer = std::make_unique<TADSComputer>();
-    computer->Name = name;
+    computer->SetName(name);
     computer->PreWin2000Name = m_ui->edPreWin2000Name->text();
     computer->JoinPrincipal = m_joinPrincipal;
     computer->AllowPreWin2000 = m_ui->cbAllowPreWin2000->isChecked();

@@ -33,7 +33,7 @@ void TLOMAfNewGroup::followType(bool security)
 std::unique_ptr<TBaseADSObject> TLOMAfNewGroup::makeObject()
 {
     auto group = std::make_unique<TADSGroup>();
-    group->Name = m_ui->edName->text();
+    group->SetName(m_ui->edName->text());
     group->PreWin2000Name = m_ui->edPreWin2000Name->text();
     group->ScopeDomainLocal = m_ui->rbDomainLocal->isChecked();
     group->ScopeGlobal = m_ui->rbGlobal->isChecked();

@@ -24,7 +24,7 @@ void TLOMAfNewOU::setUp()
 std::unique_ptr<TBaseADSObject> TLOMAfNewOU::makeObject()
 {
     auto unit = std::make_unique<TADSOrgUnit>();
-    unit->Name = m_ui->edName->text();
+    unit->SetName(m_ui->edName->text());
     unit->CanModify = true;
     return unit;
 }

@@ -34,7 +34,7 @@ void TLOMAfNewSharedFolder::followNames()
 std::unique_ptr<TBaseADSObject> TLOMAfNewSharedFolder::makeObject()
 {
     auto folder = std::make_unique<TADSSharedFolder>();
-    folder->Name = m_ui->edName->text();
+    folder->SetName(m_ui->edName->text());
     folder->UncPath = m_ui->edUncPath->text();
     return folder;
 }

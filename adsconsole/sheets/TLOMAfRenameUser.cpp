@@ -44,7 +44,7 @@ void TLOMAfRenameUser::setup(const QString &typedName, TADSUser *user)
 void TLOMAfRenameUser::okPressed()
 {
     if (m_user) {
-        m_user->Name = m_ui->edFullName->text();
+        m_user->SetName(m_ui->edFullName->text());
         m_user->FirstName = m_ui->edFirstName->text();
         m_user->LastName = m_ui->edLastName->text();
         m_user->DisplayName = m_ui->edDisplayName->text();

@@ -57,7 +57,7 @@ TSelectCertForm::TSelectCertForm(QWidget *parent)
         record->IssuedTo = QString::fromUtf8(row.issuedTo);
         record->IssuedBy = QString::fromUtf8(row.issuedBy);
         record->IntendedPurposes = row.purposes ? QString::fromUtf8(row.purposes) : secureMail;
-        record->Name = QString::fromUtf8(row.friendlyName);
+        record->SetName(QString::fromUtf8(row.friendlyName));
         record->ExpirationDate = QString::fromUtf8(row.expires);
         record->Location = QStringLiteral("Not Available");
         new QTreeWidgetItem(m_ui->lvCertificates, {record->IssuedTo, record->IssuedBy, record->IntendedPurposes,

@@ -121,7 +121,7 @@ void TfGroupPolicyFrame::renamed(QTreeWidgetItem *row, int column)
         return;
     const QString id = container->GpoLinks.value(row->data(0, LinkRole).toInt());
     if (TBaseADSObject *policy = container->OwningDirectory()->FindById(id))
-        policy->Name = row->text(0);
+        policy->SetName(row->text(0));
 }
 
 void TfGroupPolicyFrame::showContextMenu(const QPoint &position)
@@ -175,11 +175,14 @@ void TfGroupPolicyFrame::editPressed()
 void TfGroupPolicyFrame::move(int by)
 {
     TBaseADSObject *container = edited();
-    const int link = selectedLink();
-    const int other = link + by;
-    if (!container || link < 0 || other < 0 || other >= container->GpoLinks.size())
+    const QList<QTreeWidgetItem *> rows = m_ui->lvLinks->selectedItems();
+    if (!container || rows.isEmpty())
         return;
-    container->GpoLinks.swapItemsAt(link, other);
+    const QTreeWidgetItem *neighbour = m_ui->lvLinks->topLevelItem(m_ui->lvLinks->indexOfTopLevelItem(rows.first()) + by);
+    if (!neighbour)
+        return;
+    // The row trades places with the row beside it: a link between them that finds no object is no row.
+    container->GpoLinks.swapItemsAt(rows.first()->data(0, LinkRole).toInt(), neighbour->data(0, LinkRole).toInt());
     fill();
 }
 

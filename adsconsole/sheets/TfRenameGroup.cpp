@@ -34,7 +34,7 @@ void TfRenameGroup::setup(const QString &typedName, TADSGroup *group)
 void TfRenameGroup::okPressed()
 {
     if (m_group) {
-        m_group->Name = m_ui->edName->text();
+        m_group->SetName(m_ui->edName->text());
         m_group->PreWin2000Name = m_ui->edPreWin2000Name->text();
     }
     accept();

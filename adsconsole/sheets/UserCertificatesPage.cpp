@@ -12,7 +12,7 @@ namespace {
 std::unique_ptr<TCertificateFile> copyOf(const TCertificateFile &source)
 {
     auto copy = std::make_unique<TCertificateFile>();
-    copy->Name = source.Name;
+    copy->SetName(source.Name);
     copy->IssuedBy = source.IssuedBy;
     copy->IssuedTo = source.IssuedTo;
     copy->IntendedPurposes = source.IntendedPurposes;

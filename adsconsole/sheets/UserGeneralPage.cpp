@@ -11,7 +11,7 @@ UserGeneralPage::UserGeneralPage(QWidget *parent)
     m_ui->setupUi(this);
     auto &bind = fields();
     bind.picture(m_ui->imgPicture);
-    bind.value(m_ui->lblName, &TADSUser::Name);
+    bind.name(m_ui->lblName);
     bind.text(m_ui->edFirstName, &TADSUser::FirstName);
     bind.text(m_ui->edInitials, &TADSUser::Initials);
     bind.text(m_ui->edLastName, &TADSUser::LastName);

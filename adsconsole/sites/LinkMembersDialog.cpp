@@ -58,7 +58,7 @@ TBaseADSObject *LinkMembersDialog::createObject()
     if (linked.size() < 2)
         return nullptr;
     std::unique_ptr<TADSSiteLink> link = makeLink();
-    link->Name = m_ui->edName->text();
+    link->SetName(m_ui->edName->text());
     link->LinkedNames = linked;
     return directory()->AddChild(container(), std::move(link));
 }

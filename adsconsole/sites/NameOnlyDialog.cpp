@@ -24,7 +24,7 @@ void NameOnlyDialog::prepared()
 TBaseADSObject *NameOnlyDialog::createObject()
 {
     std::unique_ptr<TBaseADSObject> object = makeObject();
-    object->Name = m_ui->edName->text();
+    object->SetName(m_ui->edName->text());
     return directory()->AddChild(container(), std::move(object));
 }
 

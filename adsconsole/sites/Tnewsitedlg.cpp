@@ -92,9 +92,9 @@ TBaseADSObject *Tnewsitedlg::createObject()
     auto *link = static_cast<TADSSiteLink *>(row->data(0, LinkRole).value<void *>());
     Directory &tree = *directory();
     TADSSite *site = tree.AddChild(container(), std::make_unique<TADSSite>());
-    site->Name = name;
+    site->SetName(name);
     TADSGenericContainer *servers = tree.AddChild(site, std::make_unique<TADSGenericContainer>());
-    servers->Name = QStringLiteral("Servers");
+    servers->SetName(QStringLiteral("Servers"));
     servers->TypeName = QStringLiteral("Container");
     servers->CanModify = true;
     tree.AddChild(site, std::make_unique<TADSSiteLicense>());

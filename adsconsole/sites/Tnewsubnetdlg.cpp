@@ -71,7 +71,7 @@ TBaseADSObject *Tnewsubnetdlg::createObject()
         return nullptr;
     }
     TADSSubnet *subnet = directory()->AddChild(container(), std::make_unique<TADSSubnet>());
-    subnet->Name = SubnetName::Of(address, mask);
+    subnet->SetName(SubnetName::Of(address, mask));
     subnet->Site = static_cast<TADSSite *>(row->data(0, SiteRole).value<void *>());
     subnet->Address = address;
     subnet->Mask = mask;

@@ -36,7 +36,9 @@ SimClient::SimClient(const SimClassInfo &classInfo, QObject *parent, const QDBus
     , m_bus(bus)
     , m_sink(new SimEventSink(*this))
     , m_sinkPath(QStringLiteral("/SimSink/%1").arg(nextSinkNumber++))
-    , m_serverWatcher(new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForUnregistration, this))
+    // Owner changes, as every call's typed proxy watches them: the bus then keeps one rule for both, instead
+    // of each call adding a rule and taking it away. A unique name's owner only changes when it goes.
+    , m_serverWatcher(new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForOwnerChange, this))
 {
     setObjectName(QLatin1String(classInfo.clientClass));
     RegisterLabWorkTypes();

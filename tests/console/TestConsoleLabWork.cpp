@@ -100,7 +100,7 @@ std::unique_ptr<ChildProgram> TestConsoleLabWork::connectClient()
 void TestConsoleLabWork::buildLyon()
 {
     TBaseADSObject *sites = ObjectAtPath(directory().Root(), Sites);
-    directory().AddChild(sites, std::make_unique<TADSSite>())->Name = QStringLiteral("Lyon");
+    directory().AddChild(sites, std::make_unique<TADSSite>())->SetName(QStringLiteral("Lyon"));
     m_server->program().mainForm().refill();
 }
 

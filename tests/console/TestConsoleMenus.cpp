@@ -43,7 +43,7 @@ MakeObject make(const QString &name = {}, bool canModify = false)
     return [name, canModify] {
         auto object = std::make_unique<T>();
         if (!name.isNull())
-            object->Name = name;
+            object->SetName(name);
         object->CanModify = canModify;
         return std::unique_ptr<TBaseADSObject>(std::move(object));
     };

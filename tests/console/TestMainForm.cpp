@@ -487,7 +487,7 @@ void TestMainForm::userAndContactRenamedInListThroughTheirWindow()
     TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
     auto *user = directory().AddChild(sites, std::make_unique<TADSUser>());
     auto *contact = directory().AddChild(sites, std::make_unique<TADSContact>());
-    contact->Name = QStringLiteral("Supplier");
+    contact->SetName(QStringLiteral("Supplier"));
     m_form->fillTree(true);
     QVERIFY(m_form->selectNode(sites));
 

@@ -30,14 +30,14 @@ struct LabDirectory
         SeedDirectory(directory, {QStringLiteral("Service-secret"), QStringLiteral("Guest-secret"), QStringLiteral("Krbtgt-secret")});
         TBaseADSObject *sites = at(QStringLiteral("Active Directory Sites and Services/Sites"));
         lyon = directory.AddChild(sites, std::make_unique<TADSSite>());
-        lyon->Name = QStringLiteral("LYON");
+        lyon->SetName(QStringLiteral("LYON"));
         TBaseADSObject *ip = at(QStringLiteral("Active Directory Sites and Services/Sites/Inter-Site Transports/IP"));
         hqLyon = directory.AddChild(ip, std::make_unique<TADSSiteLink>());
-        hqLyon->Name = QStringLiteral("HQ-LYON");
+        hqLyon->SetName(QStringLiteral("HQ-LYON"));
         hqLyon->LinkedNames = {QStringLiteral("DEFAULT-FIRST-SITE-NAME")};
         lyon->SiteLinks.append(hqLyon);
         subnet = directory.AddChild(at(QStringLiteral("Active Directory Sites and Services/Sites/Subnets")), std::make_unique<TADSSubnet>());
-        subnet->Name = QStringLiteral("10.1.0.0/16");
+        subnet->SetName(QStringLiteral("10.1.0.0/16"));
         subnet->Address = QStringLiteral("10.1.0.0");
         subnet->Mask = QStringLiteral("255.255.0.0");
         subnet->Site = lyon;

@@ -28,7 +28,7 @@ void addSubnets(LabDirectory &lab, int count)
     TBaseADSObject *subnets = lab.at(QStringLiteral("Active Directory Sites and Services/Sites/Subnets"));
     for (int i = 0; i < count; ++i) {
         auto *subnet = lab.directory.AddChild(subnets, std::make_unique<TADSSubnet>());
-        subnet->Name = QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256);
+        subnet->SetName(QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256));
         subnet->Site = lab.lyon;
     }
 }
@@ -84,7 +84,7 @@ void TestDirectoryFile::readingBackKeepsEveryObjectAndReference()
     auto *user = dynamic_cast<TADSUser *>(lab.directory.FindById(lab.directory.FindIdByName("Guest")));
     user->Manager = lab.directory.FindIdByName("Administrator");
     user->Certificates.push_back(std::make_unique<TCertificateFile>());
-    user->Certificates.back()->Name = QStringLiteral("Guest's certificate");
+    user->Certificates.back()->SetName(QStringLiteral("Guest's certificate"));
     user->Certificates.back()->IssuedBy = QStringLiteral("QUENDAL CA");
     TBaseADSObject *domain = lab.at("Active Directory Users and Computers/quendal.local");
     domain->GpoLinks.append(lab.directory.FindIdByName("Test Domain Policy GPO"));
@@ -137,6 +137,10 @@ void TestDirectoryFile::problems_data()
     QTest::newRow("from a newer version") << newer.result() << int(DirectoryFile::Problem::Newer);
     QTest::newRow("for another lab") << DirectoryFile::write(LabDirectory().directory, "newsubnet") << int(DirectoryFile::Problem::OtherLab);
     QTest::newRow("an unknown class") << QByteArray(good).replace("TADSSubnet", "TADSRouter") << int(DirectoryFile::Problem::Unreadable);
+    const LabDirectory lab;
+    const auto utf16 = [](const QString &text) { return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2); };
+    QTest::newRow("two objects of one identity")
+        << DirectoryFile::write(lab.directory, LabId).replace(utf16(lab.subnet->Id), utf16(lab.lyon->Id)) << int(DirectoryFile::Problem::Unreadable);
 }
 
 void TestDirectoryFile::problems()

@@ -2,6 +2,8 @@
 #include "model/DefaultSecurity.h"
 #include "model/Directory.h"
 #include "model/DirectoryPaths.h"
+#include "model/ObjectFields.h"
+#include "model/ObjectPath.h"
 #include "model/TADSComputer.h"
 #include "model/TADSGenericContainer.h"
 #include "model/TADSGroup.h"
@@ -49,6 +51,8 @@ private slots:
     void deleteKeepsDirectPointersValid();
     void addChildDoesNotDetachFromFormerParent();
     void deepTreesDoNotExhaustTheStack();
+    void lookupsByPathAndIdFollowEveryChange();
+    void aSharedNameFindsTheFirstListed();
     void accessEntries();
     void learnersEveryoneGroupIsFoundFirst();
     void streamHooks();
@@ -242,11 +246,11 @@ void TestDirectoryModel::searchesArePreOrderWithTheirCaseRules()
     Directory directory;
     auto *a = directory.AddChild(directory.Root(), std::make_unique<TADSGenericContainer>());
     auto *deep = directory.AddChild(a, std::make_unique<TADSGroup>());
-    deep->Name = "Admins";
+    deep->SetName("Admins");
     auto *b = directory.AddChild(directory.Root(), std::make_unique<TADSGroup>());
-    b->Name = "ADMINS";
+    b->SetName("ADMINS");
     auto *user = directory.AddChild(directory.Root(), std::make_unique<TADSUser>());
-    user->Name = "Sadmin";
+    user->SetName("Sadmin");
 
     // The descendant of the first child is met before the second child.
     QCOMPARE(directory.FindIdByName("admins"), deep->Id);
@@ -287,11 +291,11 @@ void TestDirectoryModel::paths()
     TBaseADSObject *root = directory.Root();
     auto *sas = directory.AddChild(root, std::make_unique<TAdsConsole>());
     auto *sites = directory.AddChild(sas, std::make_unique<TADSGenericContainer>());
-    sites->Name = "Sites";
+    sites->SetName("Sites");
     auto *uac = directory.AddChild(root, std::make_unique<TADSUsersAndComputers>());
     auto *domain = directory.AddChild(uac, std::make_unique<TDomainContainer>());
     auto *unit = directory.AddChild(domain, std::make_unique<TADSOrgUnit>());
-    unit->Name = "Sales";
+    unit->SetName("Sales");
     auto *user = directory.AddChild(unit, std::make_unique<TADSUser>());
 
     QCOMPARE(SlashPath(user, user), QString("John Doe"));
@@ -343,7 +347,7 @@ void TestDirectoryModel::deleteKeepsDirectPointersValid()
     auto *server = directory.AddChild(site, std::make_unique<TADSServer>());
     auto *subnet = directory.AddChild(sites, std::make_unique<TADSSubnet>());
     subnet->Site = site;
-    site->Name = "Branch";
+    site->SetName("Branch");
     const QString siteId = site->Id;
     const QString serverId = server->Id;
 
@@ -387,11 +391,87 @@ void TestDirectoryModel::deepTreesDoNotExhaustTheStack()
     TBaseADSObject *parent = directory.Root();
     for (int i = 0; i < 200000; ++i)
         parent = directory.AddChild(parent, std::make_unique<TADSOrgUnit>());
-    parent->Name = "Bottom";
+    parent->SetName("Bottom");
     QCOMPARE(directory.FindIdByName("bottom"), parent->Id);
     QCOMPARE(directory.FindById(parent->Id), parent);
     QCOMPARE(SlashPath(parent, parent->Parent), QString("Organization/Bottom"));
     QVERIFY(DomainPath(parent).endsWith("\\Organization\\Bottom"));
+}
+
+void TestDirectoryModel::lookupsByPathAndIdFollowEveryChange()
+{
+    Directory directory;
+    auto *sites = directory.AddChild(directory.Root(), std::make_unique<TADSGenericContainer>());
+    sites->SetName("Sites");
+    auto *lyon = directory.AddChild(sites, std::make_unique<TADSSite>());
+    lyon->SetName("Lyon");
+    auto *servers = directory.AddChild(lyon, std::make_unique<TADSGenericContainer>());
+    servers->SetName("Servers");
+    auto *paris = directory.AddChild(sites, std::make_unique<TADSSite>());
+    paris->SetName("Paris");
+    const auto at = [&](const char *path) { return ObjectAtPath(directory.Root(), QString::fromUtf8(path)); };
+    // The first lookups build what the later ones use.
+    QCOMPARE(at("SITES/lyon/servers"), servers);
+    QCOMPARE(directory.FindById(servers->Id), servers);
+
+    lyon->SetName("Lille");
+    QCOMPARE(at("Sites/Lyon"), nullptr);
+    QCOMPARE(at("Sites/LILLE/Servers"), servers);
+    ObjectFields::named(*lyon, "Name")->write(*lyon, {"Lens"}, {});
+    QCOMPARE(at("Sites/Lille"), nullptr);
+    QCOMPARE(at("Sites/Lens"), lyon);
+
+    auto *nice = directory.AddChild(sites, std::make_unique<TADSSite>());
+    nice->SetName("Nice");
+    QCOMPARE(at("Sites/Nice"), nice);
+    QCOMPARE(directory.FindById(nice->Id), nice);
+
+    // A delete takes the subtree out of every lookup; renaming what was deleted brings nothing back.
+    Directory::RemoveChild(lyon);
+    QCOMPARE(at("Sites/Lens"), nullptr);
+    QCOMPARE(directory.FindById(lyon->Id), nullptr);
+    QCOMPARE(directory.FindById(servers->Id), nullptr);
+    lyon->SetName("Lyon");
+    QCOMPARE(at("Sites/Lyon"), nullptr);
+
+    // A move: found under the new parent only, with its subtree.
+    directory.AddChild(paris, lyon);
+    QCOMPARE(at("Sites/Paris/Lyon/Servers"), servers);
+    QCOMPARE(directory.FindById(servers->Id), servers);
+    Directory::RemoveChild(lyon);
+    directory.AddChild(sites, lyon);
+    QCOMPARE(at("Sites/Paris/Lyon"), nullptr);
+    QCOMPARE(at("Sites/Lyon/Servers"), servers);
+
+    // A subtree built aside is found once it is placed in the tree.
+    auto *aside = directory.AddChild(directory.Root(), std::make_unique<TADSSite>());
+    Directory::RemoveChild(aside);
+    auto *inner = directory.AddChild(aside, std::make_unique<TADSGenericContainer>());
+    QCOMPARE(directory.FindById(inner->Id), nullptr);
+    directory.AddChild(sites, aside);
+    QCOMPARE(directory.FindById(inner->Id), inner);
+}
+
+void TestDirectoryModel::aSharedNameFindsTheFirstListed()
+{
+    Directory directory;
+    auto *unit = directory.AddChild(directory.Root(), std::make_unique<TADSOrgUnit>());
+    unit->SetName("Unit");
+    auto *first = directory.AddChild(unit, std::make_unique<TADSUser>());
+    auto *second = directory.AddChild(unit, std::make_unique<TADSUser>());
+    first->SetName("Anna");
+    second->SetName("ANNA");
+    QCOMPARE(ObjectAtPath(directory.Root(), u"Unit/anna"), first);
+    // Renamed to the shared name, the later one still comes second.
+    auto *third = directory.AddChild(unit, std::make_unique<TADSUser>());
+    Directory::RemoveChild(first);
+    directory.AddChild(unit, first);
+    third->SetName("anna");
+    QCOMPARE(unit->ChildrenNamed(u"Anna"), (QList<TBaseADSObject *>{second, third, first}));
+    // Case folds as the case-insensitive compare folds it, outside the first plane too.
+    const QString deseret = QString::fromUtf8("\xF0\x90\x90\x80"); // DESERET CAPITAL LETTER LONG I
+    second->SetName(deseret);
+    QCOMPARE(unit->ChildrenNamed(deseret.toLower()), QList<TBaseADSObject *>{second});
 }
 
 void TestDirectoryModel::accessEntries()
@@ -399,7 +479,7 @@ void TestDirectoryModel::accessEntries()
     Directory directory;
     auto *users = directory.AddChild(directory.Root(), std::make_unique<TADSGenericContainer>());
     auto *group = directory.AddChild(users, std::make_unique<TADSGroup>());
-    group->Name = "Helpers";
+    group->SetName("Helpers");
     auto *user = directory.AddChild(users, std::make_unique<TADSUser>());
     user->InitSecurity();
 
@@ -439,10 +519,10 @@ void TestDirectoryModel::learnersEveryoneGroupIsFoundFirst()
     Directory directory;
     auto *sas = directory.AddChild(directory.Root(), std::make_unique<TAdsConsole>());
     auto *learners = directory.AddChild(sas, std::make_unique<TADSGroup>());
-    learners->Name = "Everyone";
+    learners->SetName("Everyone");
     auto *uac = directory.AddChild(directory.Root(), std::make_unique<TADSUsersAndComputers>());
     auto *wellKnown = directory.AddChild(uac, std::make_unique<TADSGroup>());
-    wellKnown->Name = "Everyone";
+    wellKnown->SetName("Everyone");
     wellKnown->Listed = false;
 
     auto *printer = directory.AddChild(uac, std::make_unique<TADSPrinter>());
@@ -457,7 +537,7 @@ void TestDirectoryModel::learnersEveryoneGroupIsFoundFirst()
 void TestDirectoryModel::streamHooks()
 {
     TADSUser source;
-    source.Name = "Copied";
+    source.SetName("Copied");
     source.Description = "not copied";
     TADSGroup target;
     target.Assign(&source);
@@ -467,8 +547,8 @@ void TestDirectoryModel::streamHooks()
     QCOMPARE(target.Name, QString("Copied"));
 
     TADSGroup a, b;
-    a.Name = "Alpha";
-    b.Name = "Beta";
+    a.SetName("Alpha");
+    b.SetName("Beta");
     QCOMPARE(a.FindByName("BETA", {&a, &b}), &b);
     QCOMPARE(a.FindByName("Gamma", {&a, &b}), nullptr);
 

@@ -92,7 +92,7 @@ void TestGoalEvaluator::pathsFollowNamesThatHoldSlashes()
     // A container named like the subnet's first part must not hide the subnet.
     TBaseADSObject *subnets = lab.at(Sites + "/Subnets");
     TBaseADSObject *decoy = lab.directory.AddChild(subnets, std::make_unique<TBaseADSObject>());
-    decoy->Name = QStringLiteral("10.1.0.0");
+    decoy->SetName(QStringLiteral("10.1.0.0"));
     QCOMPARE(ObjectAtPath(lab.directory.Root(), Sites + "/Subnets/10.1.0.0/16"), lab.subnet);
     QCOMPARE(ObjectAtPath(lab.directory.Root(), Sites + "/Subnets/10.1.0.0"), decoy);
     QVERIFY(!ObjectAtPath(lab.directory.Root(), Sites + "/Subnets/10.1.0.0/1"));

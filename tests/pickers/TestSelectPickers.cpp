@@ -146,7 +146,7 @@ void TestSelectPickers::finderListsTheOtherDomainControllers()
     QVERIFY(servers);
     TBaseADSObject *seeded = servers->Children.first();
     auto branch = std::make_unique<TADSServer>();
-    branch->Name = QStringLiteral("LYONDC");
+    branch->SetName(QStringLiteral("LYONDC"));
     m_directory->AddChild(servers, std::move(branch));
     TLOMAfFind finder;
     finder.listDomainControllers(m_directory->Root(), nullptr);

@@ -89,7 +89,7 @@ private:
     TBaseADSObject *newUnit(const QString &name)
     {
         auto *unit = m_directory->AddChild(domain(), std::make_unique<TADSOrgUnit>());
-        unit->Name = name;
+        unit->SetName(name);
         return unit;
     }
     /** A sheet of the container, shown, and its Group Policy page. */
@@ -157,6 +157,19 @@ void TestGroupPolicy::newTwiceAndRenameOne()
     // The list commits the edit from its event loop.
     QTRY_COMPARE(second->Name, QStringLiteral("Lab Policy"));
     QCOMPARE(first->Name, QStringLiteral("New Group Policy Object"));
+
+    // Escape ends a rename without a change; outside a rename it is the withdrawn Cancel and does nothing.
+    selectRow(list, 0);
+    QTest::keyClick(list, Qt::Key_F2);
+    editor = list->findChild<QLineEdit *>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClicks(editor, "Dropped");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(first->Name, QStringLiteral("New Group Policy Object"));
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(sheet.result(), 0);
 }
 
 void TestGroupPolicy::newOnAUnitWithdrawsCancelAndEnablesApply()
@@ -179,7 +192,7 @@ void TestGroupPolicy::addDialogChainSitesAndDuplicates()
 {
     TBaseADSObject *outer = newUnit("Outer");
     auto *inner = m_directory->AddChild(outer, std::make_unique<TADSOrgUnit>());
-    inner->Name = QStringLiteral("Inner");
+    inner->SetName(QStringLiteral("Inner"));
     TfOrganizationalProperties sheet;
     QWidget *page = openPage(sheet, outer);
 
@@ -289,6 +302,19 @@ void TestGroupPolicy::upAndDownAtTheEnds()
     selectRow(list, 1);
     Click(page->findChild<QPushButton *>("btnUp"));
     QCOMPARE(domain()->GpoLinks, (QStringList{a, b}));
+
+    // A link that finds no object is no row: the rows trade places past it, and the first row stays first.
+    const QString lost = TSimObject::NewId();
+    domain()->GpoLinks = {lost, a, lost, b};
+    TLOMAfDomainProperties again;
+    list = links(page = openPage(again, domain()));
+    selectRow(list, 0);
+    Click(page->findChild<QPushButton *>("btnUp"));
+    QCOMPARE(domain()->GpoLinks, (QStringList{lost, a, lost, b}));
+    selectRow(list, 1);
+    Click(page->findChild<QPushButton *>("btnUp"));
+    QCOMPARE(domain()->GpoLinks, (QStringList{lost, b, lost, a}));
+    QCOMPARE(ColumnTexts(list), (QStringList{"Test Domain Policy GPO", "Default Domain Policy A"}));
 }
 
 void TestGroupPolicy::deleteLinkOrObject()

@@ -318,7 +318,7 @@ void TestNewObjectDialogs::userWhereNoDomainEncloses()
     // An organizational unit a learner made under "Sites" has no domain above it.
     auto *unit = m_directory->AddChild(objectAt(*m_directory, {"Active Directory Sites and Services", "Sites"}),
                                        std::make_unique<TADSOrgUnit>());
-    unit->Name = QStringLiteral("Branch");
+    unit->SetName(QStringLiteral("Branch"));
     auto wizard = open<TLOMAfNewUser>(unit);
     QCOMPARE(wizard->createInText(), QStringLiteral("//Active Directory Sites and Services/Sites/Branch"));
     QCOMPARE(Control<QComboBox>(wizard.get(), "cbUpnSuffix")->currentText(), QStringLiteral("@"));

@@ -145,7 +145,7 @@ void TestOtherSheets::pagesTitleApplyAndReadability()
     QFETCH(bool, applyStaysAfterApply);
     QFETCH(bool, okIsDefault);
     TBaseADSObject *object = place(makeObject(kind));
-    object->Name = QStringLiteral("<i>Lab</i>");
+    object->SetName(QStringLiteral("<i>Lab</i>"));
     auto sheet = makeSheet(kind);
     sheet->setup(object);
     sheet->show();
@@ -205,9 +205,9 @@ void TestOtherSheets::groupMembersKeptApartFromMemberOf()
 {
     ScriptedAnswerer answers;
     auto *group = dynamic_cast<TADSGroup *>(place(std::make_unique<TADSGroup>()));
-    group->Name = QStringLiteral("Lab Team");
+    group->SetName(QStringLiteral("Lab Team"));
     auto *gone = place(std::make_unique<TADSUser>());
-    gone->Name = QStringLiteral("Gone");
+    gone->SetName(QStringLiteral("Gone"));
     group->Members = {gone->Id};
     Directory::RemoveChild(gone);
     auto *administrator = dynamic_cast<TADSUser *>(DomainObject(*m_directory, {"Users", "Administrator"}));
@@ -392,7 +392,7 @@ void TestOtherSheets::containerPanelByExactName()
     else
         made = std::make_unique<TADSGenericContainer>();
     TBaseADSObject *container = place(std::move(made));
-    container->Name = name;
+    container->SetName(name);
     TfContainerProperties sheet;
     sheet.setup(container);
     sheet.show();

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <optional>
+
 using namespace vantrel;
 using namespace adsconsole;
 
@@ -59,6 +61,58 @@ public:
     TLOMAfObjectFrame *objectPage = new TLOMAfObjectFrame;
 };
 
+/** A sheet whose pages are built when first shown, noting which were built and loaded. */
+class LazySheet final : public TLOMAfAncestorProperties
+{
+public:
+    LazySheet()
+    {
+        for (const QString caption : {"General", "Group Policy"}) {
+            addPage([this, caption]() -> SheetPage * {
+                auto *page = new DescriptionPage;
+                page->setObjectName(caption);
+                built << caption;
+                return page;
+            }, caption);
+        }
+    }
+
+    QStringList built;
+    /** The pages in view when the sheet first painted; empty until then. */
+    std::optional<QStringList> shownAtFirstPaint;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!shownAtFirstPaint) {
+            shownAtFirstPaint.emplace();
+            for (DescriptionPage *page : findChildren<DescriptionPage *>()) {
+                if (page->isVisible())
+                    shownAtFirstPaint->append(page->objectName());
+            }
+        }
+        TLOMAfAncestorProperties::paintEvent(event);
+    }
+};
+
+/** Chooses a sheet's tab while the sheet shows, before its first paint, as a click at once would. */
+class TabChooserOnShow final : public QObject
+{
+public:
+    explicit TabChooserOnShow(int index) : m_index(index) { qApp->installEventFilter(this); }
+    ~TabChooserOnShow() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            Control<QTabWidget>(static_cast<QWidget *>(watched), "PageControl")->setCurrentIndex(m_index);
+        return false;
+    }
+
+private:
+    int m_index;
+};
+
 const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6));
 
 } // namespace
@@ -75,6 +129,7 @@ private slots:
     void applyRules_data();
     void applyRules();
     void hiddenPageIsStillSaved();
+    void onlyThePageShownIsBuilt();
     void memberOfAddsRefusesRemovesAndSaves();
     void memberOfRemovalUndoneByCancel();
     void managedByChangeWritesAtOnce();
@@ -175,6 +230,33 @@ void TestSheetFrame::hiddenPageIsStillSaved()
     sheet.description->edit->setText("kept");
     Click(sheet.okButton());
     QCOMPARE(user()->Description, QString("kept"));
+}
+
+void TestSheetFrame::onlyThePageShownIsBuilt()
+{
+    user()->Description = "Lab admin";
+    {
+        LazySheet sheet;
+        sheet.setup(user());
+        QVERIFY(sheet.built.isEmpty());
+        sheet.show();
+        QCOMPARE(sheet.built, QStringList{"General"});
+        QCOMPARE(Control<QLineEdit>(&sheet, "edDescription")->text(), QString("Lab admin"));
+        QTRY_COMPARE(sheet.shownAtFirstPaint, QStringList{"General"});
+    }
+    LazySheet sheet;
+    sheet.setup(user());
+    {
+        TabChooserOnShow chooser(1);
+        sheet.show();
+    }
+    QCOMPARE(sheet.built, QStringList{"Group Policy"});
+    QWidget *page = Control<QWidget>(&sheet, "Group Policy");
+    QCOMPARE(Control<QLineEdit>(page, "edDescription")->text(), QString("Lab admin"));
+    QTRY_COMPARE(sheet.shownAtFirstPaint, QStringList{"Group Policy"});
+    // Saving builds and saves the page never shown too.
+    Click(sheet.okButton());
+    QCOMPARE(sheet.built, (QStringList{"Group Policy", "General"}));
 }
 
 void TestSheetFrame::memberOfAddsRefusesRemovesAndSaves()

@@ -56,7 +56,7 @@ private:
     TADSOrgUnit *addUnit(TBaseADSObject *parent, const QString &name)
     {
         auto *unit = m_directory->AddChild(parent, std::make_unique<TADSOrgUnit>());
-        unit->Name = name;
+        unit->SetName(name);
         return unit;
     }
 

@@ -159,7 +159,7 @@ void TestUserPages::generalPageShowsNameAsPlainText()
     auto directory = SeededDirectory();
     TADSUser *user = administrator(*directory);
     QVERIFY(user);
-    user->Name = "<b>Admin</b>";
+    user->SetName("<b>Admin</b>");
     UserSheet sheet;
     sheet.setup(user);
     sheet.show();

@@ -119,7 +119,7 @@ void TestUserSheet::userAndContactPages()
     QCOMPARE(Control<QTabWidget>(&sheet, "PageControl")->currentIndex(), 0);
 
     auto *contact = m_directory->AddChild(DomainObject(*m_directory, {"Users"}), std::make_unique<TADSContact>());
-    contact->Name = "Outside Supplier";
+    contact->SetName("Outside Supplier");
     TLOMAfUserProperties contactSheet;
     contactSheet.setup(contact);
     contactSheet.show();

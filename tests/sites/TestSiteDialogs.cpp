@@ -261,7 +261,7 @@ void TestSiteDialogs::newSiteKeepsItsNameAndRefillsItsList()
 
     // A link in the SMTP transport appears at the next opening, with its transport.
     TBaseADSObject *smtp = sites({"Inter-Site Transports", "SMTP"});
-    m_directory->AddChild(smtp, std::make_unique<TADSSiteLink>())->Name = "MAILLINK";
+    m_directory->AddChild(smtp, std::make_unique<TADSSiteLink>())->SetName("MAILLINK");
     dialog.prepare(*m_directory, sites());
     QCOMPARE(nameOf(&dialog)->text(), QString("Branch-1"));
     QVERIFY(okOf(&dialog)->isEnabled());
@@ -447,7 +447,7 @@ void TestSiteDialogs::newBridgeStartsWithEveryLink()
         QCOMPARE(childNames(ip), QStringList{"DEFAULTIPSITELINK"});
     }
 
-    m_directory->AddChild(ip, std::make_unique<TADSSiteLink>())->Name = "SECONDLINK";
+    m_directory->AddChild(ip, std::make_unique<TADSSiteLink>())->SetName("SECONDLINK");
     Tnewsitelinkbridgedlg dialog;
     dialog.prepare(*m_directory, ip);
     dialog.show();
@@ -500,7 +500,7 @@ void TestSiteDialogs::newConnectionAfterTheFinder()
     TLOMAfFind finder;
     TBaseADSObject *ntds = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
     QVERIFY(ntds);
-    m_directory->AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>())->Name = "HQDC2";
+    m_directory->AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>())->SetName("HQDC2");
     ModalSteps steps;
     steps.then<TLOMAfFind>([](TLOMAfFind *dialog) {
         // The domain controller that will replicate is not offered as its own source.
@@ -546,7 +546,7 @@ void TestSiteDialogs::valuesAreReadUnderTheirCaptions()
 {
     // A server named with markup characters: the path through it is shown and read as typed.
     auto typedServer = std::make_unique<TADSServer>();
-    typedServer->Name = QStringLiteral("<b>lab</b>");
+    typedServer->SetName(QStringLiteral("<b>lab</b>"));
     TBaseADSObject *server = m_directory->AddChild(sites({"Default-First-Site-Name", "Servers"}), std::move(typedServer));
     TBaseADSObject *ip = sites({"Inter-Site Transports", "IP"});
     struct Case

@@ -286,7 +286,7 @@ void TestSitesCommands::siteLinkAndBridgeFromTheTransports()
 void TestSitesCommands::newConnectionFromNtdsSettings()
 {
     TBaseADSObject *ntds = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
-    m_form->directory().AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>())->Name = "HQDC2";
+    m_form->directory().AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>())->SetName("HQDC2");
     ModalSteps steps;
     steps.then<TLOMAfFind>([&](TLOMAfFind *dialog) {
         QCOMPARE(dialog, m_form->startupWindows().get<TLOMAfFind>());
@@ -378,7 +378,7 @@ TBaseADSObject *TestSitesCommands::addConnection()
 {
     TBaseADSObject *ntds = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
     TBaseADSObject *connection = directory().AddChild(ntds, std::make_unique<TADSConnection>());
-    connection->Name = "FROM-BRANCH";
+    connection->SetName("FROM-BRANCH");
     m_form->fillTree(true);
     return connection;
 }
@@ -415,7 +415,7 @@ void TestSitesCommands::propertiesOpensEachSitesSheet()
     addConnection();
     directory().AddChild(sites({"Inter-Site Transports", "IP"}), std::make_unique<TADSSiteLinkBridge>());
     auto *subnet = directory().AddChild(sites({"Subnets"}), std::make_unique<TADSSubnet>());
-    subnet->Name = "10.14.208.0/20";
+    subnet->SetName("10.14.208.0/20");
     m_form->fillTree(true);
     TBaseADSObject *object = sitesObject(directory(), path);
     QVERIFY(selectInList(object));

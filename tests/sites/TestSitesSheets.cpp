@@ -94,7 +94,7 @@ private:
     TADSSite *addSite(const QString &name)
     {
         auto *site = m_directory->AddChild(sites(), std::make_unique<TADSSite>());
-        site->Name = name;
+        site->SetName(name);
         return site;
     }
 
@@ -238,13 +238,13 @@ void TestSitesSheets::connectionAndServerStoreOnlyTheDescription()
 {
     TBaseADSObject *server = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER"});
     auto *connection = m_directory->AddChild(server->Children.first(), std::make_unique<TADSConnection>());
-    connection->Name = "FROM-LYONDC";
+    connection->SetName("FROM-LYONDC");
     connection->ReplicateFrom = "LYONDC";
     auto *lyon = m_directory->AddChild(sites(), std::make_unique<TADSSite>());
-    lyon->Name = "Lyon";
+    lyon->SetName("Lyon");
     auto *lyonServers = m_directory->AddChild(lyon, std::make_unique<TADSGenericContainer>());
-    lyonServers->Name = "Servers";
-    m_directory->AddChild(lyonServers, std::make_unique<TADSServer>())->Name = "LYONDC";
+    lyonServers->SetName("Servers");
+    m_directory->AddChild(lyonServers, std::make_unique<TADSServer>())->SetName("LYONDC");
     connection->Modified = m_longAgo;
     {
         TConnectionDlg sheet(*m_schedule);
@@ -344,7 +344,7 @@ void TestSitesSheets::subnetSiteChoice()
     QFETCH(QString, site);
     addSite("Branch-1");
     auto *subnet = m_directory->AddChild(sites({"Subnets"}), std::make_unique<TADSSubnet>());
-    subnet->Name = "10.14.208.0/20";
+    subnet->SetName("10.14.208.0/20");
     subnet->Site = dynamic_cast<TADSSite *>(sites({"Default-First-Site-Name"}));
     Tsubnetpropsdlg sheet;
     sheet.setup(subnet);
@@ -367,7 +367,7 @@ void TestSitesSheets::subnetSiteChoice()
 void TestSitesSheets::subnetAddressKeepsTheNameAndSaysSo()
 {
     auto *subnet = m_directory->AddChild(sites({"Subnets"}), std::make_unique<TADSSubnet>());
-    subnet->Name = "10.14.208.0/20";
+    subnet->SetName("10.14.208.0/20");
     subnet->Address = "10.14.209.14";
     subnet->Mask = "255.255.240.0";
     subnet->Modified = m_longAgo;
