@@ -1,4 +1,4 @@
-// Start-up of the console against the baseline window: the wall time from
+// Start-up of the console and the desktop against the baseline window: the wall time from
 // starting the process to its first painted window, and the process's peak
 // memory, offscreen and on a private X server (Xvfb), each a median of runs.
 // The programs run as they would on a desktop: with a session bus (a private
@@ -158,11 +158,15 @@ BENCHMARK_CAPTURE(StartToFirstPaint, console_window_offscreen, WINDOW_ONLY_PROGR
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, console_offscreen, CONSOLE_PROGRAM, false)
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartToFirstPaint, desktop_offscreen, DESKTOP_PROGRAM, false)
+    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, baseline_xvfb, BASELINE_PROGRAM, true)
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, console_window_xvfb, WINDOW_ONLY_PROGRAM, true)
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, console_xvfb, CONSOLE_PROGRAM, true)
+    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartToFirstPaint, desktop_xvfb, DESKTOP_PROGRAM, true)
     ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

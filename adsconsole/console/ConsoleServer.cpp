@@ -12,10 +12,8 @@ namespace adsconsole {
 void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form)
 {
     // The reminder is looked up at the close attempt: it is made with the other start-time windows.
-    auto *gate = new vantrel::SimCloseGate(
-        automation, vantrel::SimCloseHook::RemindThenSimClose,
-        [&form] { return form.startupWindows().get<vantrel::TCloseSimDlg>(); }, &form);
-    form.setCloseGate([gate] { return gate->allowClose(); });
+    new vantrel::SimCloseGate(automation, vantrel::SimCloseHook::RemindThenSimClose,
+                              [&form] { return form.startupWindows().get<vantrel::TCloseSimDlg>(); }, &form);
     automation.setLabWork(new ConsoleLabWork(form, automation));
 }
 

@@ -16,7 +16,6 @@
 #include "widgets/MenuButton.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -361,20 +360,6 @@ void TMainForm::setViewStyle(ConsoleCommand style)
             m_menus->sharedAction(command)->setChecked(true);
         }
     }
-}
-
-void TMainForm::setCloseGate(std::function<bool()> gate)
-{
-    m_closeGate = std::move(gate);
-}
-
-void TMainForm::closeEvent(QCloseEvent *event)
-{
-    if (m_closeGate && !m_closeGate()) {
-        event->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(event);
 }
 
 void TMainForm::popUpCurrentMenu(const QPoint &globalPos)

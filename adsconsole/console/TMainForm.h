@@ -74,20 +74,10 @@ public:
     /** Shows the list in one of the styles "Large Icons", "Small Icons", "List", "Detail" and checks that style. */
     void setViewStyle(ConsoleCommand style);
 
-    /**
-     * Installs a check that every attempt to close the window runs first; the
-     * window closes only when it returns true. Without one (an empty function)
-     * the window closes normally.
-     */
-    void setCloseGate(std::function<bool()> gate);
-
 signals:
     void currentObjectChanged(TBaseADSObject *object);
     /** A command about to run, chosen from a menu or a toolbar button. */
     void commandRun(adsconsole::ConsoleCommand command);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createMenuBar();
@@ -121,7 +111,6 @@ private:
     QLabel *m_description = nullptr;
     /** True while fillList restores the list's selection, which is not a learner's change. */
     bool m_fillingList = false;
-    std::function<bool()> m_closeGate;
 };
 
 } // namespace adsconsole

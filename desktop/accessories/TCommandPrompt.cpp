@@ -1,10 +1,13 @@
 #include "accessories/TCommandPrompt.h"
 
+#include "ui_TCommandPrompt.h"
+
+#include "platform/WindowAccessible.h"
+
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QVBoxLayout>
 
 namespace desktop {
 
@@ -21,44 +24,44 @@ const QString initialText = QStringLiteral("Microsoft Windows 2000 [Version 5.00
 
 TCommandPrompt::TCommandPrompt(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_text(new QPlainTextEdit(initialText, this))
+    , m_ui(std::make_unique<Ui::TCommandPrompt>())
 {
-    setObjectName(QStringLiteral("CommandPrompt"));
-    setWindowTitle(QStringLiteral("Command Prompt"));
-    m_text->setObjectName(QStringLiteral("Memo1"));
-    m_text->setAccessibleName(QStringLiteral("Command Prompt"));
-    m_text->setFrameShape(QFrame::NoFrame);
+    vantrel::AnnounceAsWindow(staticMetaObject);
+    m_ui->setupUi(this);
+    m_ui->Memo1->setPlainText(initialText);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setBold(true);
-    m_text->setFont(font);
-    QPalette colours = m_text->palette();
+    m_ui->Memo1->setFont(font);
+    QPalette colours = m_ui->Memo1->palette();
     colours.setColor(QPalette::Base, Qt::black);
     colours.setColor(QPalette::Text, Qt::white);
-    m_text->setPalette(colours);
-    m_text->installEventFilter(this);
+    m_ui->Memo1->setPalette(colours);
+    m_ui->Memo1->installEventFilter(this);
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_text);
-    resize(640, 400);
+TCommandPrompt::~TCommandPrompt() = default;
+
+QPlainTextEdit *TCommandPrompt::textArea() const
+{
+    return m_ui->Memo1;
 }
 
 void TCommandPrompt::placeCaret(int position)
 {
-    QTextCursor cursor = m_text->textCursor();
+    QTextCursor cursor = m_ui->Memo1->textCursor();
     cursor.setPosition(position);
-    m_text->setTextCursor(cursor);
+    m_ui->Memo1->setTextCursor(cursor);
 }
 
 bool TCommandPrompt::eventFilter(QObject *watched, QEvent *event)
 {
     // A popup menu handing the focus back is no switch to this window.
-    if (watched == m_text && event->type() == QEvent::FocusIn
+    if (watched == m_ui->Memo1 && event->type() == QEvent::FocusIn
         && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        QTextCursor end(m_text->document());
+        QTextCursor end(m_ui->Memo1->document());
         end.movePosition(QTextCursor::End);
         end.insertText(prompt);
-        const int length = m_text->document()->characterCount() - 1;
+        const int length = m_ui->Memo1->document()->characterCount() - 1;
         placeCaret(m_justShown ? length - 1 : length);
         m_justShown = false;
     }
@@ -69,10 +72,10 @@ void TCommandPrompt::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_justShown = true;
-    m_text->setFocus();
+    m_ui->Memo1->setFocus();
     // Until the window is active the focus has not arrived; the caret already stands where it will stay.
-    if (!m_text->hasFocus())
-        placeCaret(m_text->document()->characterCount() - 2);
+    if (!m_ui->Memo1->hasFocus())
+        placeCaret(m_ui->Memo1->document()->characterCount() - 2);
 }
 
 void TCommandPrompt::hideEvent(QHideEvent *event)

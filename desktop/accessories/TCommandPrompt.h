@@ -2,7 +2,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPlainTextEdit;
+
+namespace Ui {
+class TCommandPrompt;
+}
 
 namespace desktop {
 
@@ -17,8 +23,9 @@ class TCommandPrompt : public QWidget
     Q_DISABLE_COPY_MOVE(TCommandPrompt)
 public:
     explicit TCommandPrompt(QWidget *parent = nullptr);
+    ~TCommandPrompt() override;
 
-    QPlainTextEdit *textArea() const { return m_text; }
+    QPlainTextEdit *textArea() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,7 +35,7 @@ protected:
 private:
     void placeCaret(int position);
 
-    QPlainTextEdit *m_text;
+    std::unique_ptr<Ui::TCommandPrompt> m_ui;
     /** The first focus after showing leaves the caret one character before the end. */
     bool m_justShown = false;
 };

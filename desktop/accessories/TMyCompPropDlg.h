@@ -2,8 +2,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QTabWidget;
+
+namespace Ui {
+class TMyCompPropDlg;
+}
 
 namespace desktop {
 
@@ -21,30 +27,21 @@ class TMyCompPropDlg : public QDialog
     Q_DISABLE_COPY_MOVE(TMyCompPropDlg)
 public:
     explicit TMyCompPropDlg(QWidget *parent = nullptr);
+    ~TMyCompPropDlg() override;
 
     /** The dialogs its buttons open. */
     void setDialogs(Tidchangesdlg *identificationChanges, TStartupandRecoveryDlg *startupAndRecovery);
 
-    QTabWidget *pages() const { return m_pages; }
-    QLabel *membershipCaption() const { return m_membershipCaption; }
-    QLabel *membershipValue() const { return m_membershipValue; }
+    QTabWidget *pages() const;
+    QLabel *membershipCaption() const;
+    QLabel *membershipValue() const;
 
 protected:
     /** Every showing starts on "General". */
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *generalPage();
-    QWidget *networkIdentificationPage();
-    QWidget *picturePage(const QString &objectName, const QString &picture);
-    QWidget *advancedPage();
-    void openIdentificationChanges();
-
-    QTabWidget *m_pages;
-    QLabel *m_membershipCaption = nullptr;
-    QLabel *m_membershipValue = nullptr;
-    Tidchangesdlg *m_identificationChanges = nullptr;
-    TStartupandRecoveryDlg *m_startupAndRecovery = nullptr;
+    std::unique_ptr<Ui::TMyCompPropDlg> m_ui;
 };
 
 } // namespace desktop

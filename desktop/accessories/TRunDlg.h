@@ -2,7 +2,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
+
+namespace Ui {
+class TRunDlg;
+}
 
 namespace desktop {
 
@@ -18,8 +24,9 @@ class TRunDlg : public QDialog
     Q_DISABLE_COPY_MOVE(TRunDlg)
 public:
     explicit TRunDlg(QWidget *parent = nullptr);
+    ~TRunDlg() override;
 
-    QComboBox *openCombo() const { return m_open; }
+    QComboBox *openCombo() const;
 
 signals:
     /** "command": show the command prompt. */
@@ -30,7 +37,7 @@ signals:
 private:
     void okClicked();
 
-    QComboBox *m_open;
+    std::unique_ptr<Ui::TRunDlg> m_ui;
 };
 
 } // namespace desktop

@@ -2,9 +2,15 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QSpinBox;
+
+namespace Ui {
+class TStartupandRecoveryDlg;
+}
 
 namespace desktop {
 
@@ -18,11 +24,12 @@ class TStartupandRecoveryDlg : public QDialog
     Q_DISABLE_COPY_MOVE(TStartupandRecoveryDlg)
 public:
     explicit TStartupandRecoveryDlg(QWidget *parent = nullptr);
+    ~TStartupandRecoveryDlg() override;
 
-    QComboBox *operatingSystems() const { return m_systems; }
-    QCheckBox *displayList() const { return m_displayList; }
-    QSpinBox *seconds() const { return m_seconds; }
-    QComboBox *dumpType() const { return m_dumpType; }
+    QComboBox *operatingSystems() const;
+    QCheckBox *displayList() const;
+    QSpinBox *seconds() const;
+    QComboBox *dumpType() const;
 
 protected:
     /** The number field is placed over the caption once the check box has its size. */
@@ -31,10 +38,7 @@ protected:
 private:
     void placeSecondsField();
 
-    QComboBox *m_systems;
-    QCheckBox *m_displayList;
-    QSpinBox *m_seconds;
-    QComboBox *m_dumpType;
+    std::unique_ptr<Ui::TStartupandRecoveryDlg> m_ui;
 };
 
 } // namespace desktop

@@ -2,7 +2,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLineEdit;
+
+namespace Ui {
+class TUserPassDlg;
+}
 
 namespace desktop {
 
@@ -13,13 +19,13 @@ class TUserPassDlg : public QDialog
     Q_DISABLE_COPY_MOVE(TUserPassDlg)
 public:
     explicit TUserPassDlg(QWidget *parent = nullptr);
+    ~TUserPassDlg() override;
 
-    QLineEdit *nameEdit() const { return m_name; }
-    QLineEdit *passwordEdit() const { return m_password; }
+    QLineEdit *nameEdit() const;
+    QLineEdit *passwordEdit() const;
 
 private:
-    QLineEdit *m_name;
-    QLineEdit *m_password;
+    std::unique_ptr<Ui::TUserPassDlg> m_ui;
 };
 
 } // namespace desktop

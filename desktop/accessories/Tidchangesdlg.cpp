@@ -1,5 +1,7 @@
 #include "accessories/Tidchangesdlg.h"
 
+#include "ui_Tidchangesdlg.h"
+
 #include "accessories/ComputerIdentity.h"
 #include "accessories/TUserPassDlg.h"
 #include "platform/CentreOnScreen.h"
@@ -7,86 +9,48 @@
 #include "platform/DialogControls.h"
 #include "platform/MessageService.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
-
 namespace desktop {
 
 Tidchangesdlg::Tidchangesdlg(QWidget *parent)
     : QDialog(parent)
-    , m_domainOption(new QRadioButton(QStringLiteral("Domain:"), this))
-    , m_workgroupOption(new QRadioButton(QStringLiteral("Workgroup:"), this))
-    , m_domain(new QLineEdit(this))
-    , m_workgroup(new QLineEdit(QStringLiteral("WORKGROUP"), this))
+    , m_ui(std::make_unique<Ui::Tidchangesdlg>())
 {
-    setObjectName(QStringLiteral("idchangesdlg"));
-    setWindowTitle(QStringLiteral("Identification Changes"));
+    m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    auto *text = new QLabel(QStringLiteral("You can change the name and the membership of this computer.  "
-                                           "Changes may affect access to network resources."),
-                            this);
-    text->setObjectName(QStringLiteral("Label1"));
-    text->setWordWrap(true);
-
-    auto *nameLabel = new QLabel(QStringLiteral("Computer Name:"), this);
-    auto *name = new QLineEdit(SimulatedComputerName(), this);
-    name->setObjectName(QStringLiteral("ComputerNameEdit"));
-    name->setAccessibleName(nameLabel->text());
-    nameLabel->setBuddy(name);
-    auto *fullLabel = new QLabel(QStringLiteral("Full computer name:"), this);
-    auto *full = new QLabel(SimulatedComputerName(), this);
-    full->setObjectName(QStringLiteral("FullComputerName"));
-    vantrel::ShowAsValue(fullLabel, full);
-    auto *more = new QPushButton(QStringLiteral("More..."), this);
-    more->setObjectName(QStringLiteral("MoreBtn"));
-    more->setEnabled(false);
-
-    auto *member = new QGroupBox(QStringLiteral("Member of"), this);
-    member->setObjectName(QStringLiteral("MemberOf"));
-    m_domainOption->setObjectName(QStringLiteral("DomainOption"));
-    m_workgroupOption->setObjectName(QStringLiteral("WorkgroupOption"));
-    m_domain->setObjectName(QStringLiteral("DomainEdit"));
-    m_domain->setAccessibleName(QStringLiteral("Domain:"));
-    m_workgroup->setObjectName(QStringLiteral("WorkgroupEdit"));
-    m_workgroup->setAccessibleName(QStringLiteral("Workgroup:"));
-    m_workgroupOption->setChecked(true);
-    auto *memberLayout = new QVBoxLayout(member);
-    memberLayout->addWidget(m_domainOption);
-    memberLayout->addWidget(m_domain);
-    memberLayout->addWidget(m_workgroupOption);
-    memberLayout->addWidget(m_workgroup);
-
-    auto *buttons = new vantrel::DialogButtonRow(this);
-    connect(buttons->addOk(QStringLiteral("OKBtn"), vantrel::ButtonRole::Own), &QPushButton::clicked, this,
+    m_ui->ComputerNameEdit->setText(SimulatedComputerName());
+    m_ui->FullComputerName->setText(SimulatedComputerName());
+    vantrel::ShowAsValue(m_ui->FullComputerNameLabel, m_ui->FullComputerName);
+    connect(m_ui->buttonRow->addOk(QStringLiteral("OKBtn"), vantrel::ButtonRole::Own), &QPushButton::clicked, this,
             &Tidchangesdlg::okClicked);
-    buttons->addCancel(QStringLiteral("CancelBtn"));
-
-    auto *fullRow = new QHBoxLayout;
-    fullRow->addWidget(full, 1);
-    fullRow->addWidget(more);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(text);
-    layout->addWidget(nameLabel);
-    layout->addWidget(name);
-    layout->addWidget(fullLabel);
-    layout->addLayout(fullRow);
-    layout->addWidget(member);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    text->setFixedWidth(330);
+    m_ui->buttonRow->addCancel(QStringLiteral("CancelBtn"));
     vantrel::CentreWhenShown(this);
 }
 
+Tidchangesdlg::~Tidchangesdlg() = default;
+
 bool Tidchangesdlg::domainSelected() const
 {
-    return m_domainOption->isChecked();
+    return m_ui->DomainOption->isChecked();
+}
+
+QRadioButton *Tidchangesdlg::domainOption() const
+{
+    return m_ui->DomainOption;
+}
+
+QRadioButton *Tidchangesdlg::workgroupOption() const
+{
+    return m_ui->WorkgroupOption;
+}
+
+QLineEdit *Tidchangesdlg::domainEdit() const
+{
+    return m_ui->DomainEdit;
+}
+
+QLineEdit *Tidchangesdlg::workgroupEdit() const
+{
+    return m_ui->WorkgroupEdit;
 }
 
 void Tidchangesdlg::okClicked()
@@ -94,7 +58,8 @@ void Tidchangesdlg::okClicked()
     if (domainSelected()) {
         if (m_userPass && m_userPass->exec() != QDialog::Accepted)
             return;
-        vantrel::MessageService::information(this, QStringLiteral("Welcome to the ") + m_domain->text() + QStringLiteral(" domain."));
+        vantrel::MessageService::information(this, QStringLiteral("Welcome to the ") + m_ui->DomainEdit->text()
+                                                       + QStringLiteral(" domain."));
         // Either answer only closes the question.
         vantrel::MessageService::confirm(this, QStringLiteral("You must reboot your computer in order for the changes to take effect.  Reboot now?"));
     }

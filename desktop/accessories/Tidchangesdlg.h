@@ -2,8 +2,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLineEdit;
 class QRadioButton;
+
+namespace Ui {
+class Tidchangesdlg;
+}
 
 namespace desktop {
 
@@ -20,23 +26,21 @@ class Tidchangesdlg : public QDialog
     Q_DISABLE_COPY_MOVE(Tidchangesdlg)
 public:
     explicit Tidchangesdlg(QWidget *parent = nullptr);
+    ~Tidchangesdlg() override;
 
     /** The account dialog that joining a domain shows. */
     void setUserPassDlg(TUserPassDlg *dialog) { m_userPass = dialog; }
 
     bool domainSelected() const;
-    QRadioButton *domainOption() const { return m_domainOption; }
-    QRadioButton *workgroupOption() const { return m_workgroupOption; }
-    QLineEdit *domainEdit() const { return m_domain; }
-    QLineEdit *workgroupEdit() const { return m_workgroup; }
+    QRadioButton *domainOption() const;
+    QRadioButton *workgroupOption() const;
+    QLineEdit *domainEdit() const;
+    QLineEdit *workgroupEdit() const;
 
 private:
     void okClicked();
 
-    QRadioButton *m_domainOption;
-    QRadioButton *m_workgroupOption;
-    QLineEdit *m_domain;
-    QLineEdit *m_workgroup;
+    std::unique_ptr<Ui::Tidchangesdlg> m_ui;
     TUserPassDlg *m_userPass = nullptr;
 };
 

@@ -14,8 +14,7 @@ namespace desktop {
 
 void ServeDesktop(vantrel::SimServerModule &automation, TMainForm &form)
 {
-    auto *gate = new vantrel::SimCloseGate(automation, vantrel::SimCloseHook::RefuseOnly, {}, &form);
-    form.setCloseGate([gate] { return gate->allowClose(); });
+    new vantrel::SimCloseGate(automation, vantrel::SimCloseHook::RefuseOnly, {}, &form);
     automation.setBringToFront([&form] { form.BringToFront(); });
     automation.setLabWork(new DesktopLabWork(form.tools(), &form));
     // The lab-manager hook is set while a subscribed client holds the desktop and empty otherwise.

@@ -234,10 +234,6 @@ void TMainForm::BringToFront()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    if (m_closeGate && !m_closeGate()) {
-        event->ignore();
-        return;
-    }
     QWidget::closeEvent(event);
     emit closed();
 }

@@ -42,11 +42,6 @@ public:
 
     /** Brings the application's active window to the foreground (the body of `BringToFront`). */
     void BringToFront();
-    /**
-     * A check run by every close attempt; the window closes only when it
-     * returns true. Without one the window closes at once.
-     */
-    void setCloseGate(std::function<bool()> gate) { m_closeGate = std::move(gate); }
     /** What "Vantrel Manager >>" calls; empty: the button does nothing. */
     void setLabManagerHook(std::function<void()> hook) { m_labManagerHook = std::move(hook); }
 
@@ -109,7 +104,6 @@ private:
     std::optional<Menus> m_menus;
     std::optional<Accessories> m_accessories;
 
-    std::function<bool()> m_closeGate;
     std::function<void()> m_labManagerHook;
 };
 

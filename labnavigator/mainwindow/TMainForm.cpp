@@ -12,6 +12,7 @@
 #include "notes/LearnerFiles.h"
 #include "notes/NotesStore.h"
 #include "platform/AppDir.h"
+#include "platform/DialogButtonRow.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/MessageService.h"
 #include "platform/WindowAccessible.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 
 namespace labnavigator {
 
@@ -94,8 +96,14 @@ TMainForm::TMainForm(QString appDir, vantrel::SettingsStore settings, QWidget *p
     connect(m_ui->tvTreeView, &QTreeWidget::itemSelectionChanged, this, &TMainForm::labSelectionChanged);
     connect(m_ui->tvTreeView, &QTreeWidget::itemDoubleClicked, this, &TMainForm::StartSelectedLab);
     connect(m_ui->tvTreeView, &QWidget::customContextMenuRequested, this, &TMainForm::showPopupMenu);
-    connect(m_ui->StartLabBut, &QPushButton::clicked, this, &TMainForm::StartSelectedLab);
-    connect(m_ui->ExitBut, &QPushButton::clicked, this, &TMainForm::confirmExit);
+    m_startLabBut = m_ui->ButtonRow->addButton(QStringLiteral("&Start Selected Lab..."), QStringLiteral("StartLabBut"),
+                                               vantrel::ButtonRole::Own);
+    QPushButton *exit = m_ui->ButtonRow->addButton(QStringLiteral("&Exit"), QStringLiteral("ExitBut"), vantrel::ButtonRole::Own);
+    setTabOrder(m_ui->tvTreeView, m_startLabBut);
+    setTabOrder(m_startLabBut, exit);
+    setTabOrder(exit, m_ui->ProgressBut);
+    connect(m_startLabBut, &QPushButton::clicked, this, &TMainForm::StartSelectedLab);
+    connect(exit, &QPushButton::clicked, this, &TMainForm::confirmExit);
     connect(m_ui->ProgressBut, &QPushButton::clicked, this, &TMainForm::showProgressReport);
 
     // Each window builds its browser only when first shown; the hidden ones come once this one can be seen.
@@ -251,7 +259,7 @@ void TMainForm::labSelectionChanged()
     const QList<QTreeWidgetItem *> selected = m_ui->tvTreeView->selectedItems();
     if (selected.isEmpty())
         return;
-    m_ui->StartLabBut->setEnabled(true);
+    m_startLabBut->setEnabled(true);
     m_selectedLab = RecordOf<TLab>(selected.first());
     labWindow()->LoadLab(m_currentCourse, m_currentTopic, m_selectedLab);
     // The name of the lab's goals page when its exercise page is named after its id.

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QMenu;
+class QPushButton;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -90,6 +91,7 @@ private:
     TTopic *m_currentTopic = nullptr;
     TLab *m_selectedLab = nullptr;
     QMenu *m_popupMenu = nullptr;
+    QPushButton *m_startLabBut = nullptr;
     TMessageForm *m_messageForm = nullptr;
     std::optional<HiddenWindows> m_hiddenWindows;
 };

@@ -7,7 +7,10 @@
 #include "catalog/Catalogue.h"
 #include "catalog/XmlText.h"
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
 #include "platform/WindowAccessible.h"
+
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -31,9 +34,14 @@ TMessageForm::TMessageForm(QString appDir, QWidget *parent)
         m_ui->PB->setMaximum(maximum);
         m_ui->PB->setValue(progress);
     };
-    connect(m_ui->NextBut, &QPushButton::clicked, this, &TMessageForm::NextClick);
-    connect(m_ui->PrevBut, &QPushButton::clicked, this, &TMessageForm::PreviousClick);
-    connect(m_ui->CloseBut, &QPushButton::clicked, this, &QWidget::hide);
+    m_prevBut = m_ui->ButtonRow->addButton(QStringLiteral("<< &Previous"), QStringLiteral("PrevBut"), vantrel::ButtonRole::Own);
+    m_prevBut->setEnabled(false);
+    m_nextBut = m_ui->ButtonRow->addButton(QStringLiteral("&Next >>"), QStringLiteral("NextBut"), vantrel::ButtonRole::Own);
+    QPushButton *close = m_ui->ButtonRow->addButton(QStringLiteral("&Close Window"), QStringLiteral("CloseBut"),
+                                                    vantrel::ButtonRole::Own);
+    connect(m_nextBut, &QPushButton::clicked, this, &TMessageForm::NextClick);
+    connect(m_prevBut, &QPushButton::clicked, this, &TMessageForm::PreviousClick);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
     vantrel::CentreWhenShown(this);
 }
 
@@ -70,10 +78,10 @@ bool TMessageForm::ShowFirstPage()
         return false;
     m_pageIndex = 0;
     const bool paged = m_pageTitles.size() > 1;
-    m_ui->PrevBut->setVisible(paged);
-    m_ui->NextBut->setVisible(paged);
-    m_ui->PrevBut->setEnabled(false);
-    m_ui->NextBut->setEnabled(true);
+    m_prevBut->setVisible(paged);
+    m_nextBut->setVisible(paged);
+    m_prevBut->setEnabled(false);
+    m_nextBut->setEnabled(true);
     showPage();
     show();
     return true;
@@ -91,17 +99,17 @@ void TMessageForm::NextClick()
     m_pageIndex = std::min<int>(m_pageIndex + 1, int(m_pageUrls.size()) - 1);
     showPage();
     if (m_pageIndex == m_pageUrls.size() - 1)
-        m_ui->NextBut->setEnabled(false);
-    m_ui->PrevBut->setEnabled(true);
+        m_nextBut->setEnabled(false);
+    m_prevBut->setEnabled(true);
 }
 
 void TMessageForm::PreviousClick()
 {
     m_pageIndex = std::max(m_pageIndex - 1, 0);
     showPage();
-    m_ui->NextBut->setEnabled(true);
+    m_nextBut->setEnabled(true);
     if (m_pageIndex == 0)
-        m_ui->PrevBut->setEnabled(false);
+        m_prevBut->setEnabled(false);
 }
 
 } // namespace labnavigator

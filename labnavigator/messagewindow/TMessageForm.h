@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QPushButton;
+
 namespace Ui {
 class TMessageForm;
 }
@@ -59,6 +61,8 @@ private:
     std::unique_ptr<Ui::TMessageForm> m_ui;
     QString m_appDir;
     BrowserPane *m_pane;
+    QPushButton *m_prevBut;
+    QPushButton *m_nextBut;
     QStringList m_pageTitles;
     QStringList m_pageUrls;
     int m_pageIndex = 0;

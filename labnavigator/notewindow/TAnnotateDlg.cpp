@@ -4,9 +4,11 @@
 
 #include "widgets/NavigatorIcons.h"
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
 #include "platform/MessageService.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace labnavigator {
 
@@ -18,8 +20,9 @@ TAnnotateDlg::TAnnotateDlg(QString notesFile, QWidget *parent)
     m_ui->setupUi(this);
     m_ui->NotesIcon->setPixmap(NavigatorIcons::picture(QStringLiteral("notes"), QSize(32, 32)));
     m_ui->NoteMemo->installEventFilter(this);
-    connect(m_ui->OKBut, &QPushButton::clicked, this, &TAnnotateDlg::saveAndClose);
-    connect(m_ui->CancelBut, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton *ok = m_ui->ButtonRow->addButton(QStringLiteral("&OK"), QStringLiteral("OKBut"), vantrel::ButtonRole::Own);
+    m_ui->ButtonRow->addButton(QStringLiteral("&Cancel"), QStringLiteral("CancelBut"), vantrel::ButtonRole::Reject);
+    connect(ok, &QPushButton::clicked, this, &TAnnotateDlg::saveAndClose);
 }
 
 TAnnotateDlg::~TAnnotateDlg() = default;

@@ -8,12 +8,14 @@
 #include "notes/LearnerFiles.h"
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
+#include "platform/DialogButtonRow.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramWindows.h"
 #include "pages/ProgressReport.h"
 #include "settings/NavigatorSettings.h"
 
 #include <QFileInfo>
+#include <QPushButton>
 #include <QUrl>
 
 namespace labnavigator {
@@ -33,8 +35,10 @@ TProgressDlg::TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWid
     m_ui->SpeedButton1->setIcon(NavigatorIcons::picture(QStringLiteral("text-smaller"), m_ui->SpeedButton1->iconSize()));
     connect(m_ui->SpeedButton2, &QToolButton::clicked, this, [this] { changeZoom(+1); });
     connect(m_ui->SpeedButton1, &QToolButton::clicked, this, [this] { changeZoom(-1); });
-    connect(m_ui->PrintBut, &QPushButton::clicked, this, &TProgressDlg::printReport);
-    connect(m_ui->ExitBut, &QPushButton::clicked, this, &QDialog::accept);
+    m_printBut = m_ui->ButtonRow->addButton(QStringLiteral("&Print Report..."), QStringLiteral("PrintBut"),
+                                            vantrel::ButtonRole::Own);
+    m_ui->ButtonRow->addButton(QStringLiteral("&Exit"), QStringLiteral("ExitBut"), vantrel::ButtonRole::Accept);
+    connect(m_printBut, &QPushButton::clicked, this, &TProgressDlg::printReport);
 }
 
 TProgressDlg::~TProgressDlg() = default;
@@ -85,7 +89,7 @@ bool TProgressDlg::BuildProgressReport()
         vantrel::MessageService::error(parentWidget(), QStringLiteral("The report cannot be shown: ") + error);
         return false;
     }
-    m_pane->browser()->onPrintFinished = [this](bool) { m_ui->PrintBut->setEnabled(true); };
+    m_pane->browser()->onPrintFinished = [this](bool) { m_printBut->setEnabled(true); };
     m_pane->navigate(QUrl::fromLocalFile(QFileInfo(files.reportFile).absoluteFilePath()));
     m_pane->setZoomLevel(ReadZoomLevel(m_settings));
     ApplyZoom();
@@ -109,9 +113,9 @@ void TProgressDlg::printReport()
     if (!m_pane->documentUsable(this))
         return;
     // One print at a time; the button comes back when the print has ended or was cancelled.
-    m_ui->PrintBut->setEnabled(false);
+    m_printBut->setEnabled(false);
     if (!m_pane->browser()->printWithDialog())
-        m_ui->PrintBut->setEnabled(true);
+        m_printBut->setEnabled(true);
 }
 
 } // namespace labnavigator

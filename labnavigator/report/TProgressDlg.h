@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QPushButton;
+
 namespace Ui {
 class TProgressDlg;
 }
@@ -56,6 +58,7 @@ private:
     QString m_appDir;
     vantrel::SettingsStore m_settings;
     BrowserPane *m_pane;
+    QPushButton *m_printBut;
 };
 
 } // namespace labnavigator

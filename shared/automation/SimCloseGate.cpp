@@ -4,18 +4,32 @@
 #include "automation/TCloseSimDlg.h"
 #include "automation/TSimServer.h"
 
+#include <QEvent>
 #include <QPointer>
+#include <QWidget>
 
 namespace vantrel {
 
 SimCloseGate::SimCloseGate(SimServerModule &module, SimCloseHook hook, std::function<TCloseSimDlg *()> reminder,
-                             QObject *parent)
-    : QObject(parent)
+                           QWidget *window)
+    : QObject(window)
     , m_module(module)
     , m_hook(hook)
     , m_reminder(std::move(reminder))
 {
+    Q_ASSERT(window);
     Q_ASSERT(hook == SimCloseHook::RefuseOnly || m_reminder);
+    window->installEventFilter(this);
+}
+
+bool SimCloseGate::eventFilter(QObject *watched, QEvent *event)
+{
+    // A refused close is ignored and kept from the window, so its own close handling never runs.
+    if (watched == parent() && event->type() == QEvent::Close && !allowClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool SimCloseGate::allowClose()

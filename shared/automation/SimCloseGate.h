@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace vantrel {
 
 class SimServerModule;
@@ -17,7 +19,8 @@ enum class SimCloseHook {
 
 /**
  * The gate of a server program's main window: it lets a close through or runs
- * the close hook instead. The window routes every close attempt through
+ * the close hook instead. It watches the window it is made for, so every
+ * close attempt (the close box, close(), the end of the session) passes
  * allowClose(); while an object whose client has subscribed exists, the
  * newest such object's hook decides, and with none the window closes normally.
  */
@@ -27,12 +30,12 @@ class SimCloseGate : public QObject
     Q_DISABLE_COPY_MOVE(SimCloseGate)
 public:
     /**
-     * With RemindThenSimClose, reminder gives the program's `TCloseSimDlg`
-     * (made once per run); it is asked for at the close attempt, so the
-     * program may make the dialog in its own time.
+     * Guards window, whose child it becomes. With RemindThenSimClose,
+     * reminder gives the program's `TCloseSimDlg` (made once per run); it is
+     * asked for at the close attempt, so the program may make the dialog in
+     * its own time.
      */
-    SimCloseGate(SimServerModule &module, SimCloseHook hook, std::function<TCloseSimDlg *()> reminder = {},
-                  QObject *parent = nullptr);
+    SimCloseGate(SimServerModule &module, SimCloseHook hook, std::function<TCloseSimDlg *()> reminder, QWidget *window);
 
     /**
      * A close attempt of the main window: true when it may close. Otherwise
@@ -40,6 +43,9 @@ public:
      * still at work (the reminder is up) only refuses.
      */
     bool allowClose();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void runHook();

@@ -8,7 +8,6 @@
 #include "platform/SettingsStore.h"
 #include "support/BarePeer.h"
 #include "support/ChildProgram.h"
-#include "support/GatedWindow.h"
 #include "support/PrivateBus.h"
 
 #include <QApplication>
@@ -59,7 +58,7 @@ private:
     }
 
     std::unique_ptr<SimServerModule> m_module;
-    std::unique_ptr<GatedWindow> m_window;
+    std::unique_ptr<QMainWindow> m_window;
     TCloseSimDlg *m_reminder = nullptr;
     int m_reminderShowings = 0;
 };
@@ -68,10 +67,11 @@ void TestSimCloseHook::init()
 {
     PrivateBus::instance()->clearRegistrations();
     m_module = std::make_unique<SimServerModule>(SimClasses::adsConsole(), SimStartMode::Interactive);
-    m_window = std::make_unique<GatedWindow>();
+    m_window = std::make_unique<QMainWindow>();
+    m_window->resize(300, 200);
     m_reminder = new TCloseSimDlg(TCloseSimDlg::Form::Simulation, m_window.get());
     m_reminderShowings = 0;
-    m_window->setGate(new SimCloseGate(*m_module, SimCloseHook::RemindThenSimClose, [this] { return m_reminder; }, m_window.get()));
+    new SimCloseGate(*m_module, SimCloseHook::RemindThenSimClose, [this] { return m_reminder; }, m_window.get());
     m_window->show();
     QVERIFY(m_module->publish());
 }

@@ -10,13 +10,11 @@
 #include "automation/SimStartMode.h"
 #include "automation/TCloseSimDlg.h"
 #include "platform/FirstPaintProbe.h"
-#include "support/GatedWindow.h"
 #include "support/StdinLines.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QCloseEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -48,10 +46,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     SimServerModule module(*info, SimStartModeFromArguments(argc, argv));
-    GatedWindow window;
+    QMainWindow window;
+    window.resize(300, 200);
     window.setWindowTitle(info->progId());
     auto *reminder = new TCloseSimDlg(TCloseSimDlg::Form::Simulation, &window);
-    window.setGate(new SimCloseGate(module, SimCloseHook::RemindThenSimClose, [reminder] { return reminder; }, &window));
+    new SimCloseGate(module, SimCloseHook::RemindThenSimClose, [reminder] { return reminder; }, &window);
     QObject::connect(&module, &SimServerModule::objectsChanged, &app,
                      [&] { SayLine(QStringLiteral("objects %1").arg(module.objects().size())); });
     QObject::connect(&module, &SimServerModule::published, &app, [] { SayLine(QStringLiteral("published")); });

@@ -154,7 +154,6 @@ private slots:
     void sendMailAndHelp();
     void listRefillKeepsSelectionAndCurrentObject();
     void newConnectionShowsTheFindWindow();
-    void closeGate();
     void startupWindowsInOrder();
     void learnersPath();
     void groupPropertiesThroughTheMenu();
@@ -745,27 +744,6 @@ void TestMainForm::newConnectionShowsTheFindWindow()
     QCOMPARE(shown, m_form->startupWindows().get<TLOMAfFind>());
     QCOMPARE(shown->windowTitle(), QStringLiteral("Find Domain Controllers"));
     QCOMPARE(ntds->Children.size(), 0);
-}
-
-void TestMainForm::closeGate()
-{
-    int asked = 0;
-    m_form->setCloseGate([&] {
-        ++asked;
-        return false;
-    });
-    QVERIFY(!m_form->close());
-    QVERIFY(m_form->isVisible());
-    QCOMPARE(asked, 1);
-    m_form->setCloseGate([&] {
-        ++asked;
-        return true;
-    });
-    QVERIFY(m_form->close());
-    QCOMPARE(asked, 2);
-    m_form->show();
-    m_form->setCloseGate({});
-    QVERIFY(m_form->close());
 }
 
 void TestMainForm::startupWindowsInOrder()

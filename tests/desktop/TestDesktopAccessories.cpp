@@ -15,6 +15,7 @@
 #include "support/PrivateBus.h"
 #include "support/WhenShown.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -87,6 +88,7 @@ private slots:
     void backToAWorkgroupWithoutMessages();
     void typedDomainIsShownAsTyped();
     void startupAndRecoveryKeepsItsChoices();
+    void everyAccessoryIsAnnouncedWithItsTitle();
 
 private:
     /** Runs the Run dialog from the Start menu with this text. */
@@ -429,6 +431,27 @@ void TestDesktopAccessories::startupAndRecoveryKeepsItsChoices()
             click(dialog, "StartupAndRecoveryBtn");
         });
         QCOMPARE(startup->dumpType()->currentText(), QStringLiteral("Small Memory Dump (64 kb)"));
+    }
+}
+
+void TestDesktopAccessories::everyAccessoryIsAnnouncedWithItsTitle()
+{
+    const QList<QWidget *> windows{m_form->runDlg(), m_form->commandPrompt(), m_form->myCompPropDlg(),
+                                   m_form->startupandRecoveryDlg(), m_form->idchangesdlg(), m_form->userPassDlg()};
+    for (QWidget *shown : windows) {
+        QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY2(announced->role() == QAccessible::Window || announced->role() == QAccessible::Dialog,
+                 qPrintable(shown->objectName()));
+        QVERIFY(!shown->windowTitle().isEmpty());
+        QCOMPARE(announced->text(QAccessible::Name), shown->windowTitle());
+        // Every control a learner can use is read by its caption, without the accelerator marks.
+        for (QWidget *control : shown->findChildren<QWidget *>()) {
+            if (control->focusPolicy() == Qt::NoFocus || qobject_cast<QTabWidget *>(control)
+                || control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QString name = control->accessibleName();
+            QVERIFY2(!name.isEmpty() && !name.contains(u'&'), qPrintable(control->objectName() + QStringLiteral(": ") + name));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/NodeRoles.h"
 #include "mainwindow/TMainForm.h"
 #include "messagewindow/TMessageForm.h"
+#include "notewindow/TAnnotateDlg.h"
 #include "support/ScriptedAnswerer.h"
 #include "labwindow/TLabNavForm.h"
 #include "report/TProgressDlg.h"
@@ -326,7 +327,8 @@ void TestMainForm::everyWindowIsAnnouncedWithItsTitle()
     Window window;
     // A screen reader tells a window that opens by its role and title: a window or a dialog, never a filler.
     const QList<QWidget *> windows{window.form.get(), window.form->messageForm(), window.form->labWindow(),
-                                   window.form->progressDialog(), window.form->solutionDialog()};
+                                   window.form->progressDialog(), window.form->solutionDialog(),
+                                   window.form->labWindow()->annotateDlg()};
     for (QWidget *shown : windows) {
         QVERIFY(shown->isWindow());
         QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(shown);
