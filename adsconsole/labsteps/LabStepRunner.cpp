@@ -15,11 +15,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -51,25 +54,23 @@ QPoint centreOf(const QAbstractItemView *view, const QModelIndex &index)
     return view->viewport()->mapToGlobal(view->visualRect(index).center());
 }
 
-/** The entry at a path of captions ("New|Site"), visible and enabled, or nullptr. */
-QAction *entryAt(QMenu *menu, const QStringList &path)
+/** The visible entry of a menu that reads caption, or nullptr. */
+QAction *entryIn(const QMenu *menu, const QString &caption)
 {
-    QAction *found = nullptr;
-    for (const QString &caption : path) {
-        if (!menu)
-            return nullptr;
-        found = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->isVisible() && !action->isSeparator() && plain(action->text()) == caption) {
-                found = action;
-                break;
-            }
-        }
-        if (!found)
-            return nullptr;
-        menu = found->menu();
-    }
-    return found && found->isEnabled() ? found : nullptr;
+    for (QAction *action : menu->actions())
+        if (action->isVisible() && !action->isSeparator() && plain(action->text()) == caption)
+            return action;
+    return nullptr;
+}
+
+/** A press and release of the left button at a point of a widget, as a learner's click. */
+void clickAt(QWidget *widget, QPoint local)
+{
+    const QPoint global = widget->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
 }
 
 /**
@@ -166,17 +167,23 @@ LabStepRunner::Verb LabStepRunner::verbFor(LabVerb verb)
 
 LabStepRunner::Found LabStepRunner::notYet(const QString &why)
 {
-    return {Outcome::NotYet, why, {}, {}};
+    return {Outcome::NotYet, why, {}, {}, true, {}};
 }
 
 LabStepRunner::Found LabStepRunner::failed(const QString &why)
 {
-    return {Outcome::Failed, why, {}, {}};
+    return {Outcome::Failed, why, {}, {}, true, {}};
 }
 
 LabStepRunner::Found LabStepRunner::ready(QPoint point, std::function<void()> act)
 {
-    return {Outcome::Ready, {}, point, std::move(act)};
+    return {Outcome::Ready, {}, point, std::move(act), true, {}};
+}
+
+LabStepRunner::Found LabStepRunner::followedBy(Found gesture, std::function<Found()> then)
+{
+    gesture.then = std::move(then);
+    return gesture;
 }
 
 void LabStepRunner::attemptCurrent()
@@ -189,8 +196,9 @@ void LabStepRunner::attemptCurrent()
     }
     const LabStep &step = m_steps[m_next];
     const Verb verb = verbFor(step.verb);
-    Found found = verb.onConsole && QApplication::activeModalWidget() ? notYet(QStringLiteral("a dialog is still open"))
-                                                                      : (this->*verb.find)(step);
+    Found found = m_rest ? m_rest()
+        : verb.onConsole && QApplication::activeModalWidget() ? notYet(QStringLiteral("a dialog is still open"))
+                                                              : (this->*verb.find)(step);
     if (found.outcome == Outcome::NotYet && m_waited.elapsed() < m_patienceMs) {
         QTimer::singleShot(10, this, &LabStepRunner::attemptCurrent);
         return;
@@ -199,10 +207,12 @@ void LabStepRunner::attemptCurrent()
         finish(step.describe() + QStringLiteral(": ") + found.why);
         return;
     }
-    emit stepStarting(step, found.point);
+    emit stepStarting(step, found.point, found.click);
+    m_rest = std::move(found.then);
     if (found.act)
         found.act();
-    ++m_next;
+    if (!m_rest)
+        ++m_next;
     m_waited.start();
     QTimer::singleShot(m_pauseMs, this, &LabStepRunner::attemptCurrent);
 }
@@ -210,6 +220,10 @@ void LabStepRunner::attemptCurrent()
 void LabStepRunner::finish(const QString &failure)
 {
     m_running = false;
+    m_rest = {};
+    // A step that failed in a menu leaves it open; it goes, as a learner's Escape would take it.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
     emit finished(failure);
 }
 
@@ -251,10 +265,33 @@ LabStepRunner::Found LabStepRunner::select(const LabStep &step)
             return notYet(QStringLiteral("no object \"%1\"").arg(name));
         object = next;
     }
+    return openBranchesTo(object);
+}
+
+LabStepRunner::Found LabStepRunner::openBranchesTo(TBaseADSObject *object)
+{
     QTreeView *tree = m_form.treeView();
-    const QModelIndex index = m_form.treeModel()->indexOf(object);
-    const QPoint point = index.isValid() ? centreOf(tree, index) : centreOf(tree);
-    return ready(point, [this, tree, object] {
+    const QModelIndex node = m_form.treeModel()->indexOf(object);
+    if (!node.isValid())
+        return notYet(QStringLiteral("the tree shows no \"%1\"").arg(object->Name));
+    // Branches open from the top down, one click each, as a learner opens them.
+    QModelIndex closed;
+    for (QModelIndex up = node.parent(); up.isValid(); up = up.parent())
+        if (!tree->isExpanded(up))
+            closed = up;
+    if (closed.isValid()) {
+        tree->scrollTo(closed);
+        const QRect row = tree->visualRect(closed);
+        // A branch is opened at its box left of the name; a top node without one by a double-click on its name.
+        const bool boxed = closed.parent().isValid() || tree->rootIsDecorated();
+        const QPoint point = boxed ? QPoint(row.left() - tree->indentation() / 2, row.center().y()) : row.center();
+        return followedBy(ready(tree->viewport()->mapToGlobal(point), [tree, closed = QPersistentModelIndex(closed)] {
+                              tree->expand(closed);
+                          }),
+                          [this, object] { return openBranchesTo(object); });
+    }
+    tree->scrollTo(node);
+    return ready(centreOf(tree, node), [this, tree, object] {
         // As a learner's click: the node becomes current even when it was selected already.
         if (m_form.selectNode(object))
             emit tree->clicked(m_form.treeModel()->indexOf(object));
@@ -276,10 +313,74 @@ LabStepRunner::Found LabStepRunner::pick(const LabStep &step)
 
 LabStepRunner::Found LabStepRunner::action(const LabStep &step)
 {
-    QAction *entry = entryAt(m_form.currentMenu(), step.text.split(u'|'));
+    return popUpContextMenu(step.text.split(u'|'));
+}
+
+LabStepRunner::Found LabStepRunner::popUpContextMenu(const QStringList &path)
+{
+    // The menu pops up where the learner sees the current object chosen: its item in the list, else its node.
+    const TBaseADSObject *current = m_form.currentObject();
+    ConsoleListView *list = m_form.listView();
+    QAbstractItemView *view = nullptr;
+    QModelIndex index;
+    if (current && list->selectedObject() == current) {
+        view = list->currentView();
+        index = list->model()->index(list->model()->rowOf(current), 0);
+    } else if (current) {
+        view = m_form.treeView();
+        index = m_form.treeModel()->indexOf(current);
+    }
+    if (!view || !index.isValid())
+        return notYet(QStringLiteral("nothing is selected to right-click"));
+    view->scrollTo(index);
+    const QPoint local = view->visualRect(index).center();
+    return followedBy(ready(view->viewport()->mapToGlobal(local), [view, local] {
+                          QContextMenuEvent rightClick(QContextMenuEvent::Mouse, local, view->viewport()->mapToGlobal(local));
+                          QApplication::sendEvent(view->viewport(), &rightClick);
+                      }),
+                      [this, path]() -> Found {
+                          QMenu *menu = m_form.currentMenu();
+                          if (!menu || QApplication::activePopupWidget() != menu)
+                              return notYet(QStringLiteral("the context menu did not open"));
+                          return chooseEntry(menu, path);
+                      });
+}
+
+LabStepRunner::Found LabStepRunner::chooseEntry(QMenu *menu, const QStringList &path)
+{
+    QAction *entry = entryIn(menu, path.first());
     if (!entry)
-        return notYet(QStringLiteral("the Action menu has no enabled entry there"));
-    return ready(centreOf(&m_form), [this, entry] { later(&m_form, [entry] { entry->trigger(); }); });
+        return failed(QStringLiteral("the menu has no entry \"%1\"").arg(path.first()));
+    if (!entry->isEnabled())
+        return failed(QStringLiteral("the entry \"%1\" is disabled").arg(path.first()));
+    if (entry->menu() && path.size() == 1)
+        return failed(QStringLiteral("\"%1\" only opens a submenu").arg(path.first()));
+    if (!entry->menu() && path.size() > 1)
+        return failed(QStringLiteral("\"%1\" has no submenu").arg(path.first()));
+    // The pointer rests on the entry, which lights it up and opens its submenu; the last one is clicked then.
+    std::function<Found()> next;
+    if (entry->menu())
+        next = [this, submenu = QPointer<QMenu>(entry->menu()), path]() -> Found {
+            if (!submenu || !submenu->isVisible())
+                return notYet(QStringLiteral("the submenu did not open"));
+            return chooseEntry(submenu, path.mid(1));
+        };
+    else
+        next = [this, menu = QPointer<QMenu>(menu), entry = QPointer<QAction>(entry)] { return clickEntry(menu, entry); };
+    Found rest = followedBy(ready(menu->mapToGlobal(menu->actionGeometry(entry).center()),
+                                  [menu, entry] { menu->setActiveAction(entry); }),
+                            std::move(next));
+    rest.click = false;
+    return rest;
+}
+
+LabStepRunner::Found LabStepRunner::clickEntry(QMenu *menu, QAction *entry)
+{
+    if (!menu || !entry || !menu->isVisible())
+        return failed(QStringLiteral("the menu closed"));
+    const QPoint local = menu->actionGeometry(entry).center();
+    // The click runs what the entry does, which may open a modal window: after this step has returned.
+    return ready(menu->mapToGlobal(local), [menu, local] { later(menu, [menu, local] { clickAt(menu, local); }); });
 }
 
 LabStepRunner::Found LabStepRunner::menu(const LabStep &step)
@@ -289,10 +390,15 @@ LabStepRunner::Found LabStepRunner::menu(const LabStep &step)
     for (MenuButton *button : m_form.findChildren<MenuButton *>()) {
         if (!button->isVisible() || plain(button->text()) != top)
             continue;
-        QAction *entry = entryAt(button->menu(), path);
-        if (!entry)
-            return notYet(QStringLiteral("the menu has no enabled entry there"));
-        return ready(centreOf(button), [this, entry] { later(&m_form, [entry] { entry->trigger(); }); });
+        if (path.isEmpty() || !button->menu())
+            return failed(QStringLiteral("no entry is named under \"%1\"").arg(top));
+        // The button drops its menu down and waits in it until an entry is chosen: after this step has returned.
+        return followedBy(ready(centreOf(button), [this, button] { later(&m_form, [button] { button->showMenu(); }); }),
+                          [this, menu = QPointer<QMenu>(button->menu()), path]() -> Found {
+                              if (!menu || QApplication::activePopupWidget() != menu)
+                                  return notYet(QStringLiteral("the menu did not drop down"));
+                              return chooseEntry(menu, path);
+                          });
     }
     return failed(QStringLiteral("no menu \"%1\"").arg(top));
 }

@@ -173,9 +173,10 @@ void TLabNavForm::LoadLab(TCourse *course, TTopic *topic, TLab *lab)
     }
     m_demoMovie = QString::fromUtf8(resource.child("solref").child("resource").text().get());
     m_ui->SolBut->setVisible(!m_demoMovie.isEmpty());
-    // The console keeps and judges the work of the labs that run the desktop.
-    const bool onDesktop = m_startTarget.compare(DesktopTarget, Qt::CaseInsensitive) == 0
-        && (m_labKind == LabKind::Simulation || m_labKind == LabKind::Other);
+    // The console keeps and judges the work of the labs that run the desktop, a guided lab's done as a challenge too.
+    const bool onDesktop = (m_startTarget.compare(DesktopTarget, Qt::CaseInsensitive) == 0
+                            && (m_labKind == LabKind::Simulation || m_labKind == LabKind::Other))
+        || m_labKind == LabKind::Director;
     m_goals = onDesktop ? LabGoalsReader::read(resource, nullptr).value_or(vantrel::LabGoals()) : vantrel::LabGoals();
     m_ui->CheckBut->setEnabled(!m_goals.isEmpty());
     m_ui->ResetBut->setEnabled(onDesktop);
@@ -217,6 +218,11 @@ void TLabNavForm::startPractice()
 {
     switch (m_labKind) {
     case LabKind::Director:
+        // As a challenge the learner does the guided lab alone on the desktop, as any simulation lab.
+        if (inChallengeMode()) {
+            startDesktop();
+            break;
+        }
         // The guided simulation plays beside the lab; the button keeps its start caption.
         if (playMovie(RestartGuidedCaption, m_startTarget) && markComplete(&NotesStore::SetSolComplete)
             && markComplete(&NotesStore::SetSimComplete))
@@ -231,7 +237,6 @@ void TLabNavForm::startPractice()
     case LabKind::Other:
         if (m_startTarget.compare(DesktopTarget, Qt::CaseInsensitive) != 0)
             return;
-        setWindowState(windowState() & ~Qt::WindowMinimized);
         startDesktop();
         break;
     }
@@ -243,6 +248,7 @@ void TLabNavForm::startPractice()
 
 void TLabNavForm::startDesktop()
 {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     // A desktop that does not come is no error to the learner: the practice part simply does not appear.
     try {
         desktop().Connect();
@@ -319,6 +325,13 @@ QString TLabNavForm::startFirstText()
                           "from the desktop's Start menu and do the lab there; then check your work.");
 }
 
+QString TLabNavForm::challengeFirstText()
+{
+    return QStringLiteral("There is no work to check yet. This lab is guided: to do it yourself, press Challenge Mode, "
+                          "then Start Simulation, open Active Directory Sites and Services from the desktop's Start menu "
+                          "and do the lab there; then check your work.");
+}
+
 QString TLabNavForm::resetQuestion()
 {
     return QStringLiteral("Start this lab over? The simulation closes and the work kept for this lab is discarded, "
@@ -336,7 +349,10 @@ void TLabNavForm::CheckButClick()
         results = m_desktop->CheckWork(m_goals);
     } catch (const vantrel::SimError &failure) {
         if (failure.kind() == vantrel::SimError::Kind::NotRunning)
-            vantrel::MessageService::information(this, startFirstText());
+            // A guided lab's Start Simulation plays the guided movie until challenge mode is on.
+            vantrel::MessageService::information(this, m_labKind == LabKind::Director && !inChallengeMode()
+                                                           ? challengeFirstText()
+                                                           : startFirstText());
         else
             vantrel::MessageService::error(this, failure.text());
         return;
@@ -419,7 +435,7 @@ void TLabNavForm::ShowExercise()
 
 void TLabNavForm::GoalButClick()
 {
-    if (m_ui->GoalBut->text() == ChallengeCaption) {
+    if (!inChallengeMode()) {
         setCaption(m_ui->GoalBut, ExerciseCaption);
         m_pane->navigate(PageAddress::url(m_goalsPage, m_context.appDir));
     } else {
@@ -445,9 +461,14 @@ void TLabNavForm::setStayOnTop(bool onTop)
         window->setFlags(flags);
 }
 
+bool TLabNavForm::inChallengeMode() const
+{
+    return m_ui->GoalBut->text() != ChallengeCaption;
+}
+
 void TLabNavForm::showCurrentModePage()
 {
-    const QString page = m_ui->GoalBut->text() != ChallengeCaption ? m_goalsPage : m_exercisePage;
+    const QString page = inChallengeMode() ? m_goalsPage : m_exercisePage;
     if (page.isEmpty())
         return; // no lab loaded yet
     m_pane->navigate(PageAddress::url(page, m_context.appDir));

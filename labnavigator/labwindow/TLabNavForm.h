@@ -38,7 +38,8 @@ struct TTopic;
  * instructions stay in sight while the learner works in the desktop. Made
  * once at start and loaded with a lab by the main window.
  * Demonstrations and the guided simulations of "director" labs play in the
- * solution viewer beside it.
+ * solution viewer beside it; in challenge mode a "director" lab starts the
+ * desktop instead, so the learner does it alone and has it checked.
  */
 class TLabNavForm : public QDialog
 {
@@ -71,6 +72,8 @@ public:
 
     /** The text shown when there is no simulation whose work could be checked. */
     static QString startFirstText();
+    /** The same for a guided lab outside challenge mode, whose start plays the guided simulation. */
+    static QString challengeFirstText();
     /** The question "&Reset Lab..." asks before anything is discarded. */
     static QString resetQuestion();
 
@@ -96,6 +99,8 @@ private:
     void closeSimulation();
     void changeZoom(int step);
     void toggleAlwaysOnTop();
+    /** Whether the challenge page shows ("&Excercise Mode" on GoalBut): a guided lab then starts the desktop. */
+    bool inChallengeMode() const;
     void showCurrentModePage();
     void setStayOnTop(bool onTop);
     void SimClose();

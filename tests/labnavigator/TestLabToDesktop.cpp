@@ -3,6 +3,7 @@
 // Start menu opens Sites and Services, its "Vantrel Manager >>" brings the lab
 // back, and "&End Simulation" with its reminder ends both. A desktop that dies while the lab holds it lets the lab start anew.
 // "Check My Work" asks the console through the desktop; "Reset Lab" ends both and discards the lab's saved work.
+// A guided lab in challenge mode starts the desktop too, and its goals are checked the same way.
 #include "support/NavigatorFixture.h"
 
 #include "automation/SimClasses.h"
@@ -35,13 +36,17 @@ namespace {
 const QByteArray Catalogue = R"(<?xml version="1.0" encoding="UTF-8"?>
 <vantrel>
   <courses><course><title>Sites</title><information>i</information>
-    <topic><title>Creating Sites</title><lab id="newsite"/></topic></course></courses>
+    <topic><title>Creating Sites</title><lab id="newsite"/><lab id="newbranch"/></topic></course></courses>
   <resources>
     <resource id="newsite"><title>Create a Site</title><href>newsite.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref>
       <goals>
         <goal kind="exists" path="Active Directory Sites and Services/Sites/Lyon" class="TADSSite"/>
         <goal kind="exists" path="Active Directory Sites and Services/Sites/Default-First-Site-Name" class="TADSSite"/>
       </goals>
+    </resource>
+    <resource id="newbranch"><title>Guided Simulation: Set Up a Branch Office Site</title><href>newsite.htm</href>
+      <simref type="director"><start>newbranch-guided.vmovie</start></simref>
+      <goals><goal kind="exists" path="Active Directory Sites and Services/Sites/Paris" class="TADSSite"/></goals>
     </resource>
   </resources>
 </vantrel>
@@ -76,6 +81,7 @@ private slots:
     void labStartsDesktopAndEndsItThroughTheReminder();
     void killedDesktopLetsTheLabStartAgain();
     void checkMyWorkAsksTheConsoleAndResetStartsOver();
+    void guidedLabIsDoneOnTheDesktopAsAChallenge();
 
 private:
     QPushButton *simBut() const { return m_form->findChild<QPushButton *>(QStringLiteral("SimBut")); }
@@ -275,6 +281,55 @@ void TestLabToDesktop::checkMyWorkAsksTheConsoleAndResetStartsOver()
     QVERIFY(!QFile::exists(saved));
     QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="false")"));
     QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation"));
+}
+
+void TestLabToDesktop::guidedLabIsDoneOnTheDesktopAsAChallenge()
+{
+    QVERIFY(Settings::writeBool(Settings::SimCloseReminder, false));
+    QVERIFY(QDir().mkpath(m_fixture->path(QStringLiteral("goals"))));
+    m_fixture->write(QStringLiteral("goals/Gnewsite.htm"), "<html><title>Guided Simulation: Set Up a Branch Office Site</title></html>");
+    TLab guided;
+    guided.Id = QStringLiteral("newbranch");
+    m_form->LoadLab(&m_course, &m_topic, &guided);
+    ScriptedAnswerer answers;
+    QVERIFY(button("CheckBut")->isEnabled());
+    QVERIFY(button("ResetBut")->isEnabled());
+
+    // In exercise mode the start is the guided simulation's (no viewer here), so there is nothing to check,
+    // and the check says how to do the lab alone.
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    QCOMPARE(desktopPid(), 0);
+    QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation..."));
+    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown().first().text, TLabNavForm::challengeFirstText());
+
+    QTest::mouseClick(button("GoalBut"), Qt::LeftButton);
+    QCOMPARE(button("GoalBut")->text(), QStringLiteral("&Excercise Mode"));
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    QVERIFY(desktopPid() > 0);
+    QCOMPARE(simBut()->text(), QStringLiteral("&End Simulation"));
+    QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(id="newbranch" simcomplete="true")"));
+
+    // The console judges the guided lab's own goals.
+    QVERIFY(openConsole() > 0);
+    onNextModal([](QWidget *dialog) {
+        auto *results = qobject_cast<CheckWorkDlg *>(dialog);
+        QVERIFY(results);
+        QCOMPARE(results->goalList()->count(), 1);
+        QCOMPARE(results->goalList()->item(0)->text(),
+                 QStringLiteral("Nothing is at Active Directory Sites and Services/Sites/Paris; expected a Site there."));
+        results->accept();
+    });
+    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+    QCOMPARE(answers.shown().size(), 1);
+    QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="false")"));
+
+    // The end lets the desktop go, as for any simulation lab.
+    const qint64 desktop = desktopPid();
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation"));
+    QVERIFY(PrivateBus::waitForProcessGone(desktop));
 }
 
 VANTREL_NAVIGATOR_BUS_TEST_MAIN(TestLabToDesktop)

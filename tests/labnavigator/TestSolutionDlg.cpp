@@ -196,14 +196,22 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     SolutionFixture fixture;
     const QJsonObject movie = filmMiniLab(fixture.movies());
     QVERIFY(!movie.isEmpty());
-    // A frame before every step that acts, and the result at the end.
+    // A frame before every gesture (the node clicked; the right-click, the pointer resting on the entry and its
+    // click; the wait for the window, the keys, the button), and the result at the end.
     const QJsonArray frames = movie["frames"].toArray();
-    QCOMPARE(frames.size(), 6);
+    QCOMPARE(frames.size(), 8);
     QCOMPARE(frames[0]["caption"].toString(), QStringLiteral("Right-click Sites and choose New Site."));
     QVERIFY(frames[0]["click"].toBool());
-    QCOMPARE(frames[3]["keys"].toString(), QStringLiteral("Lyon"));
-    QCOMPARE(frames[3]["caption"].toString(), QStringLiteral("Name the site Lyon, then think better of it."));
-    QVERIFY(!frames[5].toObject().contains("pointer"));
+    QVERIFY(frames[1]["click"].toBool());
+    QVERIFY(frames[2].toObject().contains("pointer") && !frames[2]["click"].toBool());
+    QCOMPARE(frames[3]["pointer"], frames[2]["pointer"]);
+    QVERIFY(frames[3]["click"].toBool());
+    // Waiting for the window, the pointer stays on the entry it clicked.
+    QCOMPARE(frames[4]["pointer"], frames[3]["pointer"]);
+    QVERIFY(!frames[4]["click"].toBool());
+    QCOMPARE(frames[5]["keys"].toString(), QStringLiteral("Lyon"));
+    QCOMPARE(frames[5]["caption"].toString(), QStringLiteral("Name the site Lyon, then think better of it."));
+    QVERIFY(!frames[7].toObject().contains("pointer"));
     const QImage first(fixture.movies() + u'/' + frames[0]["image"].toString());
     QCOMPARE(first.size(), QSize(movie["width"].toInt(), movie["height"].toInt()));
     const QJsonArray pointer = frames[0]["pointer"].toArray();
@@ -224,13 +232,13 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked && document.shocked.loaded"), 20000));
     QCOMPARE(EvaluateScript(browser, QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value')")).toString(),
              QStringLiteral("mini.vmovie"));
-    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frameCount")).toInt(), 6);
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frameCount")).toInt(), 8);
     QVERIFY(EvaluateScript(browser, QStringLiteral("document.shocked.playing")).toBool());
 
     // Played to its end, faster than a learner would watch it.
     EvaluateScript(browser, QStringLiteral("document.shocked.rate = 8"));
     QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked.ended"), 20000));
-    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frame")).toInt(), 5);
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frame")).toInt(), 7);
     QVERIFY(!EvaluateScript(browser, QStringLiteral("document.shocked.playing")).toBool());
 
     // The restart button stops, rewinds and plays through the page.
@@ -279,8 +287,9 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
         if (EvaluateScript(browser, QStringLiteral("document.shocked.waiting")).toBool())
             acts.append(EvaluateScript(browser, act).toString());
     }
-    QCOMPARE(acts, QStringList({"click", "click", "keys", "click"}));
-    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frame")).toInt(), 5);
+    // Resting the pointer on the entry and waiting for the window ask nothing of the learner.
+    QCOMPARE(acts, QStringList({"click", "click", "click", "keys", "click"}));
+    QCOMPARE(EvaluateScript(browser, QStringLiteral("document.shocked.frame")).toInt(), 7);
 
     // Keys: Space plays and pauses; the arrows go on and back, but never past a spot the learner has not done.
     EvaluateScript(browser, QStringLiteral("document.shocked.Rewind(); document.shocked.Stop()"));

@@ -4,33 +4,6 @@
 
 namespace labrecorder {
 
-namespace {
-
-/** Whether the pointer does something for a step; a caption and a wait for a window show none. */
-bool clicks(adsconsole::LabVerb verb)
-{
-    switch (verb) {
-    case adsconsole::LabVerb::Say:
-    case adsconsole::LabVerb::Window:
-        return false;
-    case adsconsole::LabVerb::Select:
-    case adsconsole::LabVerb::Pick:
-    case adsconsole::LabVerb::Action:
-    case adsconsole::LabVerb::Menu:
-    case adsconsole::LabVerb::Type:
-    case adsconsole::LabVerb::Row:
-    case adsconsole::LabVerb::Check:
-    case adsconsole::LabVerb::Tab:
-    case adsconsole::LabVerb::Click:
-    case adsconsole::LabVerb::Answer:
-    case adsconsole::LabVerb::Rename:
-        return true;
-    }
-    Q_UNREACHABLE();
-}
-
-} // namespace
-
 LabRecorder::LabRecorder(adsconsole::TMainForm &form, QObject *parent)
     : QObject(parent)
     , m_runner(form)
@@ -45,6 +18,7 @@ void LabRecorder::start(const adsconsole::LabStepScript &script, QRect area)
     m_frames.clear();
     m_caption.clear();
     m_captionShown = false;
+    m_lastPointer.reset();
     m_runner.start(script);
 }
 
@@ -67,7 +41,7 @@ void LabRecorder::addFrame(MovieFrame frame)
     m_frames.append(std::move(frame));
 }
 
-void LabRecorder::stepStarting(const adsconsole::LabStep &step, QPoint globalPos)
+void LabRecorder::stepStarting(const adsconsole::LabStep &step, QPoint globalPos, bool click)
 {
     if (step.verb == adsconsole::LabVerb::Say) {
         m_caption = step.text;
@@ -76,9 +50,13 @@ void LabRecorder::stepStarting(const adsconsole::LabStep &step, QPoint globalPos
     }
     MovieFrame frame;
     frame.picture = m_composer.compose();
-    if (clicks(step.verb)) {
+    if (step.verb == adsconsole::LabVerb::Window) {
+        // Waiting for a window, the pointer stays where it last was, so that it travels on from there.
+        frame.pointer = m_lastPointer;
+    } else {
         frame.pointer = globalPos - m_composer.area().topLeft();
-        frame.click = true;
+        frame.click = click;
+        m_lastPointer = frame.pointer;
     }
     if (step.verb == adsconsole::LabVerb::Type)
         frame.keys = step.text;

@@ -7,13 +7,16 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 namespace labrecorder {
 
 /**
- * Films a lab's step script on a running console: before each step that acts
- * it takes a picture of the screen with the point the step acts on, and the
- * latest "say" caption; when the script has ended, one last picture of the
- * result. finished() tells the outcome; frames() holds the film.
+ * Films a lab's step script on a running console: before each gesture of a
+ * step it takes a picture of the screen with the point the gesture acts on
+ * (clicked, or only reached), and the latest "say" caption; when the script
+ * has ended, one last picture of the result. finished() tells the outcome;
+ * frames() holds the film.
  */
 class LabRecorder final : public QObject
 {
@@ -34,7 +37,7 @@ signals:
     void finished(const QString &failure);
 
 private:
-    void stepStarting(const adsconsole::LabStep &step, QPoint globalPos);
+    void stepStarting(const adsconsole::LabStep &step, QPoint globalPos, bool click);
     void scriptFinished(const QString &failure);
     void addFrame(MovieFrame frame);
 
@@ -43,6 +46,7 @@ private:
     QList<MovieFrame> m_frames;
     QString m_caption;
     bool m_captionShown = false;
+    std::optional<QPoint> m_lastPointer;
 };
 
 } // namespace labrecorder

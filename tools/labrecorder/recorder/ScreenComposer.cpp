@@ -24,17 +24,24 @@ int ownerDepth(const QWidget *window)
     return depth;
 }
 
-/** The program's visible windows from the bottom to the top. */
+bool isPopup(const QWidget *window)
+{
+    return window->windowType() == Qt::Popup;
+}
+
+/** The program's visible windows from the bottom to the top: popped-up menus over every window, a submenu over its menu. */
 QList<QWidget *> windowsBottomUp()
 {
     QList<QWidget *> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = widget->windowType();
-        if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog))
+        if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Popup))
             windows.append(widget);
     }
     const QWidget *modal = QApplication::activeModalWidget();
     std::stable_sort(windows.begin(), windows.end(), [modal](const QWidget *a, const QWidget *b) {
+        if (isPopup(a) != isPopup(b))
+            return isPopup(b);
         if ((a == modal) != (b == modal))
             return b == modal;
         return ownerDepth(a) < ownerDepth(b);
@@ -56,8 +63,14 @@ QImage ScreenComposer::compose() const
     QPainter painter(&screen);
     painter.translate(-m_area.topLeft());
     const QList<QWidget *> windows = windowsBottomUp();
-    for (QWidget *window : windows)
-        drawWindow(painter, window, window == windows.last());
+    const auto active = std::find_if(windows.rbegin(), windows.rend(), [](const QWidget *window) { return !isPopup(window); });
+    for (QWidget *window : windows) {
+        // A menu draws its own raised edge and has no title bar.
+        if (isPopup(window))
+            painter.drawPixmap(window->geometry().topLeft(), window->grab());
+        else
+            drawWindow(painter, window, active != windows.rend() && window == *active);
+    }
     return screen;
 }
 

@@ -11,7 +11,8 @@ namespace labrecorder {
 /**
  * A picture of the whole screen as a learner would see it: the desktop
  * colour, and every visible window of the program at its place with a
- * title bar, the window on top drawn last and as the active one. The
+ * title bar, the window on top drawn last and as the active one, and over
+ * them the menus popped up. The
  * windows themselves are drawn by their own painting, so the picture always
  * shows them as the programs draw them now.
  */
