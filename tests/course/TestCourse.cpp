@@ -66,10 +66,10 @@ void closeDialogsWhenDone(LabStepRunner &runner)
 
 using EndCheck = std::function<void(TMainForm &form, int objectsBefore)>;
 
-// The labs whose exercise changes nothing in the directory, and so list no goals, and what they leave behind instead.
-const std::map<QString, EndCheck> lookOnlyChecks{
+// What the labs that mostly look leave behind beside their goals.
+const std::map<QString, EndCheck> consoleEndChecks{
     {"opsmasters", [](TMainForm &form, int objectsBefore) {
-         // Looking and trying to transfer changes nothing.
+         // Looking and trying to transfer adds and removes nothing.
          QCOMPARE(objectCount(form.directory()), objectsBefore);
      }},
     {"consoleviews", [](TMainForm &form, int) {
@@ -399,7 +399,7 @@ void TestCourse::everyLabHasItsPagesAScriptAndItsMovies()
     QVERIFY(!script->steps().isEmpty());
     const std::optional<LabGoals> labGoals = LabGoalsReader::read(resource, &error);
     QVERIFY2(labGoals, qPrintable(error));
-    QVERIFY2(!labGoals->isEmpty() || lookOnlyChecks.count(id), "a lab that changes the directory lists its goals");
+    QVERIFY2(!labGoals->isEmpty(), "every lab lists its goals, so Check My Work has something to judge");
 }
 
 void TestCourse::aCutMovieDoesNotPlay()
@@ -484,8 +484,7 @@ void TestCourse::eachLabIsDoneByItsScript()
     const Directory &directory = program.mainForm().directory();
     const int objectsBefore = objectCount(directory);
     // No goal list is empty or true from the start: the seeded directory fails at least one goal.
-    if (!goals->isEmpty())
-        QVERIFY2(!failedGoals(directory, *goals).isEmpty(), "the seeded directory already passes every goal");
+    QVERIFY2(!failedGoals(directory, *goals).isEmpty(), "the seeded directory already passes every goal");
 
     FeatureWatcher watcher(program.mainForm());
     addWindowsInSight(*directory.Root(), m_windowsInSight);
@@ -494,14 +493,10 @@ void TestCourse::eachLabIsDoneByItsScript()
     m_windowTitles.insert(watcher.titles.begin(), watcher.titles.end());
     addWindowsInSight(*directory.Root(), m_windowsInSight);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    if (goals->isEmpty()) {
-        const auto check = lookOnlyChecks.find(id);
-        QVERIFY(check != lookOnlyChecks.end());
+    const QString failed = failedGoals(directory, *goals);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    if (const auto check = consoleEndChecks.find(id); check != consoleEndChecks.end())
         check->second(program.mainForm(), objectsBefore);
-    } else {
-        const QString failed = failedGoals(directory, *goals);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    }
 }
 
 void TestCourse::aStepTheConsoleCannotDoFailsWithItsLine()
