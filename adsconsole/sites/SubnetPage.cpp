@@ -7,6 +7,7 @@
 #include "model/TADSSite.h"
 #include "model/TADSSubnet.h"
 #include "sites/SubnetName.h"
+#include "widgets/ObjectItemData.h"
 
 namespace adsconsole {
 
@@ -14,7 +15,7 @@ namespace {
 
 TADSSite *siteOf(const QComboBox *box, int index)
 {
-    return static_cast<TADSSite *>(box->itemData(index).value<void *>());
+    return ObjectOfItemData<TADSSite>(box->itemData(index));
 }
 
 } // namespace
@@ -39,7 +40,7 @@ void SubnetPage::load(TBaseADSObject &object)
     QComboBox *box = m_ui->cbSite;
     box->clear();
     // The first entry stands for the site the subnet has, listed again among all the sites below.
-    box->addItem(subnet.Site ? subnet.Site->Name : QString(), QVariant::fromValue(static_cast<void *>(subnet.Site)));
+    box->addItem(subnet.Site ? subnet.Site->Name : QString(), ObjectItemData(subnet.Site));
     QList<TBaseADSObject *> sites;
     if (const Directory *directory = object.OwningDirectory())
         CollectByClass(directory->Root(), sites, ClassFilter::SitesOnly);
@@ -47,7 +48,7 @@ void SubnetPage::load(TBaseADSObject &object)
     for (TBaseADSObject *site : std::as_const(sites)) {
         if (site == subnet.Site)
             current = box->count();
-        box->addItem(site->Name, QVariant::fromValue(static_cast<void *>(site)));
+        box->addItem(site->Name, ObjectItemData(site));
     }
     box->setCurrentIndex(current);
     m_ui->ipAddress->setText(subnet.Address);

@@ -9,12 +9,9 @@
 #include "platform/MessageService.h"
 #include "ui_Tnewsitedlg.h"
 #include "widgets/ConsoleImages.h"
+#include "widgets/ObjectItemData.h"
 
 namespace adsconsole {
-
-namespace {
-constexpr int LinkRole = Qt::UserRole;
-}
 
 Tnewsitedlg::Tnewsitedlg(QWidget *parent)
     : CreationDialog(QStringLiteral("New Object - Site"), parent), m_ui(std::make_unique<Ui::Tnewsitedlg>())
@@ -72,7 +69,7 @@ void Tnewsitedlg::prepared()
         const QString transport = link->Parent ? link->Parent->Name : QStringLiteral("IP");
         auto *row = new QTreeWidgetItem(m_ui->lvSiteLinks, {link->Name, transport});
         row->setIcon(0, ConsoleImages::objectIcon(link->ImageIndex));
-        row->setData(0, LinkRole, QVariant::fromValue(static_cast<void *>(link)));
+        row->setData(0, ObjectRole, ObjectItemData(link));
     }
     m_ui->edName->setFocus();
 }
@@ -89,7 +86,7 @@ TBaseADSObject *Tnewsitedlg::createObject()
         vantrel::MessageService::error(this, InvalidNameMessage());
         return nullptr;
     }
-    auto *link = static_cast<TADSSiteLink *>(row->data(0, LinkRole).value<void *>());
+    auto *link = ObjectOfItemData<TADSSiteLink>(row->data(0, ObjectRole));
     Directory &tree = *directory();
     TADSSite *site = tree.AddChild(container(), std::make_unique<TADSSite>());
     site->SetName(name);

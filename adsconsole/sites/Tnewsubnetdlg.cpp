@@ -11,12 +11,9 @@
 #include "sites/SubnetName.h"
 #include "ui_Tnewsubnetdlg.h"
 #include "widgets/ConsoleImages.h"
+#include "widgets/ObjectItemData.h"
 
 namespace adsconsole {
-
-namespace {
-constexpr int SiteRole = Qt::UserRole;
-}
 
 Tnewsubnetdlg::Tnewsubnetdlg(QWidget *parent)
     : CreationDialog(QStringLiteral("New Object - Subnet"), parent), m_ui(std::make_unique<Ui::Tnewsubnetdlg>())
@@ -51,7 +48,7 @@ void Tnewsubnetdlg::prepared()
     for (TBaseADSObject *site : std::as_const(sites)) {
         auto *row = new QTreeWidgetItem(m_ui->lvSites, {site->Name});
         row->setIcon(0, ConsoleImages::objectIcon(site->ImageIndex));
-        row->setData(0, SiteRole, QVariant::fromValue(static_cast<void *>(site)));
+        row->setData(0, ObjectRole, ObjectItemData(site));
     }
     m_ui->ipAddress->setFocus();
 }
@@ -72,7 +69,7 @@ TBaseADSObject *Tnewsubnetdlg::createObject()
     }
     TADSSubnet *subnet = directory()->AddChild(container(), std::make_unique<TADSSubnet>());
     subnet->SetName(SubnetName::Of(address, mask));
-    subnet->Site = static_cast<TADSSite *>(row->data(0, SiteRole).value<void *>());
+    subnet->Site = ObjectOfItemData<TADSSite>(row->data(0, ObjectRole));
     subnet->Address = address;
     subnet->Mask = mask;
     return subnet;

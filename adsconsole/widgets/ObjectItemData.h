@@ -15,10 +15,11 @@ inline QVariant ObjectItemData(TBaseADSObject *object)
     return QVariant::fromValue(static_cast<void *>(object));
 }
 
-/** The directory object a row's ObjectRole holds, or null. */
-inline TBaseADSObject *ObjectOfItemData(const QVariant &data)
+/** The directory object a row's ObjectRole holds, as the class the row was filled with, or null. */
+template<class T = TBaseADSObject>
+T *ObjectOfItemData(const QVariant &data)
 {
-    return static_cast<TBaseADSObject *>(data.value<void *>());
+    return static_cast<T *>(static_cast<TBaseADSObject *>(data.value<void *>()));
 }
 
 } // namespace adsconsole
