@@ -1,7 +1,8 @@
 // "Check My Work" to the painted result, for a lab of 20 goals on a directory
-// of 10,000 objects, through the whole chain on a private bus, offscreen: the
-// lab window asks the real desktop, which asks the real console (its
-// directory read back from a saved lab of 10,000 objects). Beside it, the
+// of 10,000 objects, with real programs on a private bus, offscreen: the lab
+// window starts the real desktop, opens the real console from its Start menu
+// (its directory read back from a saved lab of 10,000 objects), and asks the
+// console's lab reader, as the desktop let it. Beside it, the
 // yardstick: one round trip of a minimal bus call (a peer's Ping) plus the
 // painting of the same result list in the same dialog.
 // Goal: at most 1.5 times the yardstick.
@@ -21,6 +22,7 @@
 #include "platform/LearnerData.h"
 #include "platform/Settings.h"
 #include "support/PrivateBus.h"
+#include "support/ReadableWork.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,7 +120,8 @@ struct Lab : OneLabWindow
                                                            QStringLiteral("org.vantrel.test.DesktopDriver"), QStringLiteral("OpenStartMenuEntry"));
         open << QStringList{QStringLiteral("Programs"), QStringLiteral("Administrative Tools"), QStringLiteral("Active Directory Sites and Services")};
         return QDBusConnection::sessionBus().call(open).type() == QDBusMessage::ReplyMessage
-            && PrivateBus::instance()->waitForOwner(SimClasses::adsConsole().busName(), 30000);
+            && PrivateBus::instance()->waitForOwner(SimClasses::adsConsole().busName(), 30000)
+            && WaitUntilWorkReadable(SimClasses::adsConsole());
     }
 };
 
@@ -171,7 +174,7 @@ void CheckMyWorkToPaintedResult(benchmark::State &state)
 void MinimalRoundTripAndPaintedList(benchmark::State &state)
 {
     // The same results in the same dialog, after one minimal call to the desktop's connection.
-    const GoalResults same = lab->form->desktopClient()->CheckWork(lab->form->goals());
+    const GoalResults same = SimClient::CheckWork(SimClasses::adsConsole(), lab->form->goals());
     labnavigator::CheckWorkDlg dialog(lab->form.get());
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QDBusMessage ping = QDBusMessage::createMethodCall(lab->form->desktopClient()->serverName(), QStringLiteral("/"),
@@ -188,13 +191,13 @@ void MinimalRoundTripAndPaintedList(benchmark::State &state)
     }
 }
 
-/** The check's two calls alone: the desktop's CheckWork, which asks the console's. */
+/** The check's call alone: the console's lab reader. */
 void CheckWorkCall(benchmark::State &state)
 {
     for (auto _ : state) {
         const QDateTime before = savedAt();
         const long long start = MonotonicNs();
-        const GoalResults results = lab->form->desktopClient()->CheckWork(lab->form->goals());
+        const GoalResults results = SimClient::CheckWork(SimClasses::adsConsole(), lab->form->goals());
         state.SetIterationTime(double(MonotonicNs() - start) / 1e9);
         if (results.size() != 20 || !waitForSaveAfter(before))
             state.SkipWithError("The check did not answer 20 results and save the lab");
@@ -228,7 +231,7 @@ int main(int argc, char **argv)
     lab = &made;
     // The console reads the saved lab when the desktop names it; the first check waits for that.
     const QDateTime before = savedAt();
-    made.form->desktopClient()->CheckWork(made.form->goals());
+    SimClient::CheckWork(SimClasses::adsConsole(), made.form->goals());
     if (!waitForSaveAfter(before))
         return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -20,7 +20,17 @@ namespace adsconsole {
 ConsoleLabWork::ConsoleLabWork(TMainForm &form, vantrel::SimServerModule &automation)
     : QObject(&form)
     , m_form(form)
+    , m_saveAfterCheck(new QTimer(this))
 {
+    // Not at once: the answer is still on its way out, and a save of a large directory would hold it up.
+    // Checks in quick succession are saved once.
+    m_saveAfterCheck->setSingleShot(true);
+    m_saveAfterCheck->setInterval(SaveAfterCheckMs);
+    connect(m_saveAfterCheck, &QTimer::timeout, this, [this] {
+        QString error;
+        if (!save(&error))
+            tellLater(error, true);
+    });
     // The simulation ends when its last client lets go, or the program quits: the work is kept either way.
     connect(&automation, &vantrel::SimServerModule::objectsChanged, this, [this, &automation] {
         if (automation.objects().isEmpty())
@@ -29,7 +39,7 @@ ConsoleLabWork::ConsoleLabWork(TMainForm &form, vantrel::SimServerModule &automa
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { save(); });
 }
 
-void ConsoleLabWork::OpenLab(const QString &labId)
+void ConsoleLabWork::OpenLab(const QString &labId, const QString & /*client*/)
 {
     if (labId == m_labId)
         return;
@@ -65,14 +75,8 @@ void ConsoleLabWork::OpenLab(const QString &labId)
 
 vantrel::GoalResults ConsoleLabWork::CheckWork(const vantrel::LabGoals &goals)
 {
-    vantrel::GoalResults results = GoalEvaluator(m_form.directory()).judge(goals);
-    // Saved once the answer is on its way: the learner sees the results without waiting for the file.
-    QTimer::singleShot(0, this, [this] {
-        QString error;
-        if (!save(&error))
-            tellLater(error, true);
-    });
-    return results;
+    m_saveAfterCheck->start();
+    return GoalEvaluator(m_form.directory()).judge(goals);
 }
 
 bool ConsoleLabWork::save(QString *error) const

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "automation/SimLabWork.h"
+#include "automation/SimWorkJudge.h"
 
 #include <QObject>
 #include <QString>
+
+class QTimer;
 
 namespace vantrel { class SimServerModule; }
 
@@ -15,21 +18,24 @@ class TMainForm;
  * The console's lab work: the lab the desktop names keeps its own
  * directory between sittings. Opening a lab saves the one open before and
  * restores the new lab's saved directory (a lab without one starts
- * seeded); a check judges the goals on the directory as it stands and then
- * saves it, and the directory is saved once more when the simulation ends
+ * seeded); a check judges the goals on the directory as it stands and
+ * saves it a moment after the answer, and the directory is saved once more when the simulation ends
  * (the last client lets go, or the program quits). A saved file that
  * cannot be read is kept aside and the learner told once.
  */
-class ConsoleLabWork : public QObject, public vantrel::SimLabWork
+class ConsoleLabWork : public QObject, public vantrel::SimLabWork, public vantrel::SimWorkJudge
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ConsoleLabWork)
 public:
+    /** How long after a check its save waits. */
+    static constexpr int SaveAfterCheckMs = 200;
+
     ConsoleLabWork(TMainForm &form, vantrel::SimServerModule &automation);
 
     QString labId() const { return m_labId; }
 
-    void OpenLab(const QString &labId) override;
+    void OpenLab(const QString &labId, const QString &client) override;
     vantrel::GoalResults CheckWork(const vantrel::LabGoals &goals) override;
 
     /** Saves the open lab's directory; false with *error when it could not be written. True with no lab open. */
@@ -40,6 +46,7 @@ private:
 
     TMainForm &m_form;
     QString m_labId;
+    QTimer *m_saveAfterCheck;
 };
 
 } // namespace adsconsole

@@ -14,7 +14,9 @@ void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form)
     // The reminder is looked up at the close attempt: it is made with the other start-time windows.
     new vantrel::SimCloseGate(automation, vantrel::SimCloseHook::RemindThenSimClose,
                               [&form] { return form.startupWindows().get<vantrel::TCloseSimDlg>(); }, &form);
-    automation.setLabWork(new ConsoleLabWork(form, automation));
+    auto *labWork = new ConsoleLabWork(form, automation);
+    automation.setLabWork(labWork);
+    automation.setWorkJudge(labWork);
 }
 
 ConsoleServer::ConsoleServer(vantrel::SimServerModule &automation)

@@ -1,8 +1,5 @@
 #include "shell/DesktopLabWork.h"
 
-#include "automation/SimClasses.h"
-#include "automation/SimClient.h"
-#include "automation/SimError.h"
 #include "shell/DesktopTools.h"
 
 namespace desktop {
@@ -13,18 +10,9 @@ DesktopLabWork::DesktopLabWork(DesktopTools &tools, QObject *parent)
 {
 }
 
-void DesktopLabWork::OpenLab(const QString &labId)
+void DesktopLabWork::OpenLab(const QString &labId, const QString &client)
 {
-    m_tools.setLab(labId);
-}
-
-vantrel::GoalResults DesktopLabWork::CheckWork(const vantrel::LabGoals &goals)
-{
-    vantrel::SimClient *console = m_tools.client(QLatin1String(vantrel::SimClasses::adsConsole().clientClass));
-    if (!console)
-        throw vantrel::SimError(vantrel::SimError::Kind::NotRunning, QStringLiteral("Active Directory Sites and Services is not open."));
-    // Not connected, the client says the console is not running.
-    return console->CheckWork(goals);
+    m_tools.setLab(labId, client);
 }
 
 } // namespace desktop

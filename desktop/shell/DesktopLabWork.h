@@ -10,9 +10,8 @@ class DesktopTools;
 
 /**
  * The desktop's lab work: it passes the lab the navigator names on to the
- * tools it opens, and a check on to the Sites and Services console, which
- * holds the learner's directory. Without the console open the check says
- * the simulation is not running.
+ * tools it opens, and lets the navigator's lab window check the work in
+ * the Sites and Services console, which holds the learner's directory.
  */
 class DesktopLabWork : public QObject, public vantrel::SimLabWork
 {
@@ -21,8 +20,7 @@ class DesktopLabWork : public QObject, public vantrel::SimLabWork
 public:
     DesktopLabWork(DesktopTools &tools, QObject *parent);
 
-    void OpenLab(const QString &labId) override;
-    vantrel::GoalResults CheckWork(const vantrel::LabGoals &goals) override;
+    void OpenLab(const QString &labId, const QString &client) override;
 
 private:
     DesktopTools &m_tools;

@@ -61,9 +61,10 @@ void DesktopTools::openQuietly(const QString &clientClass)
     }
 }
 
-void DesktopTools::setLab(const QString &labId)
+void DesktopTools::setLab(const QString &labId, const QString &reader)
 {
     m_labId = labId;
+    m_reader = reader;
     for (vantrel::SimClient *tool : m_clients) {
         if (tool->Connected())
             tellLab(*tool);
@@ -72,8 +73,11 @@ void DesktopTools::setLab(const QString &labId)
 
 void DesktopTools::tellLab(vantrel::SimClient &tool) const
 {
-    if (!m_labId.isEmpty() && !tool.classInfo().labWorkInterface().isEmpty())
-        tool.OpenLab(m_labId);
+    if (m_labId.isEmpty() || tool.classInfo().labWorkInterface().isEmpty())
+        return;
+    tool.OpenLab(m_labId);
+    if (tool.classInfo().judgesWork())
+        tool.AllowReader(m_reader);
 }
 
 QString DesktopTools::fullVersionMessage()

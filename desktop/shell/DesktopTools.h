@@ -35,22 +35,24 @@ public:
     void openQuietly(const QString &clientClass);
 
     /**
-     * The lab the learner works on: every tool that keeps lab work is told
-     * it when it opens, and an open one at once. Throws SimError when an
-     * open tool refuses it.
+     * The lab the learner works on, named by the lab window at reader (its
+     * unique bus name): every tool that keeps lab work is told it when it
+     * opens, and an open one at once, and a tool that judges the work lets
+     * the lab window check it. Throws SimError when an open tool refuses.
      */
-    void setLab(const QString &labId);
+    void setLab(const QString &labId, const QString &reader);
     QString labId() const { return m_labId; }
 
     /** The message for a tool that this edition does not have. */
     static QString fullVersionMessage();
 
 private:
-    /** Tells a connected tool that keeps lab work the lab, when there is one. */
+    /** Tells a connected tool that keeps lab work the lab, and who may read it, when there is one. */
     void tellLab(vantrel::SimClient &tool) const;
 
     QWidget *m_window;
     QString m_labId;
+    QString m_reader;
     std::vector<vantrel::SimClient *> m_clients;
 };
 

@@ -346,7 +346,8 @@ void TLabNavForm::CheckButClick()
     try {
         if (!m_desktop || !m_desktop->Connected())
             throw vantrel::SimError(vantrel::SimError::Kind::NotRunning, startFirstText());
-        results = m_desktop->CheckWork(m_goals);
+        // Asked of the console itself, which the desktop let this window read when it opened it.
+        results = vantrel::SimClient::CheckWork(vantrel::SimClasses::adsConsole(), m_goals);
     } catch (const vantrel::SimError &failure) {
         if (failure.kind() == vantrel::SimError::Kind::NotRunning)
             // A guided lab's Start Simulation plays the guided movie until challenge mode is on.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace vantrel {
 
@@ -14,18 +15,20 @@ constexpr SimMember desktopServerMembers[] = {{"BringToFront", 1}};
 constexpr SimMember groupPolicyServerMembers[] = {{"BringToFront", 1}};
 constexpr SimMember desktopEvents[] = {{"SimClose", SimClasses::SimCloseId}, {"ShowExercise", SimClasses::ShowExerciseId}};
 constexpr SimMember simCloseOnly[] = {{"SimClose", SimClasses::SimCloseId}};
-// Added beside the protocol's own interfaces, under ids of their own: the lab a client works on, and its check.
-constexpr SimMember labWorkMembers[] = {{"OpenLab", 1}, {"CheckWork", 2}};
+// Added beside the protocol's own interfaces, under ids of their own: the lab a client works on and, where the
+// program judges the work, who may read it.
+constexpr SimMember desktopLabWorkMembers[] = {{"OpenLab", 1}};
+constexpr SimMember consoleLabWorkMembers[] = {{"OpenLab", 1}, {"AllowReader", 2}};
 
 // Client class, type library name, its help string and id, class id,
 // ISimServer id, ISimServerEvents id, ISimServer members, event members.
 const std::array<SimClassInfo, 27> classes = {{
     {"TDesktopSimServer", "MarrowindDesktopSim", "Marrowind Desktop Sim Library", "EB980E99-3435-4ACB-81AE-4BFA94B391A5",
      "7F6BAB26-719D-4C10-9B19-CFDCDAE37936", "2BA0C6D3-42CF-44F7-8336-7EF7CB99B1A3", "EDBFADD9-E125-4B7C-9E78-94D31FC8E90C", desktopServerMembers, desktopEvents,
-     "3D4CE859-3C05-4037-B9BA-6983902F0BBA", labWorkMembers},
+     "3D4CE859-3C05-4037-B9BA-6983902F0BBA", desktopLabWorkMembers},
     {"TADSSASSimServer", "Marrowind_AdsConsole", "Marrowind AdsConsole Library", "6919A2F6-49AB-40BC-B0A0-F6104EE080DB",
      "78CE5CA3-4E62-4DDB-BAEB-69393E2FD907", "213CF871-1FCA-4E74-90E2-2F622542AB58", "2BF93DD8-5B31-47F0-B6AB-0EE9996D43E5", {}, simCloseOnly,
-     "F3CC4D5E-2227-4D0A-80CB-DC9C44EDFDC9", labWorkMembers},
+     "F3CC4D5E-2227-4D0A-80CB-DC9C44EDFDC9", consoleLabWorkMembers},
     {"TADSUACSimServer", "Marrowind_ADSUsersAndComputers", "", "",
      "6065D261-D6F4-4BE1-B799-4EC9F32AEB82", "BE486635-E836-48D6-8911-068860E2DE4C", "79DE2AEB-78F5-454F-8B45-18D04D7433E3", {}, simCloseOnly},
     {"TADSDATSimServer", "Marrowind_ADSDomainsAndTrusts", "", "",
@@ -101,6 +104,12 @@ QString SimClassInfo::eventsInterface() const { return SimClasses::interfaceName
 QString SimClassInfo::labWorkInterface() const
 {
     return labWorkInterfaceId ? SimClasses::interfaceNameFor(labWorkInterfaceId) : QString();
+}
+
+bool SimClassInfo::judgesWork() const
+{
+    return std::any_of(labWorkMembers.begin(), labWorkMembers.end(),
+                       [](const SimMember &member) { return std::string_view(member.name) == "AllowReader"; });
 }
 
 namespace SimClasses {

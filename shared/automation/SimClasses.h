@@ -45,6 +45,8 @@ struct SimClassInfo
     QString eventsInterface() const;
     /** Empty for a class without the lab work interface. */
     QString labWorkInterface() const;
+    /** Whether the program judges lab work at its lab reader: its lab work interface lets a client name a reader. */
+    bool judgesWork() const;
 };
 
 namespace SimClasses {

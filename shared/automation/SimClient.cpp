@@ -3,6 +3,7 @@
 #include "automation/SimError.h"
 #include "automation/SimEventSink.h"
 #include "automation/SimInterfaces.h"
+#include "automation/SimLabReader.h"
 #include "platform/CommandGuard.h"
 #include "SimClassObjectProxy.h"
 #include "SimConnectionPointProxy.h"
@@ -127,22 +128,33 @@ void SimClient::OpenLab(const QString &labId)
         throw failure(m_class, QStringLiteral("open the lab"), reply->error());
 }
 
-GoalResults SimClient::CheckWork(const LabGoals &goals)
+void SimClient::AllowReader(const QString &reader)
 {
-    const QString notRunning = QStringLiteral("The simulation %1 is not running.").arg(m_class.progId());
-    if (!m_connected)
-        throw SimError(SimError::Kind::NotRunning, notRunning);
-    std::optional<QDBusPendingReply<GoalResults>> reply =
-        SimInterfaces::checkWork(m_class.labWorkInterface(), {m_server, m_object, m_bus, CallTimeoutMs}, goals);
-    if (!reply)
-        throw SimError(SimError::Kind::Failed, QStringLiteral("The simulation %1 keeps no lab work.").arg(m_class.progId()));
-    reply->waitForFinished();
-    if (reply->isError()) {
-        if (reply->error().name() == QLatin1String(NotRunningError))
-            throw SimError(SimError::Kind::NotRunning, reply->error().message());
-        throw failure(m_class, QStringLiteral("check the work"), reply->error());
-    }
-    return reply->value();
+    const ObjectAddress object = DefaultInterface();
+    QDBusMessage call = QDBusMessage::createMethodCall(object.service, object.path, m_class.labWorkInterface(), QStringLiteral("AllowReader"));
+    call << reader;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, CallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        throw failure(m_class, QStringLiteral("let the lab window read the work"), QDBusError(reply));
+}
+
+GoalResults SimClient::CheckWork(const SimClassInfo &classInfo, const LabGoals &goals, const QDBusConnection &bus)
+{
+    RegisterLabWorkTypes();
+    QDBusMessage call = QDBusMessage::createMethodCall(classInfo.busName(), QLatin1String(SimLabReader::Path),
+                                                       QLatin1String(SimLabReader::Interface), QStringLiteral("CheckWork"));
+    // A check asks the work in progress: it never starts a program that has none.
+    call.setAutoStartService(false);
+    call << QVariant::fromValue(goals);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, CallTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        return qdbus_cast<GoalResults>(reply.arguments().constFirst());
+    const QDBusError error(reply);
+    if (error.type() == QDBusError::ServiceUnknown || error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        throw SimError(SimError::Kind::NotRunning, QStringLiteral("The simulation %1 is not running.").arg(classInfo.progId()));
+    if (error.name() == QLatin1String(NotRunningError))
+        throw SimError(SimError::Kind::NotRunning, error.message());
+    throw failure(classInfo, QStringLiteral("check the work"), error);
 }
 
 bool SimClient::WaitUntilEnded(const SimClassInfo &classInfo, int timeoutMs, const QDBusConnection &bus)

@@ -58,11 +58,20 @@ public:
      */
     void OpenLab(const QString &labId);
     /**
-     * Has the server judge the goals on the learner's work, through its lab
-     * work interface; never connects. Throws SimError, of kind NotRunning when
-     * the client is not connected or the server has no simulation to judge.
+     * Lets reader, a unique bus name, check the work this client does in the
+     * server (through the server's lab reader); connects first. Throws
+     * SimError on failure.
      */
-    GoalResults CheckWork(const LabGoals &goals);
+    void AllowReader(const QString &reader);
+
+    /**
+     * Has the running program of the class judge the goals on the learner's
+     * work, at its lab reader; never starts the program. This peer must be a
+     * client of the program or a reader one named. Throws SimError, of kind
+     * NotRunning when no program of the class runs or it has nothing to judge.
+     */
+    static GoalResults CheckWork(const SimClassInfo &classInfo, const LabGoals &goals,
+                                 const QDBusConnection &bus = QDBusConnection::sessionBus());
 
     /**
      * Waits until no program serves the class on the bus, at most timeoutMs

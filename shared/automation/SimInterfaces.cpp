@@ -54,7 +54,6 @@ struct LabWorkRow
     QLatin1String interfaceName;
     void (*attach)(TSimServer *object);
     QDBusPendingReply<> (*openLab)(const CallTarget &target, const QString &labId);
-    QDBusPendingReply<GoalResults> (*checkWork)(const CallTarget &target, const LabGoals &goals);
 };
 
 template<class Proxy>
@@ -65,14 +64,6 @@ QDBusPendingReply<> openLabThrough(const CallTarget &target, const QString &labI
     return proxy.OpenLab(labId);
 }
 
-template<class Proxy>
-QDBusPendingReply<GoalResults> checkWorkThrough(const CallTarget &target, const LabGoals &goals)
-{
-    Proxy proxy(target.service, target.path, target.bus);
-    proxy.setTimeout(target.timeoutMs);
-    return proxy.CheckWork(goals);
-}
-
 #define VANTREL_SIM_SERVER(stem) \
     ServerRow{adaptorInterface<stem##SimServerAdaptor>(), [](TSimServer *object) { new stem##SimServerAdaptor(object); }}
 #define VANTREL_SIM_EVENTS(stem) \
@@ -81,7 +72,7 @@ QDBusPendingReply<GoalResults> checkWorkThrough(const CallTarget &target, const 
 
 #define VANTREL_SIM_LABWORK(stem) \
     LabWorkRow{adaptorInterface<stem##LabWorkAdaptor>(), [](TSimServer *object) { new stem##LabWorkAdaptor(object); }, \
-               &openLabThrough<stem##LabWorkProxy>, &checkWorkThrough<stem##LabWorkProxy>}
+               &openLabThrough<stem##LabWorkProxy>}
 
 const LabWorkRow *labWorkRow(const QString &interfaceName)
 {
@@ -144,13 +135,6 @@ std::optional<QDBusPendingReply<>> openLab(const QString &interfaceName, const C
 {
     const LabWorkRow *row = labWorkRow(interfaceName);
     return row ? std::optional(row->openLab(target, labId)) : std::nullopt;
-}
-
-std::optional<QDBusPendingReply<GoalResults>> checkWork(const QString &interfaceName, const CallTarget &target,
-                                                        const LabGoals &goals)
-{
-    const LabWorkRow *row = labWorkRow(interfaceName);
-    return row ? std::optional(row->checkWork(target, goals)) : std::nullopt;
 }
 
 std::optional<QDBusPendingCall> sendEvent(const QString &interfaceName, int dispatchId, const QString &service,

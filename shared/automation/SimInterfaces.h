@@ -1,7 +1,5 @@
 #pragma once
 
-#include "automation/LabWorkTypes.h"
-
 #include <QDBusConnection>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
@@ -42,9 +40,6 @@ struct CallTarget
 
 /** `OpenLab` through the lab work interface's typed proxy; nullopt when there is no such XML. */
 std::optional<QDBusPendingReply<>> openLab(const QString &interfaceName, const CallTarget &target, const QString &labId);
-/** `CheckWork` through the lab work interface's typed proxy; nullopt when there is no such XML. */
-std::optional<QDBusPendingReply<GoalResults>> checkWork(const QString &interfaceName, const CallTarget &target,
-                                                        const LabGoals &goals);
 
 /**
  * Sends the event that has this dispatch id to a sink through the events

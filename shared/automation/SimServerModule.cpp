@@ -3,6 +3,7 @@
 #include "automation/SimClassObject.h"
 #include "automation/LabWorkTypes.h"
 #include "automation/SimError.h"
+#include "automation/SimLabReader.h"
 #include "automation/TSimServer.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrel {
 
@@ -47,6 +49,8 @@ SimServerModule::~SimServerModule()
     if (m_published) {
         m_bus.unregisterService(m_class.busName());
         m_bus.unregisterObject(QStringLiteral("/"));
+        if (m_labReader)
+            m_bus.unregisterObject(QLatin1String(SimLabReader::Path));
     }
 }
 
@@ -73,10 +77,24 @@ bool SimServerModule::publish(QString *error)
             *error = QStringLiteral("The class object could not be offered on the bus.");
         return false;
     }
+    // Offered before the name, like the class object: a peer that finds the name finds the reader.
+    if (m_workJudge && !m_labReader) {
+        m_labReader = new SimLabReader(*this);
+        if (!m_bus.registerObject(QLatin1String(SimLabReader::Path), m_labReader, QDBusConnection::ExportAdaptors)) {
+            if (error)
+                *error = QStringLiteral("The lab reader could not be offered on the bus.");
+            m_bus.unregisterObject(QStringLiteral("/"));
+            delete std::exchange(m_labReader, nullptr);
+            return false;
+        }
+    }
     if (!m_bus.registerService(m_class.busName())) {
         if (error)
             *error = QStringLiteral("The name %1 is taken or refused: %2").arg(m_class.busName(), m_bus.lastError().message());
         m_bus.unregisterObject(QStringLiteral("/"));
+        if (m_labReader)
+            m_bus.unregisterObject(QLatin1String(SimLabReader::Path));
+        delete std::exchange(m_labReader, nullptr);
         return false;
     }
     m_published = true;
@@ -159,6 +177,19 @@ SimLabWork &SimServerModule::labWork() const
     if (!m_labWork)
         throw SimError(SimError::Kind::Failed, QStringLiteral("This simulation does not keep lab work."));
     return *m_labWork;
+}
+
+SimWorkJudge &SimServerModule::workJudge() const
+{
+    if (!m_workJudge)
+        throw SimError(SimError::Kind::Failed, QStringLiteral("This simulation does not judge lab work."));
+    return *m_workJudge;
+}
+
+bool SimServerModule::mayRead(const QString &peer) const
+{
+    return std::any_of(m_objects.cbegin(), m_objects.cend(),
+                       [&](const TSimServer *object) { return object->creator() == peer || object->reader() == peer; });
 }
 
 void SimServerModule::endEvent()

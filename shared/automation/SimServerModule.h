@@ -16,7 +16,9 @@ class QTimer;
 namespace vantrel {
 
 class SimClassObject;
+class SimLabReader;
 class SimLabWork;
+class SimWorkJudge;
 class TSimServer;
 
 /**
@@ -58,6 +60,12 @@ public:
      */
     void setLabWork(SimLabWork *labWork) { m_labWork = labWork; }
 
+    /**
+     * What judges the learner's work in this program; not owned, and it must
+     * outlive the module. Set before publish(), it offers the lab reader
+     * (SimLabReader) there.
+     */
+    void setWorkJudge(SimWorkJudge *judge) { m_workJudge = judge; }
     /** What `BringToFront` does in this program. */
     void setBringToFront(std::function<void()> bringToFront) { m_bringToFront = std::move(bringToFront); }
 
@@ -71,6 +79,8 @@ public:
     bool isPublished() const { return m_published; }
 
     const QList<TSimServer *> &objects() const { return m_objects; }
+    /** Whether peer may check the work: it created a live object, or such an object's creator named it. */
+    bool mayRead(const QString &peer) const;
     /** The object whose hooks are in force: the newest live one with a subscribed client, or nullptr. */
     TSimServer *hookOwner() const;
     /** Raises `ShowExercise` through the hook owner; false when there is none. */
@@ -84,6 +94,7 @@ signals:
 
 private:
     friend class SimClassObject;
+    friend class SimLabReader;
     friend class TSimServer;
 
     TSimServer *createObject(const QString &creator, QString *error);
@@ -91,6 +102,8 @@ private:
     void bringToFront();
     /** The program's lab work; throws SimError when it has none. */
     SimLabWork &labWork() const;
+    /** The program's judge of the work; throws SimError when it has none. */
+    SimWorkJudge &workJudge() const;
     void beginEvent() { ++m_eventDepth; }
     void endEvent();
     void clientVanished(const QString &name);
@@ -110,6 +123,8 @@ private:
     std::future<void> m_pendingConnection;
     std::function<void()> m_bringToFront;
     SimLabWork *m_labWork = nullptr;
+    SimWorkJudge *m_workJudge = nullptr;
+    SimLabReader *m_labReader = nullptr;
 
     int m_eventDepth = 0;
     bool m_quitPending = false;

@@ -1,6 +1,6 @@
 #include "automation/TSimServer.h"
 
-#include "automation/SimError.h"
+#include "automation/RunForCaller.h"
 #include "automation/SimInterfaces.h"
 #include "automation/SimLabWork.h"
 #include "automation/SimServerModule.h"
@@ -9,9 +9,9 @@
 
 #include <QDBusPendingCallWatcher>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QUuid>
 
-#include <exception>
 
 namespace vantrel {
 
@@ -19,6 +19,12 @@ namespace {
 
 // A client that does not answer an event within this time is given up.
 constexpr int EventTimeoutMs = 10000;
+
+bool isUniqueBusName(const QString &name)
+{
+    static const QRegularExpression unique(QStringLiteral("^:[A-Za-z0-9_-]+(\\.[A-Za-z0-9_-]+)+$"));
+    return name.size() <= 255 && unique.match(name).hasMatch();
+}
 
 } // namespace
 
@@ -82,41 +88,28 @@ void TSimServer::Release()
         m_module.releaseObject(this);
 }
 
-template<class Call>
-void TSimServer::runForCaller(const char *what, Call call)
-{
-    // A failure inside the method becomes a failure for the caller.
-    try {
-        call();
-    } catch (const SimError &failure) {
-        sendErrorReply(failure.kind() == SimError::Kind::NotRunning ? QString::fromLatin1(NotRunningError)
-                                                                     : QDBusError::errorString(QDBusError::Failed),
-                       failure.text());
-    } catch (const std::exception &failure) {
-        sendErrorReply(QDBusError::Failed, QString::fromLocal8Bit(failure.what()));
-    } catch (...) {
-        sendErrorReply(QDBusError::Failed, QStringLiteral("%1 failed.").arg(QLatin1String(what)));
-    }
-}
-
 void TSimServer::BringToFront()
 {
     if (callerMayUse())
-        runForCaller("BringToFront", [this] { m_module.bringToFront(); });
+        RunForCaller(*this, "BringToFront", [this] { m_module.bringToFront(); });
 }
 
 void TSimServer::OpenLab(const QString &labId)
 {
     if (callerMayUse())
-        runForCaller("OpenLab", [&] { m_module.labWork().OpenLab(labId); });
+        RunForCaller(*this, "OpenLab", [&] { m_module.labWork().OpenLab(labId, m_creator); });
 }
 
-GoalResults TSimServer::CheckWork(const LabGoals &goals)
+void TSimServer::AllowReader(const QString &reader)
 {
-    GoalResults results;
-    if (callerMayUse())
-        runForCaller("CheckWork", [&] { results = m_module.labWork().CheckWork(goals); });
-    return results;
+    if (!callerMayUse())
+        return;
+    // A unique name is never given to another peer, as a well-known one can be.
+    if (!isUniqueBusName(reader)) {
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("A reader is named by its unique bus name, not \"%1\".").arg(reader));
+        return;
+    }
+    m_reader = reader;
 }
 
 bool TSimServer::raiseEvent(int dispatchId)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "automation/LabWorkTypes.h"
-
 #include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QObject>
@@ -24,6 +22,8 @@ public:
 
     QString path() const { return m_path; }
     QString creator() const { return m_creator; }
+    /** The peer the creator let read its work through the lab reader; empty when none. */
+    QString reader() const { return m_reader; }
     bool hasSink() const { return !m_sinkPath.isEmpty(); }
 
     /**
@@ -44,19 +44,17 @@ public slots:
     void BringToFront();
     // The lab work interface of the classes that have it (the desktop, the console)
     void OpenLab(const QString &labId);
-    vantrel::GoalResults CheckWork(const vantrel::LabGoals &goals);
+    void AllowReader(const QString &reader);
 
 private:
     friend class SimServerModule;
 
     bool callerMayUse();
-    /** Runs a call of the program's own, turning a failure into the caller's error reply. */
-    template<class Call>
-    void runForCaller(const char *what, Call call);
     void clearSink() { m_sinkPath.clear(); }
 
     SimServerModule &m_module;
     QString m_creator;
+    QString m_reader;
     QString m_path;
     QString m_sinkPath;
     uint m_cookie = 0;

@@ -46,7 +46,8 @@ QList<InterfaceXml::Method> methodsOf(std::span<const SimMember> members)
 
 const QStringList fixedInterfaces{QStringLiteral("com.marrowind.Sim.ClassObject"),
                                   QStringLiteral("com.marrowind.Sim.ConnectionPoint"),
-                                  QStringLiteral("com.marrowind.Sim.Unknown")};
+                                  QStringLiteral("com.marrowind.Sim.Unknown"),
+                                  QStringLiteral("com.marrowind.Sim.LabReader")};
 
 } // namespace
 

@@ -75,6 +75,13 @@ int main(int argc, char *argv[])
             } catch (const SimError &failure) {
                 SayLine(QStringLiteral("open-failed ") + failure.text());
             }
+        } else if (command.startsWith(QLatin1String("allow "))) {
+            try {
+                client->AllowReader(command.mid(6));
+                SayLine(QStringLiteral("allow-ok"));
+            } catch (const SimError &failure) {
+                SayLine(QStringLiteral("allow-failed ") + failure.text());
+            }
         } else if (command.startsWith(QLatin1String("check "))) {
             LabGoals goals;
             for (const QString &goal : command.mid(6).split(u';')) {
@@ -83,7 +90,7 @@ int main(int argc, char *argv[])
                               parts.value(3), parts.value(4)});
             }
             try {
-                const GoalResults results = client->CheckWork(goals);
+                const GoalResults results = SimClient::CheckWork(client->classInfo(), goals);
                 int met = 0;
                 for (const GoalResult &result : results) {
                     SayLine(QStringLiteral("result %1 %2").arg(int(result.passed)).arg(result.text));

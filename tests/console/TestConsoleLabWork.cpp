@@ -1,9 +1,10 @@
 // The console's lab work on a private bus: the lab a client names keeps its
 // directory between runs, a check judges the goals and saves the work, a
 // save that cannot be read is kept aside, and nobody but the object's
-// creator may ask.
+// creator, and the reader it names, may ask.
 #include "automation/LabWorkTypes.h"
 #include "automation/SimClasses.h"
+#include "automation/SimLabReader.h"
 #include "automation/SimServerModule.h"
 #include "console/ConsoleLabWork.h"
 #include "console/ConsoleServer.h"
@@ -46,7 +47,7 @@ private slots:
     void aCheckJudgesTheGoalsAndSavesTheWork();
     void anotherLabStartsAfreshAndTheFirstIsKept();
     void anUnreadableSaveIsToldOnceAndKeptAside();
-    void aForeignPeerIsRefused();
+    void onlyAClientAndTheReaderItNamesMayCheck();
 
 private:
     /** A console as its start-up makes it, offered on the bus. */
@@ -195,7 +196,7 @@ void TestConsoleLabWork::anUnreadableSaveIsToldOnceAndKeptAside()
     QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("newsite.labstate.unreadable-*")}).size(), 1);
 }
 
-void TestConsoleLabWork::aForeignPeerIsRefused()
+void TestConsoleLabWork::onlyAClientAndTheReaderItNamesMayCheck()
 {
     std::unique_ptr<ChildProgram> client = connectClient();
     QVERIFY(client);
@@ -203,19 +204,40 @@ void TestConsoleLabWork::aForeignPeerIsRefused()
     client->send(QStringLiteral("open newsite"));
     QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
 
-    // Another peer on the same bus asks the client's object: refused, and the lab stays as it was.
     BarePeer stranger;
-    const QString labWork = SimClasses::adsConsole().labWorkInterface();
-    QDBusMessage check = QDBusMessage::createMethodCall(m_module->bus().baseService(), object, labWork, QStringLiteral("CheckWork"));
-    check << QVariant::fromValue(LabGoals{{LabGoal::Kind::Exists, Sites, {}, {}, {}}});
-    QDBusMessage open = QDBusMessage::createMethodCall(m_module->bus().baseService(), object, labWork, QStringLiteral("OpenLab"));
-    open << QStringLiteral("newsubnet");
-    for (const QDBusMessage &call : {check, open}) {
+    const QString console = m_module->bus().baseService();
+    const auto answer = [&stranger](QDBusMessage call) {
         QDBusPendingCall pending = stranger.connection().asyncCall(call, 10000);
-        QVERIFY(QTest::qWaitFor([&] { return pending.isFinished(); }, 15000));
-        QCOMPARE(pending.error().type(), QDBusError::AccessDenied);
-    }
+        return QTest::qWaitFor([&] { return pending.isFinished(); }, 15000) ? pending.reply() : QDBusMessage();
+    };
+    QDBusMessage check = QDBusMessage::createMethodCall(console, QLatin1String(SimLabReader::Path), QLatin1String(SimLabReader::Interface),
+                                                        QStringLiteral("CheckWork"));
+    check << QVariant::fromValue(LabGoals{{LabGoal::Kind::Exists, Sites, {}, {}, {}}});
+
+    // A peer nobody named may neither check nor use the client's object, and the lab stays as it was.
+    const QString labWork = SimClasses::adsConsole().labWorkInterface();
+    QDBusMessage open = QDBusMessage::createMethodCall(console, object, labWork, QStringLiteral("OpenLab"));
+    open << QStringLiteral("newsubnet");
+    QDBusMessage allowItself = QDBusMessage::createMethodCall(console, object, labWork, QStringLiteral("AllowReader"));
+    allowItself << stranger.connection().baseService();
+    for (const QDBusMessage &call : {check, open, allowItself})
+        QCOMPARE(QDBusError(answer(call)).type(), QDBusError::AccessDenied);
     QCOMPARE(m_server->program().mainForm().findChild<ConsoleLabWork *>()->labId(), QString("newsite"));
+
+    // A reader is named by its unique name, which no other peer can take over.
+    client->send(QStringLiteral("allow ") + SimClasses::adsConsole().busName());
+    QVERIFY(!client->waitForLine(QStringLiteral("allow-failed")).isEmpty());
+    QCOMPARE(QDBusError(answer(check)).type(), QDBusError::AccessDenied);
+
+    // Named by the client, it may check, until the client lets go of its object.
+    client->send(QStringLiteral("allow ") + stranger.connection().baseService());
+    QVERIFY(!client->waitForLine(QStringLiteral("allow-ok")).isEmpty());
+    const QDBusMessage judged = answer(check);
+    QCOMPARE(judged.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(qdbus_cast<GoalResults>(judged.arguments().value(0)).size(), 1);
+    client->send(QStringLiteral("disconnect"));
+    QVERIFY(!client->waitForLine(QStringLiteral("disconnected")).isEmpty());
+    QCOMPARE(QDBusError(answer(check)).type(), QDBusError::AccessDenied);
 }
 
 VANTREL_PRIVATE_BUS_TEST_MAIN(TestConsoleLabWork)

@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "support/ModalSteps.h"
 #include "support/PrivateBus.h"
+#include "support/ReadableWork.h"
 
 #include "DesktopDriverProxy.h"
 
@@ -217,7 +218,8 @@ qint64 TestLabToDesktop::openConsole()
     QDBusPendingReply<bool> opened = driver.OpenStartMenuEntry(SitesAndServices);
     opened.waitForFinished();
     const QString consoleName = SimClasses::adsConsole().busName();
-    if (!opened.isValid() || !opened.value() || !PrivateBus::instance()->waitForOwner(consoleName, 30000))
+    if (!opened.isValid() || !opened.value() || !PrivateBus::instance()->waitForOwner(consoleName, 30000)
+        || !WaitUntilWorkReadable(SimClasses::adsConsole()))
         return 0;
     return PrivateBus::instance()->ownerPid(consoleName);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/LabGoal.h"
+
+namespace vantrel {
+
+/**
+ * What a server program that holds the learner's work does for the lab
+ * reader's `CheckWork`. A failure is thrown as SimError and reaches the
+ * caller as an error reply (SimError::Kind::NotRunning as
+ * com.marrowind.Sim.Error.NotRunning).
+ */
+class SimWorkJudge
+{
+public:
+    virtual ~SimWorkJudge() = default;
+
+    /** Judges the goals on the learner's work as it stands; changes nothing of it. */
+    virtual GoalResults CheckWork(const LabGoals &goals) = 0;
+};
+
+} // namespace vantrel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "automation/SimClient.h"
+#include "automation/SimError.h"
+
+#include <QTest>
+
+namespace vantrel {
+
+/**
+ * Waits until this peer may check the work of the running program of the
+ * class: a tool opened from the desktop's Start menu is on the bus a moment
+ * before the desktop has named this peer its reader.
+ */
+inline bool WaitUntilWorkReadable(const SimClassInfo &classInfo, int timeoutMs = 30000)
+{
+    return QTest::qWaitFor(
+        [&classInfo] {
+            try {
+                SimClient::CheckWork(classInfo, {});
+                return true;
+            } catch (const SimError &) {
+                return false;
+            }
+        },
+        timeoutMs);
+}
+
+} // namespace vantrel
