@@ -63,13 +63,14 @@ START_BENCHMARK(navigator_10000_labs);
 START_BENCHMARK(web_view_tour_first_page);
 START_BENCHMARK(navigator_shipped_course);
 
-/** A copy of the program and its browser module in folder, with the notes file of the shipped course. */
+/** A copy of the program, its browser module and their shared library in folder, with the notes file of the shipped course. */
 bool CopyProgram(const QString &folder)
 {
     const QString shipped = QStringLiteral(APPDIR);
     QDir(folder).mkpath(QStringLiteral("UserDATA"));
+    const auto copyShipped = [&](const QString &name) { return QFile::copy(shipped + QLatin1Char('/') + name, folder + QLatin1Char('/') + name); };
     return QFile::copy(QStringLiteral(NAVIGATOR_PROGRAM), folder + QStringLiteral("/labnavigator"))
-        && QFile::copy(shipped + QStringLiteral("/labnavigator_browser.so"), folder + QStringLiteral("/labnavigator_browser.so"))
+        && copyShipped(QStringLiteral("labnavigator_browser.so")) && copyShipped(QStringLiteral("liblabnavigator_browserapi.so"))
         && (QFile::exists(folder + QStringLiteral("/UserDATA/VantrelUserNotes.xml"))
             || QFile::copy(shipped + QStringLiteral("/UserDATA/VantrelUserNotes.xml"), folder + QStringLiteral("/UserDATA/VantrelUserNotes.xml")));
 }

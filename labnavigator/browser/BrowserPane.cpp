@@ -1,6 +1,7 @@
 #include "browser/BrowserPane.h"
 
-#include "browser/BrowserView.h"
+#include "browser/BrowserModule.h"
+#include "browserapi/BrowserView.h"
 #include "platform/MessageService.h"
 #include "settings/NavigatorSettings.h"
 
@@ -42,19 +43,16 @@ bool BrowserPane::ensureBrowser(QString *error)
     view->setObjectName(QStringLiteral("WB"));
     view->setAccessibleName(m_accessibleName);
     m_frame->layout()->addWidget(view);
-    m_browser->onLoadFinished = [this](bool ok) {
+    connect(m_browser, &BrowserView::loadFinished, this, [this](bool ok) {
         m_loadFailed = !ok;
         m_requestedLoaded = ok;
         // A new document starts at the browser's own size; the learner's size is put back.
         if (ok)
             m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
-        if (onLoadFinished)
-            onLoadFinished(ok);
-    };
-    m_browser->onLoadProgress = [this](int percent) {
-        if (onLoadProgress)
-            onLoadProgress(percent, 100);
-    };
+        emit loadFinished(ok);
+    });
+    connect(m_browser, &BrowserView::loadProgress, this, [this](int percent) { emit loadProgress(percent, 100); });
+    connect(m_browser, &BrowserView::printFinished, this, &BrowserPane::printFinished);
     if (!m_requested.isEmpty())
         m_browser->load(m_requested);
     return true;
@@ -96,6 +94,17 @@ void BrowserPane::ApplyZoom(QWidget *messageParent)
     // Without a browser yet the size is kept and put on the page when it has loaded.
     if (documentUsable(messageParent) && m_browser)
         m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
+}
+
+bool BrowserPane::print()
+{
+    return m_browser && m_browser->printWithDialog();
+}
+
+void BrowserPane::runJavaScript(const QString &script, std::function<void(const QVariant &)> result)
+{
+    if (m_browser)
+        m_browser->runJavaScript(script, std::move(result));
 }
 
 } // namespace labnavigator

@@ -3,7 +3,6 @@
 #include "ui_TProgressDlg.h"
 
 #include "browser/BrowserPane.h"
-#include "browser/BrowserView.h"
 #include "widgets/NavigatorIcons.h"
 #include "notes/LearnerFiles.h"
 #include "platform/AppDir.h"
@@ -28,6 +27,7 @@ TProgressDlg::TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWid
 {
     m_ui->setupUi(this);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
+    connect(m_pane, &BrowserPane::printFinished, this, [this] { m_printBut->setEnabled(true); });
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->ReportIcon->setPixmap(NavigatorIcons::picture(QStringLiteral("report"), QSize(32, 32)));
@@ -51,11 +51,6 @@ QString TProgressDlg::reportFile() const
 int TProgressDlg::ZoomLevel() const
 {
     return m_pane->ZoomLevel();
-}
-
-BrowserView *TProgressDlg::browser() const
-{
-    return m_pane->browser();
 }
 
 int TProgressDlg::exec()
@@ -89,7 +84,6 @@ bool TProgressDlg::BuildProgressReport()
         vantrel::MessageService::error(parentWidget(), QStringLiteral("The report cannot be shown: ") + error);
         return false;
     }
-    m_pane->browser()->onPrintFinished = [this](bool) { m_printBut->setEnabled(true); };
     m_pane->navigate(QUrl::fromLocalFile(QFileInfo(files.reportFile).absoluteFilePath()));
     m_pane->setZoomLevel(ReadZoomLevel(m_settings));
     ApplyZoom();
@@ -114,7 +108,7 @@ void TProgressDlg::printReport()
         return;
     // One print at a time; the button comes back when the print has ended or was cancelled.
     m_printBut->setEnabled(false);
-    if (!m_pane->browser()->printWithDialog())
+    if (!m_pane->print())
         m_printBut->setEnabled(true);
 }
 
