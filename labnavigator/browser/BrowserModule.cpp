@@ -34,13 +34,15 @@ QString ModulePath()
 /**
  * The graphics context the web engine shares with the program, made before the
  * engine loads: made by the application at its start instead, it would hold
- * up the first paint of every window, browser or not, by its set-up.
+ * up the first paint of every window, browser or not, by its set-up. The
+ * engine needs only the context. Qt::AA_ShareOpenGLContexts is not set: it
+ * only asks the application to make this context at its start, and set
+ * later it merely draws a warning.
  */
 void MakeSharedGraphicsContext()
 {
     if (qt_gl_global_share_context())
         return;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto *context = new QOpenGLContext(qApp);
     context->setFormat(QSurfaceFormat::defaultFormat());
     // Shared even when it cannot be made (offscreen): the engine then sees it is not valid and draws without it.

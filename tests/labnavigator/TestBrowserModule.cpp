@@ -1,6 +1,7 @@
 // The browser module as the windows meet it: a missing, broken or other-version
 // module is refused with a message where a page first shows, never loaded; the
-// build's own module loads, and its browser is heard by more than one listener.
+// build's own module loads with the shared graphics context made just before it,
+// without Qt's warnings, and its browser is heard by more than one listener.
 #include "support/NavigatorFixture.h"
 #include "support/ScriptedAnswerer.h"
 
@@ -9,6 +10,8 @@
 #include "browserapi/BrowserView.h"
 
 #include <QFile>
+#include <QOpenGLContext>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -84,11 +87,15 @@ void TestBrowserModule::unusableModuleIsRefusedWhereThePageShows()
 void TestBrowserModule::buildsModuleLoadsAndEveryListenerHearsIt()
 {
     SetBrowserModuleFolder(QStringLiteral(LABNAVIGATOR_APPDIR));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("AA_ShareOpenGLContexts|initialized from a plugin")));
     vantrel::ScriptedAnswerer answers;
     PaneFrame shown;
     QSignalSpy paneHeard(shown.pane, &BrowserPane::loadFinished);
+    // The graphics context the engine shares is made with the first browser, not by the program's start.
+    QVERIFY(!QOpenGLContext::globalShareContext());
     shown.frame.show();
     QVERIFY(answers.shown().isEmpty());
+    QVERIFY(QOpenGLContext::globalShareContext());
     BrowserView *browser = shown.pane->browser();
     QVERIFY(browser);
     QCOMPARE(browser->widget()->objectName(), QStringLiteral("WB"));
