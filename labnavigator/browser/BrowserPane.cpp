@@ -3,8 +3,10 @@
 #include "browser/BrowserModule.h"
 #include "browserapi/BrowserView.h"
 #include "platform/MessageService.h"
+#include "widgets/NavigatorIcons.h"
 #include "settings/NavigatorSettings.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLayout>
 #include <QWidget>
@@ -70,6 +72,20 @@ void BrowserPane::navigate(const QUrl &url)
 void BrowserPane::setZoomLevel(int level)
 {
     m_zoomLevel = std::clamp(level, MinZoomLevel, MaxZoomLevel);
+}
+
+void BrowserPane::useZoomButtons(QAbstractButton *smaller, QAbstractButton *larger)
+{
+    smaller->setIcon(NavigatorIcons::picture(QStringLiteral("text-smaller"), smaller->iconSize()));
+    larger->setIcon(NavigatorIcons::picture(QStringLiteral("text-larger"), larger->iconSize()));
+    connect(smaller, &QAbstractButton::clicked, this, [this] { stepZoom(-1); });
+    connect(larger, &QAbstractButton::clicked, this, [this] { stepZoom(+1); });
+}
+
+void BrowserPane::stepZoom(int step)
+{
+    setZoomLevel(m_zoomLevel + step);
+    ApplyZoom(m_frame->window());
 }
 
 double BrowserPane::zoomFactorFor(int zoomLevel)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace labnavigator {
@@ -43,6 +44,8 @@ public:
     int ZoomLevel() const { return m_zoomLevel; }
     /** Takes the text size, brought within 0..4, without sending it. */
     void setZoomLevel(int level);
+    /** The window's text-size buttons: their pictures, and a size smaller or larger on a click, sent at once. */
+    void useZoomButtons(QAbstractButton *smaller, QAbstractButton *larger);
     /** The browser's zoom factor for a text size 0..4; the five sizes grow. */
     static double zoomFactorFor(int zoomLevel);
     /**
@@ -77,6 +80,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void stepZoom(int step);
+
     QWidget *m_frame;
     QString m_accessibleName;
     BrowserView *m_browser = nullptr;

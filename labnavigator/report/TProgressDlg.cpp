@@ -31,10 +31,7 @@ TProgressDlg::TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWid
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->ReportIcon->setPixmap(NavigatorIcons::picture(QStringLiteral("report"), QSize(32, 32)));
-    m_ui->SpeedButton2->setIcon(NavigatorIcons::picture(QStringLiteral("text-larger"), m_ui->SpeedButton2->iconSize()));
-    m_ui->SpeedButton1->setIcon(NavigatorIcons::picture(QStringLiteral("text-smaller"), m_ui->SpeedButton1->iconSize()));
-    connect(m_ui->SpeedButton2, &QToolButton::clicked, this, [this] { changeZoom(+1); });
-    connect(m_ui->SpeedButton1, &QToolButton::clicked, this, [this] { changeZoom(-1); });
+    m_pane->useZoomButtons(m_ui->SpeedButton1, m_ui->SpeedButton2);
     m_printBut = m_ui->ButtonRow->addButton(QStringLiteral("&Print Report..."), QStringLiteral("PrintBut"),
                                             vantrel::ButtonRole::Own);
     m_ui->ButtonRow->addButton(QStringLiteral("&Exit"), QStringLiteral("ExitBut"), vantrel::ButtonRole::Accept);
@@ -94,12 +91,6 @@ bool TProgressDlg::BuildProgressReport()
 void TProgressDlg::ApplyZoom()
 {
     m_pane->ApplyZoom(this);
-}
-
-void TProgressDlg::changeZoom(int step)
-{
-    m_pane->setZoomLevel(m_pane->ZoomLevel() + step);
-    ApplyZoom();
 }
 
 void TProgressDlg::printReport()

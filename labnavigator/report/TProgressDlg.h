@@ -50,7 +50,6 @@ public:
     QString reportFile() const;
 
 private:
-    void changeZoom(int step);
     void printReport();
 
     std::unique_ptr<Ui::TProgressDlg> m_ui;
