@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BenchmarkMain.h"
-#include "browser/BrowserView.h"
+#include "browser/BrowserModule.h"
 
 #include <QApplication>
 

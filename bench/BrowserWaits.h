@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/BrowserView.h"
+#include "browserapi/BrowserView.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -34,24 +34,17 @@ inline QVariant ScriptValue(labnavigator::BrowserView *browser, const QString &s
     return answer->came ? answer->value : QVariant();
 }
 
-/**
- * Waits for the load already asked of browser to end, its owner's handler
- * still called; true when the page loaded within timeoutMs.
- */
+/** Waits for the load already asked of browser to end; true when the page loaded within timeoutMs. */
 inline bool PageLoadEnded(labnavigator::BrowserView *browser, int timeoutMs = 30000)
 {
     QEventLoop loop;
     bool loaded = false;
-    const auto ownersCall = browser->onLoadFinished;
-    // Put back before returning, so no later load reaches this frame.
-    browser->onLoadFinished = [&](bool ok) {
-        if (ownersCall)
-            ownersCall(ok);
+    // The loop is the connection's context: no later load reaches this frame once it is gone.
+    QObject::connect(browser, &labnavigator::BrowserView::loadFinished, &loop, [&](bool ok) {
         loaded = ok;
         loop.quit();
-    };
+    });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
-    browser->onLoadFinished = ownersCall;
     return loaded;
 }

@@ -6,7 +6,8 @@
 #include "BrowserWaits.h"
 #include "GeneratedCourse.h"
 
-#include "browser/BrowserView.h"
+#include "browser/BrowserPane.h"
+#include "browserapi/BrowserView.h"
 #include "mainwindow/TMainForm.h"
 #include "pages/ProgressReport.h"
 #include "report/TProgressDlg.h"
@@ -97,13 +98,13 @@ void ReportShown(benchmark::State &state)
     QElapsedTimer sinceShowing;
     const auto showOnce = [&] {
         sinceShowing.start();
-        return dialog.BuildProgressReport() && PageLoadEnded(dialog.browser());
+        return dialog.BuildProgressReport() && PageLoadEnded(dialog.browserPane()->browser());
     };
     // Waits, untimed, until the page holds every entry, so that a showing never overlaps the last one's work.
     double completeMs = 0;
     const auto waitUntilComplete = [&] {
         const int entries = ReportEntries(appDir);
-        while (EntriesInView(dialog.browser()) < entries)
+        while (EntriesInView(dialog.browserPane()->browser()) < entries)
             QTest::qWait(5);
         completeMs += double(sinceShowing.nsecsElapsed()) / 1e6;
     };

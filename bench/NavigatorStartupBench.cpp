@@ -1,6 +1,7 @@
 // Start-up of the navigator: the wall time from starting the process to its
-// first painted window, offscreen, for a learner whose simulations are
-// registered.
+// first painted window, offscreen unless QT_QPA_PLATFORM names a platform
+// (DISPLAY=:91 QT_QPA_PLATFORM=xcb for an Xvfb), for a learner whose
+// simulations are registered.
 //
 // Without the start-up pages (the shipped course with its tour switched off,
 // and a generated catalogue of 10,000 labs with a notes entry for each, each
@@ -34,6 +35,13 @@ namespace {
 std::map<std::string, std::vector<std::string>> programs;
 std::string config;
 
+/** The platform the programs run on: the one QT_QPA_PLATFORM names (xcb on an Xvfb with DISPLAY), else offscreen. */
+std::string Platform()
+{
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    return named.isEmpty() ? std::string("offscreen") : named.toStdString();
+}
+
 void StartToFirstPaint(benchmark::State &state, const std::string &program)
 {
     for (auto _ : state) {
@@ -41,7 +49,7 @@ void StartToFirstPaint(benchmark::State &state, const std::string &program)
         const FirstPaintRun run = RunToFirstPaint(
             programs.at(program),
             EnvironmentWith({"QT_QPA_PLATFORM=", "VANTREL_FIRST_PAINT=", "XDG_CONFIG_HOME=", "QTWEBENGINE_CHROMIUM_FLAGS="},
-                            {"QT_QPA_PLATFORM=offscreen", "VANTREL_FIRST_PAINT=quit", "XDG_CONFIG_HOME=" + config,
+                            {"QT_QPA_PLATFORM=" + Platform(), "VANTREL_FIRST_PAINT=quit", "XDG_CONFIG_HOME=" + config,
                              "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox", "QTWEBENGINE_DISABLE_SANDBOX=1"}));
         if (!run.ok) {
             state.SkipWithError("the program did not report its first paint");
@@ -63,13 +71,14 @@ START_BENCHMARK(navigator_10000_labs);
 START_BENCHMARK(web_view_tour_first_page);
 START_BENCHMARK(navigator_shipped_course);
 
-/** A copy of the program and its browser module in folder, with the notes file of the shipped course. */
+/** A copy of the program, its browser module and their shared library in folder, with the notes file of the shipped course. */
 bool CopyProgram(const QString &folder)
 {
     const QString shipped = QStringLiteral(APPDIR);
     QDir(folder).mkpath(QStringLiteral("UserDATA"));
+    const auto copyShipped = [&](const QString &name) { return QFile::copy(shipped + QLatin1Char('/') + name, folder + QLatin1Char('/') + name); };
     return QFile::copy(QStringLiteral(NAVIGATOR_PROGRAM), folder + QStringLiteral("/labnavigator"))
-        && QFile::copy(shipped + QStringLiteral("/labnavigator_browser.so"), folder + QStringLiteral("/labnavigator_browser.so"))
+        && copyShipped(QStringLiteral("labnavigator_browser.so")) && copyShipped(QStringLiteral("liblabnavigator_browserapi.so"))
         && (QFile::exists(folder + QStringLiteral("/UserDATA/VantrelUserNotes.xml"))
             || QFile::copy(shipped + QStringLiteral("/UserDATA/VantrelUserNotes.xml"), folder + QStringLiteral("/UserDATA/VantrelUserNotes.xml")));
 }

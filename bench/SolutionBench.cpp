@@ -5,7 +5,9 @@
 // a browser that shows another page loads the player's page anew.
 #include "BrowserBenchmarkMain.h"
 #include "BrowserWaits.h"
-#include "browser/BrowserView.h"
+#include "browser/BrowserPane.h"
+#include "browser/ScriptStringLiteral.h"
+#include "browserapi/BrowserView.h"
 #include "solution/TSolutionDlg.h"
 
 #include <benchmark/benchmark.h>
@@ -119,7 +121,7 @@ void MovieStarted(benchmark::State &state, bool afterOtherPage)
     labnavigator::TSolutionDlg dialog(MovieFolder(frameCount));
     dialog.resize(760, 620);
     dialog.show();
-    if (!dialog.ShowMovie(Movies[1]) || !FirstFrameShown(dialog.browser(), Movies[1])) {
+    if (!dialog.ShowMovie(Movies[1]) || !FirstFrameShown(dialog.browserPane()->browser(), Movies[1])) {
         state.SkipWithError("the movie did not start");
         return;
     }
@@ -128,11 +130,11 @@ void MovieStarted(benchmark::State &state, bool afterOtherPage)
         const QString &movie = Movies[shown++ % 2];
         if (afterOtherPage) {
             state.PauseTiming();
-            if (!PageLoaded(dialog.browser(), LocalPage()))
+            if (!PageLoaded(dialog.browserPane()->browser(), LocalPage()))
                 state.SkipWithError("the other page did not load");
             state.ResumeTiming();
         }
-        if (!dialog.ShowMovie(movie) || !FirstFrameShown(dialog.browser(), movie))
+        if (!dialog.ShowMovie(movie) || !FirstFrameShown(dialog.browserPane()->browser(), movie))
             state.SkipWithError("the movie did not start");
     }
     state.counters["frames"] = frameCount;
@@ -145,12 +147,12 @@ void LocalPageLoaded(benchmark::State &state)
     dialog.resize(760, 620);
     dialog.show();
     dialog.ShowMovie(Movies[0]);
-    if (!FirstFrameShown(dialog.browser(), Movies[0]) || !PageLoaded(dialog.browser(), LocalPage())) {
+    if (!FirstFrameShown(dialog.browserPane()->browser(), Movies[0]) || !PageLoaded(dialog.browserPane()->browser(), LocalPage())) {
         state.SkipWithError("the browser did not load");
         return;
     }
     for (auto _ : state) {
-        if (!PageLoaded(dialog.browser(), LocalPage()))
+        if (!PageLoaded(dialog.browserPane()->browser(), LocalPage()))
             state.SkipWithError("the page did not load");
     }
 }

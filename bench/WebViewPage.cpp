@@ -9,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Written as a plain web-view program is: the application makes the shared context at its start.
+    // The navigator makes it only with its first browser; the yardstick does not share that choice.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     if (argc < 2)

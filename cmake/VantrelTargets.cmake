@@ -4,11 +4,13 @@ include(GNUInstallDirs)
 # Where the ready program folder goes under the install prefix.
 set(VANTREL_INSTALL_APPDIR ${CMAKE_INSTALL_LIBDIR}/vantrel)
 
-# vantrel_add_library(<name> INCLUDE_ROOT <dir> FOLDERS <dir>... [LIBS ...] [PRIVATE_LIBS ...])
+# vantrel_add_library(<name> [SHARED] INCLUDE_ROOT <dir> FOLDERS <dir>... [LIBS ...] [PRIVATE_LIBS ...])
 # A static library of every source and form in the folders, included from one
-# root so that includes name their folder ("console/TMainForm.h").
+# root so that includes name their folder ("console/TMainForm.h"). SHARED
+# makes a shared library instead, for classes that a program and a module it
+# loads must have once.
 function(vantrel_add_library name)
-  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "FOLDERS;LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "INCLUDE_ROOT" "FOLDERS;LIBS;PRIVATE_LIBS" ${ARGN})
   set(sources)
   set(search_paths)
   foreach(folder ${ARG_FOLDERS})
@@ -16,7 +18,11 @@ function(vantrel_add_library name)
     list(APPEND sources ${found})
     list(APPEND search_paths ${ARG_INCLUDE_ROOT}/${folder})
   endforeach()
-  add_library(${name} STATIC ${sources})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${ARG_INCLUDE_ROOT})
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${search_paths}")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})

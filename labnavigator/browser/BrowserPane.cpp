@@ -1,9 +1,12 @@
 #include "browser/BrowserPane.h"
 
-#include "browser/BrowserView.h"
+#include "browser/BrowserModule.h"
+#include "browserapi/BrowserView.h"
 #include "platform/MessageService.h"
+#include "widgets/NavigatorIcons.h"
 #include "settings/NavigatorSettings.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLayout>
 #include <QWidget>
@@ -42,19 +45,16 @@ bool BrowserPane::ensureBrowser(QString *error)
     view->setObjectName(QStringLiteral("WB"));
     view->setAccessibleName(m_accessibleName);
     m_frame->layout()->addWidget(view);
-    m_browser->onLoadFinished = [this](bool ok) {
+    connect(m_browser, &BrowserView::loadFinished, this, [this](bool ok) {
         m_loadFailed = !ok;
         m_requestedLoaded = ok;
         // A new document starts at the browser's own size; the learner's size is put back.
         if (ok)
             m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
-        if (onLoadFinished)
-            onLoadFinished(ok);
-    };
-    m_browser->onLoadProgress = [this](int percent) {
-        if (onLoadProgress)
-            onLoadProgress(percent, 100);
-    };
+        emit loadFinished(ok);
+    });
+    connect(m_browser, &BrowserView::loadProgress, this, [this](int percent) { emit loadProgress(percent, 100); });
+    connect(m_browser, &BrowserView::printFinished, this, &BrowserPane::printFinished);
     if (!m_requested.isEmpty())
         m_browser->load(m_requested);
     return true;
@@ -72,6 +72,20 @@ void BrowserPane::navigate(const QUrl &url)
 void BrowserPane::setZoomLevel(int level)
 {
     m_zoomLevel = std::clamp(level, MinZoomLevel, MaxZoomLevel);
+}
+
+void BrowserPane::useZoomButtons(QAbstractButton *smaller, QAbstractButton *larger)
+{
+    smaller->setIcon(NavigatorIcons::picture(QStringLiteral("text-smaller"), smaller->iconSize()));
+    larger->setIcon(NavigatorIcons::picture(QStringLiteral("text-larger"), larger->iconSize()));
+    connect(smaller, &QAbstractButton::clicked, this, [this] { stepZoom(-1); });
+    connect(larger, &QAbstractButton::clicked, this, [this] { stepZoom(+1); });
+}
+
+void BrowserPane::stepZoom(int step)
+{
+    setZoomLevel(m_zoomLevel + step);
+    ApplyZoom(m_frame->window());
 }
 
 double BrowserPane::zoomFactorFor(int zoomLevel)
@@ -96,6 +110,17 @@ void BrowserPane::ApplyZoom(QWidget *messageParent)
     // Without a browser yet the size is kept and put on the page when it has loaded.
     if (documentUsable(messageParent) && m_browser)
         m_browser->setZoomFactor(zoomFactorFor(m_zoomLevel));
+}
+
+bool BrowserPane::print()
+{
+    return m_browser && m_browser->printWithDialog();
+}
+
+void BrowserPane::runJavaScript(const QString &script, std::function<void(const QVariant &)> result)
+{
+    if (m_browser)
+        m_browser->runJavaScript(script, std::move(result));
 }
 
 } // namespace labnavigator

@@ -14,7 +14,6 @@
 #include "catalog/XmlText.h"
 #include "labwindow/CheckWorkDlg.h"
 #include "labwindow/TAboutBoxDlg.h"
-#include "widgets/NavigatorIcons.h"
 #include "notewindow/TAnnotateDlg.h"
 #include "notes/LearnerFiles.h"
 #include "notes/NotesStore.h"
@@ -70,8 +69,7 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
 {
     m_ui->setupUi(this);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
-    m_ui->SpeedButton1->setIcon(NavigatorIcons::picture(QStringLiteral("text-smaller"), m_ui->SpeedButton1->iconSize()));
-    m_ui->SpeedButton2->setIcon(NavigatorIcons::picture(QStringLiteral("text-larger"), m_ui->SpeedButton2->iconSize()));
+    m_pane->useZoomButtons(m_ui->SpeedButton1, m_ui->SpeedButton2);
     buildPopupMenu();
     m_ui->OptionsBut->setMenu(m_popupMenu);
 
@@ -81,8 +79,6 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
     connect(m_ui->CheckBut, &QPushButton::clicked, this, &TLabNavForm::CheckButClick);
     connect(m_ui->ResetBut, &QPushButton::clicked, this, &TLabNavForm::ResetButClick);
     connect(m_ui->CloseBut, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ui->SpeedButton1, &QToolButton::clicked, this, [this] { changeZoom(-1); });
-    connect(m_ui->SpeedButton2, &QToolButton::clicked, this, [this] { changeZoom(+1); });
 
     // Made once for the program's run: the reminder keeps its check box, the notes dialog its place.
     m_annotateDlg = new TAnnotateDlg(LearnerFiles(m_context.appDir).notesFile(), this);
@@ -186,12 +182,6 @@ void TLabNavForm::LoadLab(TCourse *course, TTopic *topic, TLab *lab)
 void TLabNavForm::ApplyZoom()
 {
     m_pane->ApplyZoom(this);
-}
-
-void TLabNavForm::changeZoom(int step)
-{
-    m_pane->setZoomLevel(ZoomLevel() + step);
-    ApplyZoom();
 }
 
 void TLabNavForm::done(int result)

@@ -97,7 +97,6 @@ private:
     void ResetButClick();
     /** Ends the desktop and waits until the console it opened has ended and so saved its work. */
     void closeSimulation();
-    void changeZoom(int step);
     void toggleAlwaysOnTop();
     /** Whether the challenge page shows ("&Excercise Mode" on GoalBut): a guided lab then starts the desktop. */
     bool inChallengeMode() const;

@@ -25,15 +25,15 @@ TMessageForm::TMessageForm(QString appDir, QWidget *parent)
     vantrel::AnnounceAsWindow(staticMetaObject);
     m_ui->setupUi(this);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
-    m_pane->onLoadFinished = [this](bool) {
-        if (!m_firstPageLoaded && onFirstPageLoaded)
-            onFirstPageLoaded();
+    connect(m_pane, &BrowserPane::loadFinished, this, [this] {
+        if (!m_firstPageLoaded)
+            emit firstPageLoaded();
         m_firstPageLoaded = true;
-    };
-    m_pane->onLoadProgress = [this](int progress, int maximum) {
+    });
+    connect(m_pane, &BrowserPane::loadProgress, this, [this](int progress, int maximum) {
         m_ui->PB->setMaximum(maximum);
         m_ui->PB->setValue(progress);
-    };
+    });
     m_prevBut = m_ui->ButtonRow->addButton(QStringLiteral("<< &Previous"), QStringLiteral("PrevBut"), vantrel::ButtonRole::Own);
     m_prevBut->setEnabled(false);
     m_nextBut = m_ui->ButtonRow->addButton(QStringLiteral("&Next >>"), QStringLiteral("NextBut"), vantrel::ButtonRole::Own);

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -50,8 +49,9 @@ public:
      */
     bool ShowFirstPage();
 
-    /** Called once the first page shown has loaded (or failed to). */
-    std::function<void()> onFirstPageLoaded;
+signals:
+    /** The first page shown has loaded (or failed to); once. */
+    void firstPageLoaded();
 
 private:
     void NextClick();

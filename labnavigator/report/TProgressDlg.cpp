@@ -3,7 +3,6 @@
 #include "ui_TProgressDlg.h"
 
 #include "browser/BrowserPane.h"
-#include "browser/BrowserView.h"
 #include "widgets/NavigatorIcons.h"
 #include "notes/LearnerFiles.h"
 #include "platform/AppDir.h"
@@ -28,13 +27,11 @@ TProgressDlg::TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWid
 {
     m_ui->setupUi(this);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
+    connect(m_pane, &BrowserPane::printFinished, this, [this] { m_printBut->setEnabled(true); });
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->ReportIcon->setPixmap(NavigatorIcons::picture(QStringLiteral("report"), QSize(32, 32)));
-    m_ui->SpeedButton2->setIcon(NavigatorIcons::picture(QStringLiteral("text-larger"), m_ui->SpeedButton2->iconSize()));
-    m_ui->SpeedButton1->setIcon(NavigatorIcons::picture(QStringLiteral("text-smaller"), m_ui->SpeedButton1->iconSize()));
-    connect(m_ui->SpeedButton2, &QToolButton::clicked, this, [this] { changeZoom(+1); });
-    connect(m_ui->SpeedButton1, &QToolButton::clicked, this, [this] { changeZoom(-1); });
+    m_pane->useZoomButtons(m_ui->SpeedButton1, m_ui->SpeedButton2);
     m_printBut = m_ui->ButtonRow->addButton(QStringLiteral("&Print Report..."), QStringLiteral("PrintBut"),
                                             vantrel::ButtonRole::Own);
     m_ui->ButtonRow->addButton(QStringLiteral("&Exit"), QStringLiteral("ExitBut"), vantrel::ButtonRole::Accept);
@@ -51,11 +48,6 @@ QString TProgressDlg::reportFile() const
 int TProgressDlg::ZoomLevel() const
 {
     return m_pane->ZoomLevel();
-}
-
-BrowserView *TProgressDlg::browser() const
-{
-    return m_pane->browser();
 }
 
 int TProgressDlg::exec()
@@ -89,7 +81,6 @@ bool TProgressDlg::BuildProgressReport()
         vantrel::MessageService::error(parentWidget(), QStringLiteral("The report cannot be shown: ") + error);
         return false;
     }
-    m_pane->browser()->onPrintFinished = [this](bool) { m_printBut->setEnabled(true); };
     m_pane->navigate(QUrl::fromLocalFile(QFileInfo(files.reportFile).absoluteFilePath()));
     m_pane->setZoomLevel(ReadZoomLevel(m_settings));
     ApplyZoom();
@@ -102,19 +93,13 @@ void TProgressDlg::ApplyZoom()
     m_pane->ApplyZoom(this);
 }
 
-void TProgressDlg::changeZoom(int step)
-{
-    m_pane->setZoomLevel(m_pane->ZoomLevel() + step);
-    ApplyZoom();
-}
-
 void TProgressDlg::printReport()
 {
     if (!m_pane->documentUsable(this))
         return;
     // One print at a time; the button comes back when the print has ended or was cancelled.
     m_printBut->setEnabled(false);
-    if (!m_pane->browser()->printWithDialog())
+    if (!m_pane->print())
         m_printBut->setEnabled(true);
 }
 

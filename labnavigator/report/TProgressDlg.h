@@ -15,7 +15,6 @@ class TProgressDlg;
 namespace labnavigator {
 
 class BrowserPane;
-class BrowserView;
 
 /**
  * The learner's progress over the whole catalogue as a generated page in an
@@ -46,12 +45,11 @@ public:
     int ZoomLevel() const;
     /** Sends the text size to the browser's document; nothing without one. */
     void ApplyZoom();
-    /** Nullptr until the report was first shown. */
-    BrowserView *browser() const;
+    /** The report's browser, made when the report is first shown. */
+    BrowserPane *browserPane() const { return m_pane; }
     QString reportFile() const;
 
 private:
-    void changeZoom(int step);
     void printReport();
 
     std::unique_ptr<Ui::TProgressDlg> m_ui;

@@ -3,7 +3,7 @@
 #include "ui_TSolutionDlg.h"
 
 #include "browser/BrowserPane.h"
-#include "browser/BrowserView.h"
+#include "browser/ScriptStringLiteral.h"
 #include "widgets/NavigatorIcons.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogControls.h"
@@ -55,13 +55,13 @@ TSolutionDlg::TSolutionDlg(QString appDir, QWidget *parent)
     m_ui->ButtonRow->addButton(QStringLiteral("Exit"), QStringLiteral("ExitBut"), vantrel::ButtonRole::Reject);
     connect(m_restartBut, &QPushButton::clicked, this, &TSolutionDlg::Restart);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
-    m_pane->onLoadFinished = [this](bool ok) {
+    connect(m_pane, &BrowserPane::loadFinished, this, [this](bool ok) {
         // Any completed document may hold a player; the button then stays enabled for good.
         if (ok) {
             m_documentCompleted = true;
             m_restartBut->setEnabled(true);
         }
-    };
+    });
     vantrel::CentreWhenShown(this);
 }
 
@@ -101,22 +101,17 @@ bool TSolutionDlg::ShowMovie(const QString &fileName)
 
 void TSolutionDlg::openInShownPlayer(const QString &movie, const QUrl &page)
 {
-    m_pane->browser()->runJavaScript(OpenMovieScript.arg(ScriptStringLiteral(movie)), [dialog = QPointer<TSolutionDlg>(this), page](const QVariant &opened) {
+    m_pane->runJavaScript(OpenMovieScript.arg(ScriptStringLiteral(movie)), [dialog = QPointer<TSolutionDlg>(this), page](const QVariant &opened) {
         if (dialog && !opened.toBool())
             dialog->m_pane->navigate(page);
     });
-}
-
-BrowserView *TSolutionDlg::browser() const
-{
-    return m_pane->browser();
 }
 
 void TSolutionDlg::Restart()
 {
     if (!m_documentCompleted)
         return;
-    m_pane->browser()->runJavaScript(RestartScript);
+    m_pane->runJavaScript(RestartScript);
 }
 
 void TSolutionDlg::showEvent(QShowEvent *event)

@@ -14,7 +14,6 @@ class TSolutionDlg;
 namespace labnavigator {
 
 class BrowserPane;
-class BrowserView;
 
 /**
  * Plays a lab's movie (a demonstration or a guided simulation) in a page made
@@ -44,8 +43,8 @@ public:
     /** Stops, rewinds and plays the movie through the page; nothing before a document has loaded. */
     void Restart();
 
-    /** Nullptr until the first movie. */
-    BrowserView *browser() const;
+    /** The viewer's browser, made with the first movie. */
+    BrowserPane *browserPane() const { return m_pane; }
     QString pageFile() const;
 
 protected:

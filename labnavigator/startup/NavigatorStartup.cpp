@@ -1,6 +1,6 @@
 #include "startup/NavigatorStartup.h"
 
-#include "browser/BrowserView.h"
+#include "browser/BrowserModule.h"
 #include "mainwindow/TMainForm.h"
 #include "messagewindow/TMessageForm.h"
 #include "notes/LearnerFiles.h"
@@ -77,7 +77,7 @@ void NavigatorStartup::reportStartWhenAsked(bool messagesShown)
     };
     vantrel::AfterFirstPaint(m_mainForm.get(), partReady);
     if (messagesShown)
-        m_mainForm->messageForm()->onFirstPageLoaded = partReady;
+        QObject::connect(m_mainForm->messageForm(), &TMessageForm::firstPageLoaded, m_mainForm.get(), partReady);
 }
 
 } // namespace labnavigator

@@ -12,18 +12,11 @@ WebBrowserView::WebBrowserView(QWidget *parent)
 {
     // The view owns this adapter: deleting the widget deletes both.
     setParent(m_view);
-    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (onLoadFinished)
-            onLoadFinished(ok);
-    });
-    connect(m_view, &QWebEngineView::loadProgress, this, [this](int progress) {
-        if (onLoadProgress)
-            onLoadProgress(progress);
-    });
+    connect(m_view, &QWebEngineView::loadFinished, this, &BrowserView::loadFinished);
+    connect(m_view, &QWebEngineView::loadProgress, this, &BrowserView::loadProgress);
     connect(m_view, &QWebEngineView::printFinished, this, [this](bool ok) {
         m_printer.reset();
-        if (onPrintFinished)
-            onPrintFinished(ok);
+        emit printFinished(ok);
     });
 }
 
@@ -81,8 +74,3 @@ void WebBrowserView::runJavaScript(const QString &script, std::function<void(con
 }
 
 } // namespace labnavigator
-
-labnavigator::BrowserView *labnavigator_CreateBrowserView(QWidget *parent)
-{
-    return new labnavigator::WebBrowserView(parent);
-}

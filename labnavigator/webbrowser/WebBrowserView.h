@@ -1,8 +1,6 @@
 #pragma once
 
-#include "browser/BrowserView.h"
-
-#include <QObject>
+#include "browserapi/BrowserView.h"
 
 #include <memory>
 
@@ -12,7 +10,7 @@ class QWebEngineView;
 namespace labnavigator {
 
 /** The browser over the web engine, with printing through the print dialog. */
-class WebBrowserView final : public QObject, public BrowserView
+class WebBrowserView final : public BrowserView
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WebBrowserView)
@@ -35,6 +33,3 @@ private:
 };
 
 } // namespace labnavigator
-
-/** The module's one entry: a new browser in parent, owned by its widget. */
-extern "C" Q_DECL_EXPORT labnavigator::BrowserView *labnavigator_CreateBrowserView(QWidget *parent);

@@ -16,7 +16,7 @@ contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 
 fail=0
 for path in ./usr/lib/vantrel/labnavigator ./usr/lib/vantrel/sims/desktop ./usr/lib/vantrel/sims/adsconsole \
-            ./usr/lib/vantrel/labnavigator_browser.so ./usr/lib/vantrel/vantrel.xml \
+            ./usr/lib/vantrel/labnavigator_browser.so ./usr/lib/vantrel/liblabnavigator_browserapi.so ./usr/lib/vantrel/vantrel.xml \
             ./usr/lib/vantrel/UserDATA/VantrelUserNotes.xml ./usr/lib/vantrel/UserDATA/PROGRESSREPORTTEMPLATE.HTM \
             ./usr/lib/vantrel/RESOURCES/SHOCKED/SOLUTIONTEMPLATE.HTM \
             ./usr/share/applications/vantrel-lab.desktop ./usr/share/icons/hicolor/scalable/apps/vantrel-lab.svg; do

@@ -3,7 +3,8 @@
 // first topic, and the splash as well:
 // labnavigator_screenshot <program folder> <main.png> [<report.png> [<lab.png> <splash.png>]]
 #include "browser/BrowserPane.h"
-#include "browser/BrowserView.h"
+#include "browser/BrowserModule.h"
+#include "browserapi/BrowserView.h"
 #include "labwindow/TLabNavForm.h"
 #include "startup/TSplashDlg.h"
 #include "mainwindow/TMainForm.h"
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(report))
         return 1;
     // Until the report's pictures are painted.
-    if (!waitUntilPainted(report->browser()->widget(), [](const QColor &colour) { return colour == QColor(46, 158, 62); })
+    if (!waitUntilPainted(report->browserPane()->browser()->widget(), [](const QColor &colour) { return colour == QColor(46, 158, 62); })
         || !report->grab().save(QString::fromLocal8Bit(argv[3])))
         return 1;
     if (argc == 4)

@@ -4,7 +4,7 @@
 #include "support/NavigatorFixture.h"
 
 #include "browser/BrowserPane.h"
-#include "browser/BrowserView.h"
+#include "browserapi/BrowserView.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

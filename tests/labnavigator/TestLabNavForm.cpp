@@ -5,7 +5,7 @@
 #include "support/NavigatorFixture.h"
 
 #include "browser/BrowserPane.h"
-#include "browser/BrowserView.h"
+#include "browserapi/BrowserView.h"
 #include "pages/PageAddress.h"
 #include "catalog/TCourse.h"
 #include "labwindow/TLabNavForm.h"

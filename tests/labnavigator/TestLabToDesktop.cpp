@@ -9,7 +9,7 @@
 #include "automation/SimClasses.h"
 #include "automation/TCloseSimDlg.h"
 #include "automation/TDesktopSimServer.h"
-#include "browser/BrowserView.h"
+#include "browserapi/BrowserView.h"
 #include "catalog/TCourse.h"
 #include "labwindow/CheckWorkDlg.h"
 #include "labwindow/TLabNavForm.h"

@@ -8,6 +8,7 @@
 #include "messagewindow/TMessageForm.h"
 #include "notewindow/TAnnotateDlg.h"
 #include "support/ScriptedAnswerer.h"
+#include "browser/BrowserPane.h"
 #include "labwindow/TLabNavForm.h"
 #include "report/TProgressDlg.h"
 #include "solution/TSolutionDlg.h"
@@ -141,7 +142,7 @@ void TestMainForm::startShowsFirstTopicWithMarks()
 
     // The progress report's browser is not made at start.
     QVERIFY(window.form->progressDialog());
-    QVERIFY(!window.form->progressDialog()->browser());
+    QVERIFY(!window.form->progressDialog()->browserPane()->browser());
 
     // Another topic: its labs, including those of a disabled subject and topic.
     window.subjects()->setCurrentItem(window.subjects()->topLevelItem(1)->child(0));

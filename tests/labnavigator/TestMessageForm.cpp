@@ -3,7 +3,7 @@
 #include "support/NavigatorFixture.h"
 
 #include "browser/BrowserPane.h"
-#include "browser/BrowserView.h"
+#include "browserapi/BrowserView.h"
 #include "messagewindow/TMessageForm.h"
 
 #include <QLabel>
@@ -90,8 +90,7 @@ void TestMessageForm::onePageShowsWithoutPaging()
     QCOMPARE(pages.form.PageUrls(), QStringList{pages.fixture.appDir() + QStringLiteral("intro/page1.htm")});
     // The browser is made when the window is first shown, not before.
     QVERIFY(!pages.form.browserPane()->browser());
-    bool loaded = false;
-    pages.form.onFirstPageLoaded = [&loaded] { loaded = true; };
+    QSignalSpy firstLoaded(&pages.form, &TMessageForm::firstPageLoaded);
     QVERIFY(pages.form.ShowFirstPage());
     QVERIFY(pages.form.isVisible());
     QVERIFY(pages.form.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -103,7 +102,7 @@ void TestMessageForm::onePageShowsWithoutPaging()
     QVERIFY(browser);
     // The page under the program folder is found whatever the case of its name.
     QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("Page one"), 20000);
-    QTRY_VERIFY(loaded);
+    QTRY_COMPARE(firstLoaded.count(), 1);
     auto *bar = pages.form.findChild<QProgressBar *>(QStringLiteral("PB"));
     QTRY_COMPARE(bar->value(), bar->maximum());
     QTest::mouseClick(pages.button("CloseBut"), Qt::LeftButton);

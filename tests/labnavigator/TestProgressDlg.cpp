@@ -4,7 +4,7 @@
 #include "support/NavigatorFixture.h"
 
 #include "browser/BrowserPane.h"
-#include "browser/BrowserView.h"
+#include "browserapi/BrowserView.h"
 #include "mainwindow/TMainForm.h"
 #include "support/ScriptedAnswerer.h"
 #include "platform/SettingsStore.h"
@@ -85,7 +85,7 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
     steps.then<TProgressDlg>([&](TProgressDlg *shown) {
         QCOMPARE(shown, dialog);
         QVERIFY(raised.count > 0);
-        BrowserView *browser = dialog->browser();
+        BrowserView *browser = dialog->browserPane()->browser();
         QVERIFY(browser);
         QCOMPARE(dialog->objectName(), QStringLiteral("ProgressDlg"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Progress Report"));
@@ -134,7 +134,7 @@ void TestProgressDlg::unloadableNotesKeepWindowClosed()
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(answers.shown().size(), 1);
     QCOMPARE(answers.shown().front().text, QStringLiteral("Cannot load UserData\\VantreluserNotes.xml.  Recheck Installation."));
-    QVERIFY(!dialog.browser());
+    QVERIFY(!dialog.browserPane()->browser());
     QVERIFY(!QFile::exists(fixture.reportFile()));
 }
 
@@ -150,14 +150,10 @@ void TestProgressDlg::documentThatFailedToLoad()
     dialog.show();
     // The report vanishes before the browser opens it.
     QVERIFY(QFile::remove(fixture.reportFile()));
-    BrowserView *browser = dialog.browser();
-    bool failed = false;
-    browser->onLoadFinished = [&failed, dialogsOwn = browser->onLoadFinished](bool ok) {
-        dialogsOwn(ok);
-        failed = failed || !ok;
-    };
+    BrowserView *browser = dialog.browserPane()->browser();
+    QSignalSpy loads(browser, &BrowserView::loadFinished);
     browser->load(QUrl::fromLocalFile(fixture.reportFile()));
-    QTRY_VERIFY_WITH_TIMEOUT(failed, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(loads.contains(QVariantList{false}), 20000);
 
     QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("PrintBut")), Qt::LeftButton);
@@ -182,19 +178,12 @@ void TestProgressDlg::shippedTemplateBringsEveryLabIntoView()
     TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")));
     dialog.show();
     const auto showAndWait = [&] {
-        bool loaded = false;
+        QSignalSpy loads(dialog.browserPane(), &BrowserPane::loadFinished);
         QVERIFY(dialog.BuildProgressReport());
-        BrowserView *browser = dialog.browser();
-        const auto dialogsOwn = browser->onLoadFinished;
-        browser->onLoadFinished = [&](bool ok) {
-            dialogsOwn(ok);
-            loaded = ok;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(loaded, 20000);
-        browser->onLoadFinished = dialogsOwn;
+        QTRY_VERIFY_WITH_TIMEOUT(loads.contains(QVariantList{true}), 20000);
     };
     showAndWait();
-    BrowserView *browser = dialog.browser();
+    BrowserView *browser = dialog.browserPane()->browser();
     QVERIFY(browser);
     const int entries = int(fixture.read(fixture.reportFile()).count("<li>"));
     QCOMPARE(entries, 6 * 1000 + 6 + 6);

@@ -3,7 +3,9 @@
 // console. Browser tests are slow, so they are few and each does much.
 #include "support/NavigatorFixture.h"
 
-#include "browser/BrowserView.h"
+#include "browser/BrowserPane.h"
+#include "browser/ScriptStringLiteral.h"
+#include "browserapi/BrowserView.h"
 #include "support/ScriptedAnswerer.h"
 #include "pages/SolutionPage.h"
 #include "solution/TSolutionDlg.h"
@@ -134,7 +136,7 @@ void TestSolutionDlg::unreadableTemplateKeepsPageAndShowsError()
     QCOMPARE(answers.shown().front().kind, vantrel::MessageKind::Error);
     QVERIFY(answers.shown().front().text.contains(QStringLiteral("SOLUTIONTEMPLATE.HTM")));
     QCOMPARE(fixture.page(), QByteArray("previous page"));
-    QVERIFY(!dialog.browser());
+    QVERIFY(!dialog.browserPane()->browser());
 }
 
 void TestSolutionDlg::restartBeforeAnyPageDoesNothing()
@@ -159,7 +161,7 @@ void TestSolutionDlg::restartBeforeAnyPageDoesNothing()
     QVERIFY(dialog.ShowMovie(QStringLiteral("missing.vmovie")));
     QVERIFY(!restart->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(restart->isEnabled(), 20000);
-    QVERIFY(EvaluateScript(dialog.browser(), QStringLiteral("document.body.textContent")).toString().startsWith("Beta Place Holder For File "));
+    QVERIFY(EvaluateScript(dialog.browserPane()->browser(), QStringLiteral("document.body.textContent")).toString().startsWith("Beta Place Holder For File "));
     QTest::mouseClick(restart, Qt::LeftButton);
     QVERIFY(answers.shown().isEmpty());
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("ExitBut")), Qt::LeftButton);
@@ -224,7 +226,7 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     QVERIFY(dialog.ShowMovie(QStringLiteral("mini.vmovie")));
     dialog.resize(760, 620);
     dialog.show();
-    BrowserView *browser = dialog.browser();
+    BrowserView *browser = dialog.browserPane()->browser();
     QVERIFY(browser);
     QCOMPARE(browser->widget()->objectName(), QStringLiteral("WB"));
     QCOMPARE(restartButton(dialog)->text(), QStringLiteral("Restart Demonstration"));
@@ -251,7 +253,7 @@ void TestSolutionDlg::filmedMoviePlaysAndRestartsThroughThePage()
     // The guided simulation of the same lab in the one window: caption and movie change, and it waits for the learner.
     dialog.setRestartCaption(QStringLiteral("Restart Guided Simulation"));
     QVERIFY(dialog.ShowMovie(QStringLiteral("mini-guided.vmovie")));
-    QCOMPARE(dialog.browser(), browser);
+    QCOMPARE(dialog.browserPane()->browser(), browser);
     QCOMPARE(restartButton(dialog)->text(), QStringLiteral("Restart Guided Simulation"));
     QVERIFY(WaitForScript(browser,
                           QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value') === 'mini-guided.vmovie'"
@@ -317,14 +319,14 @@ void TestSolutionDlg::nextMovieOpensInTheShownPlayer()
     dialog.resize(500, 400);
     dialog.show();
     const auto playing = [&](const QString &movie) {
-        return WaitForScript(dialog.browser(),
+        return WaitForScript(dialog.browserPane()->browser(),
                              QStringLiteral("document.querySelector('param[name=\"SRC\"]').getAttribute('value') === %1"
                                             " && document.shocked.loaded")
                                  .arg(ScriptStringLiteral(movie)),
                              20000);
     };
     QVERIFY(dialog.ShowMovie(QStringLiteral("first.vmovie")));
-    BrowserView *browser = dialog.browser();
+    BrowserView *browser = dialog.browserPane()->browser();
     QVERIFY(playing(QStringLiteral("first.vmovie")));
     EvaluateScript(browser, QStringLiteral("document.shocked.rate = 8; window.firstDocument = true"));
     QVERIFY(WaitForScript(browser, QStringLiteral("document.shocked.ended"), 10000));

@@ -3,7 +3,7 @@
 // three seconds; and the whole start with the start-up pages and without a browser.
 #include "support/NavigatorFixture.h"
 
-#include "browser/BrowserView.h"
+#include "browser/BrowserModule.h"
 #include "mainwindow/TMainForm.h"
 #include "messagewindow/TMessageForm.h"
 #include "support/ScriptedAnswerer.h"

@@ -1,6 +1,6 @@
 #include "support/BrowserScript.h"
 
-#include "browser/BrowserView.h"
+#include "browserapi/BrowserView.h"
 
 #include <QTest>
 

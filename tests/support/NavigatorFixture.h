@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/BrowserView.h"
+#include "browser/BrowserModule.h"
 #include "support/PrivateBus.h"
 
 #include <QApplication>

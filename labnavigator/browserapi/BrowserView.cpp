@@ -1,0 +1,7 @@
+#include "browserapi/BrowserView.h"
+
+namespace labnavigator {
+
+BrowserView::~BrowserView() = default;
+
+} // namespace labnavigator
