@@ -7,6 +7,7 @@
 #include "console/ConsoleServer.h"
 #include "console/TMainForm.h"
 #include "platform/SettingsStore.h"
+#include "sites/Tnewsitedlg.h"
 #include "support/BarePeer.h"
 #include "support/ChildProgram.h"
 #include "support/PrivateBus.h"
@@ -47,10 +48,12 @@ private slots:
     void init();
     void cleanup();
     void windowPaintsThenNameIsOfferedThenStartTimeWindowsAreMade();
+    void startedForClientMakesStartTimeWindowsOnceSubscribed();
     void heldConsoleAsksItsReminderThenRaisesSimClose();
     void peerWithoutSubscriptionDoesNotHoldTheConsole();
 
 private:
+    void makeServer(SimStartMode mode);
     /** Starts the console as its start-up does and waits until it is offered on the bus. */
     void start();
     TCloseSimDlg *reminder() const { return m_server->program().mainForm().findChild<TCloseSimDlg *>(); }
@@ -65,7 +68,13 @@ private:
 void TestConsoleServer::init()
 {
     PrivateBus::instance()->clearRegistrations();
-    m_module = std::make_unique<SimServerModule>(SimClasses::adsConsole(), SimStartMode::Interactive);
+    makeServer(SimStartMode::Interactive);
+}
+
+void TestConsoleServer::makeServer(SimStartMode mode)
+{
+    m_server.reset();
+    m_module = std::make_unique<SimServerModule>(SimClasses::adsConsole(), mode);
     m_server = std::make_unique<ConsoleServer>(*m_module);
 }
 
@@ -95,6 +104,26 @@ void TestConsoleServer::windowPaintsThenNameIsOfferedThenStartTimeWindowsAreMade
     QVERIFY(!m_reminderMadeBeforeOffer);
     // The start-time windows follow in the same step, hidden.
     QVERIFY(reminder());
+    QVERIFY(!reminder()->isVisible());
+}
+
+void TestConsoleServer::startedForClientMakesStartTimeWindowsOnceSubscribed()
+{
+    // The client's Connect waits for its object and its subscription: no start-time window comes between.
+    makeServer(SimStartMode::Automation);
+    start();
+    const auto firstMade = [this] { return m_server->program().mainForm().findChild<Tnewsitedlg *>() != nullptr; };
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!firstMade());
+    BarePeer peer;
+    const QString object = peer.create(SimClasses::adsConsole());
+    QVERIFY(!object.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!firstMade());
+    QVERIFY(peer.advise(SimClasses::adsConsole(), object));
+    QTRY_VERIFY(firstMade());
+    // The whole table follows, hidden, the reminder last.
+    QTRY_VERIFY(reminder());
     QVERIFY(!reminder()->isVisible());
 }
 
