@@ -50,6 +50,8 @@ private slots:
     void windowPaintsThenNameIsOfferedThenStartTimeWindowsAreMade();
     void startedForClientMakesStartTimeWindowsOnceSubscribed();
     void heldConsoleAsksItsReminderThenRaisesSimClose();
+    void heldConsoleStaysOrRaisesSimCloseByTheReminder_data();
+    void heldConsoleStaysOrRaisesSimCloseByTheReminder();
     void peerWithoutSubscriptionDoesNotHoldTheConsole();
 
 private:
@@ -149,6 +151,52 @@ void TestConsoleServer::heldConsoleAsksItsReminderThenRaisesSimClose()
     QTRY_VERIFY(m_module->objects().isEmpty());
     // Without a client the console closes at once.
     QVERIFY(window.close());
+}
+
+void TestConsoleServer::heldConsoleStaysOrRaisesSimCloseByTheReminder_data()
+{
+    QTest::addColumn<QString>("reminderSetting");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("raisesSimClose");
+    // "Yes" with the reminder on is the test above.
+    QTest::newRow("reminder on, No keeps the console held") << QStringLiteral("1") << true << false;
+    QTest::newRow("reminder off raises SimClose unasked") << QStringLiteral("0") << false << true;
+}
+
+void TestConsoleServer::heldConsoleStaysOrRaisesSimCloseByTheReminder()
+{
+    QFETCH(QString, reminderSetting);
+    QFETCH(bool, asked);
+    QFETCH(bool, raisesSimClose);
+    QVERIFY(SettingsStore().writeString(QStringLiteral("Misc"), QStringLiteral("SimCloseReminder"), reminderSetting));
+    start();
+    ChildProgram desktop;
+    QVERIFY(desktop.launch(QStringLiteral(SIMCLIENT_PROGRAM), {QStringLiteral("TADSSASSimServer")}));
+    QVERIFY(!desktop.waitForLine(QStringLiteral("connected")).isEmpty());
+    QTRY_VERIFY(m_module->hookOwner());
+
+    // Whatever comes up modally during the close attempt is the question; it is answered "No".
+    QString question;
+    QTimer::singleShot(0, this, [&question, asked] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, asked ? 5000 : 0))
+            return;
+        QWidget *open = QApplication::activeModalWidget();
+        question = open->windowTitle();
+        if (auto *no = open->findChild<QPushButton *>(QStringLiteral("Button1")))
+            no->click();
+        else
+            open->close();
+    });
+    QWidget &window = m_server->mainWindow();
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(question, asked ? QStringLiteral("Close Simulation?") : QString());
+    // The client lets go inside SimClose, before the close attempt returns.
+    QCOMPARE(m_module->objects().isEmpty(), raisesSimClose);
+    if (!raisesSimClose)
+        desktop.send(QStringLiteral("disconnect"));
+    QVERIFY(!desktop.waitForLine(QStringLiteral("disconnected")).isEmpty());
+    QCOMPARE(desktop.count(QStringLiteral("SimClose")), raisesSimClose ? 1 : 0);
 }
 
 void TestConsoleServer::peerWithoutSubscriptionDoesNotHoldTheConsole()
