@@ -7,7 +7,8 @@
 //
 // A server takes its bus name only after its window has painted, so the
 // Connect call returns to a painted window; the server's own first-paint
-// stamp (VANTREL_FIRST_PAINT) is reported beside it as a check.
+// stamp (VANTREL_FIRST_PAINT) is reported beside it as a check. Each start
+// is measured once the last server's process has ended, not only its name.
 #include "automation/SimClasses.h"
 #include "automation/SimClient.h"
 #include "automation/TDesktopSimServer.h"
@@ -18,6 +19,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QMainWindow>
 #include <QProcess>
 #include <QSaveFile>
@@ -32,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,7 +102,13 @@ struct Pass
     bool start(bool onX);
     void stop();
     bool run(const QString &program, const QStringList &arguments);
-    bool waitForNoOwner(const QString &name);
+    /**
+     * Runs release, which lets the server go, and waits until its name has
+     * gone and its process has ended: a start measured next must not share
+     * the machine with the last one's ending.
+     */
+    bool releaseAndWaitForEnd(const QString &name, const std::function<void()> &release);
+    void quitMinimal();
     long long takeFirstPaint();
     void discardPaintLines();
 };
@@ -176,14 +185,31 @@ void Pass::stop()
     }
 }
 
-bool Pass::waitForNoOwner(const QString &name)
+bool Pass::releaseAndWaitForEnd(const QString &name, const std::function<void()> &release)
 {
+    const uint process = bus.interface()->servicePid(name).value();
+    release();
+    const auto ended = [&] {
+        if (bus.interface()->isServiceRegistered(name).value())
+            return false;
+        // Gone, or a zombie that its parent, the bus daemon, has yet to reap.
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        if (process == 0 || !stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+    };
     for (int i = 0; i < 10000; ++i) {
-        if (!bus.interface()->isServiceRegistered(name).value())
+        if (ended())
             return true;
         QThread::usleep(500);
     }
     return false;
+}
+
+void Pass::quitMinimal()
+{
+    bus.call(QDBusMessage::createMethodCall(minimalName, QStringLiteral("/"), QString(), QStringLiteral("Quit")));
 }
 
 // The console's first-paint stamp, from the output it shares with the bus daemon.
@@ -219,8 +245,7 @@ void BringToFrontRoundTrip(benchmark::State &state, Pass *pass)
     desktop.Connect();
     for (auto _ : state)
         desktop.BringToFront();
-    desktop.Disconnect();
-    pass->waitForNoOwner(SimClasses::desktop().busName());
+    pass->releaseAndWaitForEnd(SimClasses::desktop().busName(), [&] { desktop.Disconnect(); });
 }
 
 void RawBringToFront(benchmark::State &state, Pass *pass)
@@ -230,8 +255,7 @@ void RawBringToFront(benchmark::State &state, Pass *pass)
     const QDBusMessage call = QDBusMessage::createMethodCall(desktop.serverName(), desktop.objectPath(), SimClasses::desktop().serverInterface(), QStringLiteral("BringToFront"));
     for (auto _ : state)
         pass->bus.call(call, QDBus::Block, 5000);
-    desktop.Disconnect();
-    pass->waitForNoOwner(SimClasses::desktop().busName());
+    pass->releaseAndWaitForEnd(SimClasses::desktop().busName(), [&] { desktop.Disconnect(); });
 }
 
 void MinimalRoundTrip(benchmark::State &state, Pass *pass)
@@ -242,8 +266,7 @@ void MinimalRoundTrip(benchmark::State &state, Pass *pass)
         if (pass->bus.call(ping, QDBus::Block, 5000).type() != QDBusMessage::ReplyMessage)
             state.SkipWithError("Ping failed");
     }
-    pass->bus.call(QDBusMessage::createMethodCall(minimalName, QStringLiteral("/"), QString(), QStringLiteral("Quit")));
-    pass->waitForNoOwner(minimalName);
+    pass->releaseAndWaitForEnd(minimalName, [pass] { pass->quitMinimal(); });
 }
 
 void ConnectToPainted(benchmark::State &state, Pass *pass, const SimClassInfo *server)
@@ -258,8 +281,7 @@ void ConnectToPainted(benchmark::State &state, Pass *pass, const SimClassInfo *s
         state.SetIterationTime(double(connected - start) / 1e9);
         const long long painted = pass->takeFirstPaint();
         paintBeforeReplyMs += painted ? double(connected - painted) / 1e6 : 0;
-        console.Disconnect();
-        if (!pass->waitForNoOwner(server->busName()))
+        if (!pass->releaseAndWaitForEnd(server->busName(), [&] { console.Disconnect(); }))
             state.SkipWithError("The server did not end");
     }
     state.counters["painted_ms_before_connect_returned"] = paintBeforeReplyMs / double(state.iterations());
@@ -274,8 +296,8 @@ void MinimalActivationToPainted(benchmark::State &state, Pass *pass)
         state.SetIterationTime(double(MonotonicNs() - start) / 1e9);
         if (reply.type() != QDBusMessage::ReplyMessage)
             state.SkipWithError("Activation failed");
-        pass->bus.call(QDBusMessage::createMethodCall(minimalName, QStringLiteral("/"), QString(), QStringLiteral("Quit")));
-        pass->waitForNoOwner(minimalName);
+        if (!pass->releaseAndWaitForEnd(minimalName, [pass] { pass->quitMinimal(); }))
+            state.SkipWithError("The server did not end");
     }
 }
 

@@ -47,13 +47,20 @@ bool startXServerOn(int number)
     const int failed = posix_spawnp(&xServer, "Xvfb", &actions, nullptr, const_cast<char **>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
-    char ready[32]{};
-    // The server writes its number once it accepts clients, and closes the pipe if it fails.
-    const ssize_t got = failed ? -1 : read(fds[0], ready, sizeof ready - 1);
+    // Once it accepts clients the server writes its number and a newline, not always in one write, and
+    // closes the pipe if it fails. It ends when it cannot write the whole line, so the pipe is read to the
+    // newline before it is closed: closed after the number alone, it took the server down on a busy machine.
+    std::string line;
+    char chunk[32];
+    ssize_t got = 0;
+    while (!failed && line.find('\n') == std::string::npos && (got = read(fds[0], chunk, sizeof chunk)) > 0)
+        line.append(chunk, std::size_t(got));
     close(fds[0]);
-    if (got <= 0) {
-        if (!failed)
+    if (line.find('\n') == std::string::npos || std::atoi(line.c_str()) != number) {
+        if (!failed) {
+            kill(xServer, SIGTERM);
             waitpid(xServer, nullptr, 0);
+        }
         xServer = 0;
         return false;
     }

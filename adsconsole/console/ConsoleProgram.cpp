@@ -16,14 +16,28 @@ ConsoleProgram::~ConsoleProgram() = default;
 
 void ConsoleProgram::show(std::function<void()> afterFirstPaint)
 {
-    TMainForm *form = m_form.get();
-    vantrel::AfterFirstPaint(form, [form, afterFirstPaint = std::move(afterFirstPaint)] {
+    showWindow([this, afterFirstPaint = std::move(afterFirstPaint)] {
         if (afterFirstPaint)
             afterFirstPaint();
-        form->startupWindows().createAll();
+        makeStartupWindows();
     });
+}
+
+void ConsoleProgram::showWindow(std::function<void()> afterFirstPaint)
+{
+    TMainForm *form = m_form.get();
+    if (afterFirstPaint)
+        vantrel::AfterFirstPaint(form, std::move(afterFirstPaint));
     vantrel::CentreOnScreen(form);
     form->show();
+}
+
+void ConsoleProgram::makeStartupWindows()
+{
+    if (m_startupWindowsBegun)
+        return;
+    m_startupWindowsBegun = true;
+    m_form->startupWindows().createAll();
 }
 
 } // namespace adsconsole

@@ -7,6 +7,8 @@
 #include "console/StartupWindows.h"
 #include "console/TMainForm.h"
 
+#include <QTimer>
+
 namespace adsconsole {
 
 void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form)
@@ -20,6 +22,7 @@ void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form)
 }
 
 ConsoleServer::ConsoleServer(vantrel::SimServerModule &automation)
+    : m_automation(automation)
 {
     ServeConsole(automation, m_console.mainForm());
 }
@@ -31,8 +34,21 @@ QWidget &ConsoleServer::mainWindow()
 
 void ConsoleServer::show(std::function<void()> afterFirstPaint)
 {
-    // The console's own order: the bus name before the start-time windows.
-    m_console.show(std::move(afterFirstPaint));
+    if (m_automation.startMode() != vantrel::SimStartMode::Automation) {
+        // The console's own order: the bus name before the start-time windows.
+        m_console.show(std::move(afterFirstPaint));
+        return;
+    }
+    // Started for a client, whose Connect waits until its object is made and subscribed: the start-time
+    // windows would hold up both answers, so they are made once the client holds the console.
+    m_console.showWindow(std::move(afterFirstPaint));
+    m_waitForClient = QObject::connect(&m_automation, &vantrel::SimServerModule::objectsChanged, &m_console.mainForm(), [this] {
+        if (!m_automation.hookOwner())
+            return;
+        QObject::disconnect(m_waitForClient);
+        // Queued, so the subscription is answered first.
+        QTimer::singleShot(0, &m_console.mainForm(), [this] { m_console.makeStartupWindows(); });
+    });
 }
 
 } // namespace adsconsole

@@ -3,6 +3,8 @@
 #include "automation/SimServedProgram.h"
 #include "console/ConsoleProgram.h"
 
+#include <QMetaObject>
+
 namespace vantrel { class SimServerModule; }
 
 namespace adsconsole {
@@ -22,7 +24,9 @@ void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form);
 /**
  * The console as its start-up runs it: the console program tied to the
  * server. Its window paints first, then the bus name is offered, then the
- * start-time windows are made.
+ * start-time windows are made: at once when the learner started the
+ * console, once the client holds it (its object made and subscribed) when
+ * the console was started for a client.
  */
 class ConsoleServer : public vantrel::SimServedProgram
 {
@@ -34,7 +38,9 @@ public:
     void show(std::function<void()> afterFirstPaint) override;
 
 private:
+    vantrel::SimServerModule &m_automation;
     ConsoleProgram m_console;
+    QMetaObject::Connection m_waitForClient;
 };
 
 } // namespace adsconsole

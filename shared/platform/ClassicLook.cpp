@@ -1,5 +1,7 @@
 #include "platform/ClassicLook.h"
 
+#include "platform/ClassicStyle.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
@@ -9,7 +11,7 @@ namespace vantrel {
 void ApplyClassicLook(QApplication &application)
 {
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
-        application.setStyle(style);
+        application.setStyle(new ClassicStyle(style));
 
     const QColor face(212, 208, 200);
     QPalette palette;

@@ -7,6 +7,7 @@
 #include "console/ConsoleServer.h"
 #include "console/TMainForm.h"
 #include "platform/SettingsStore.h"
+#include "sites/Tnewsitedlg.h"
 #include "support/BarePeer.h"
 #include "support/ChildProgram.h"
 #include "support/PrivateBus.h"
@@ -47,10 +48,14 @@ private slots:
     void init();
     void cleanup();
     void windowPaintsThenNameIsOfferedThenStartTimeWindowsAreMade();
+    void startedForClientMakesStartTimeWindowsOnceSubscribed();
     void heldConsoleAsksItsReminderThenRaisesSimClose();
+    void heldConsoleStaysOrRaisesSimCloseByTheReminder_data();
+    void heldConsoleStaysOrRaisesSimCloseByTheReminder();
     void peerWithoutSubscriptionDoesNotHoldTheConsole();
 
 private:
+    void makeServer(SimStartMode mode);
     /** Starts the console as its start-up does and waits until it is offered on the bus. */
     void start();
     TCloseSimDlg *reminder() const { return m_server->program().mainForm().findChild<TCloseSimDlg *>(); }
@@ -65,7 +70,13 @@ private:
 void TestConsoleServer::init()
 {
     PrivateBus::instance()->clearRegistrations();
-    m_module = std::make_unique<SimServerModule>(SimClasses::adsConsole(), SimStartMode::Interactive);
+    makeServer(SimStartMode::Interactive);
+}
+
+void TestConsoleServer::makeServer(SimStartMode mode)
+{
+    m_server.reset();
+    m_module = std::make_unique<SimServerModule>(SimClasses::adsConsole(), mode);
     m_server = std::make_unique<ConsoleServer>(*m_module);
 }
 
@@ -98,6 +109,26 @@ void TestConsoleServer::windowPaintsThenNameIsOfferedThenStartTimeWindowsAreMade
     QVERIFY(!reminder()->isVisible());
 }
 
+void TestConsoleServer::startedForClientMakesStartTimeWindowsOnceSubscribed()
+{
+    // The client's Connect waits for its object and its subscription: no start-time window comes between.
+    makeServer(SimStartMode::Automation);
+    start();
+    const auto firstMade = [this] { return m_server->program().mainForm().findChild<Tnewsitedlg *>() != nullptr; };
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!firstMade());
+    BarePeer peer;
+    const QString object = peer.create(SimClasses::adsConsole());
+    QVERIFY(!object.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!firstMade());
+    QVERIFY(peer.advise(SimClasses::adsConsole(), object));
+    QTRY_VERIFY(firstMade());
+    // The whole table follows, hidden, the reminder last.
+    QTRY_VERIFY(reminder());
+    QVERIFY(!reminder()->isVisible());
+}
+
 void TestConsoleServer::heldConsoleAsksItsReminderThenRaisesSimClose()
 {
     QVERIFY(SettingsStore().writeString(QStringLiteral("Misc"), QStringLiteral("SimCloseReminder"), QStringLiteral("1")));
@@ -120,6 +151,52 @@ void TestConsoleServer::heldConsoleAsksItsReminderThenRaisesSimClose()
     QTRY_VERIFY(m_module->objects().isEmpty());
     // Without a client the console closes at once.
     QVERIFY(window.close());
+}
+
+void TestConsoleServer::heldConsoleStaysOrRaisesSimCloseByTheReminder_data()
+{
+    QTest::addColumn<QString>("reminderSetting");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("raisesSimClose");
+    // "Yes" with the reminder on is the test above.
+    QTest::newRow("reminder on, No keeps the console held") << QStringLiteral("1") << true << false;
+    QTest::newRow("reminder off raises SimClose unasked") << QStringLiteral("0") << false << true;
+}
+
+void TestConsoleServer::heldConsoleStaysOrRaisesSimCloseByTheReminder()
+{
+    QFETCH(QString, reminderSetting);
+    QFETCH(bool, asked);
+    QFETCH(bool, raisesSimClose);
+    QVERIFY(SettingsStore().writeString(QStringLiteral("Misc"), QStringLiteral("SimCloseReminder"), reminderSetting));
+    start();
+    ChildProgram desktop;
+    QVERIFY(desktop.launch(QStringLiteral(SIMCLIENT_PROGRAM), {QStringLiteral("TADSSASSimServer")}));
+    QVERIFY(!desktop.waitForLine(QStringLiteral("connected")).isEmpty());
+    QTRY_VERIFY(m_module->hookOwner());
+
+    // Whatever comes up modally during the close attempt is the question; it is answered "No".
+    QString question;
+    QTimer::singleShot(0, this, [&question, asked] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, asked ? 5000 : 0))
+            return;
+        QWidget *open = QApplication::activeModalWidget();
+        question = open->windowTitle();
+        if (auto *no = open->findChild<QPushButton *>(QStringLiteral("Button1")))
+            no->click();
+        else
+            open->close();
+    });
+    QWidget &window = m_server->mainWindow();
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(question, asked ? QStringLiteral("Close Simulation?") : QString());
+    // The client lets go inside SimClose, before the close attempt returns.
+    QCOMPARE(m_module->objects().isEmpty(), raisesSimClose);
+    if (!raisesSimClose)
+        desktop.send(QStringLiteral("disconnect"));
+    QVERIFY(!desktop.waitForLine(QStringLiteral("disconnected")).isEmpty());
+    QCOMPARE(desktop.count(QStringLiteral("SimClose")), raisesSimClose ? 1 : 0);
 }
 
 void TestConsoleServer::peerWithoutSubscriptionDoesNotHoldTheConsole()
