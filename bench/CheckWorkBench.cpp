@@ -133,14 +133,21 @@ QDateTime savedAt()
     return QFileInfo(LearnerData::labStateFile(QStringLiteral("lab"))).lastModified();
 }
 
-/**
- * Waits until the console has saved the lab after a check, which it does
- * once the answer is on its way: the next check starts on an idle console,
- * as a learner's would.
- */
+/** Waits until the console has saved the lab after a check, which it does a moment after the answer. */
 bool waitForSaveAfter(const QDateTime &before)
 {
     return QTest::qWaitFor([&] { return savedAt() != before; }, 10000);
+}
+
+/**
+ * The learner's pause before the next check, from the benchmark's argument
+ * in ms: none (checks back to back, every process awake), or a pause in
+ * which the console saves and every process goes idle.
+ */
+void pauseAsTheLearner(const benchmark::State &state)
+{
+    if (state.range(0) > 0)
+        QTest::qWait(int(state.range(0)));
 }
 
 /** Shows the dialog as the check does, and returns once it has painted; the time it took, in ns. */
@@ -158,17 +165,18 @@ void CheckMyWorkToPaintedResult(benchmark::State &state)
 {
     QPushButton *check = lab->form->findChild<QPushButton *>(QStringLiteral("CheckBut"));
     labnavigator::CheckWorkDlg *results = lab->form->checkWorkDlg();
+    const QDateTime before = savedAt();
     for (auto _ : state) {
-        const QDateTime before = savedAt();
         const long long ns = showUntilPainted(*results, [check] { check->click(); });
         if (!ns || results->goalList()->count() != 20) {
             state.SkipWithError("The check did not show 20 results");
             return;
         }
         state.SetIterationTime(double(ns) / 1e9);
-        if (!waitForSaveAfter(before))
-            state.SkipWithError("The console did not save the lab after the check");
+        pauseAsTheLearner(state);
     }
+    if (!waitForSaveAfter(before))
+        state.SkipWithError("The console did not save the lab after the checks");
 }
 
 void MinimalRoundTripAndPaintedList(benchmark::State &state)
@@ -188,6 +196,7 @@ void MinimalRoundTripAndPaintedList(benchmark::State &state)
             dialog.exec();
         });
         state.SetIterationTime(double(ns) / 1e9);
+        pauseAsTheLearner(state);
     }
 }
 
@@ -195,20 +204,21 @@ void MinimalRoundTripAndPaintedList(benchmark::State &state)
 void CheckWorkCall(benchmark::State &state)
 {
     for (auto _ : state) {
-        const QDateTime before = savedAt();
         const long long start = MonotonicNs();
         const GoalResults results = SimClient::CheckWork(SimClasses::adsConsole(), lab->form->goals());
         state.SetIterationTime(double(MonotonicNs() - start) / 1e9);
-        if (results.size() != 20 || !waitForSaveAfter(before))
-            state.SkipWithError("The check did not answer 20 results and save the lab");
+        if (results.size() != 20)
+            state.SkipWithError("The check did not answer 20 results");
+        pauseAsTheLearner(state);
     }
 }
 
 } // namespace
 
-BENCHMARK(CheckWorkCall)->UseManualTime()->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckMyWorkToPaintedResult)->UseManualTime()->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(MinimalRoundTripAndPaintedList)->UseManualTime()->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
+// Back to back (0), and after a pause (400 ms) longer than the console's wait before its save.
+BENCHMARK(CheckWorkCall)->Arg(0)->Arg(400)->UseManualTime()->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckMyWorkToPaintedResult)->Arg(0)->Arg(400)->UseManualTime()->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimalRoundTripAndPaintedList)->Arg(0)->Arg(400)->UseManualTime()->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -28,6 +28,20 @@ QList<TBaseADSObject *> ChildNameIndex::named(QStringView name) const
 
 QString ChildNameIndex::key(QStringView name)
 {
+    // Names are nearly always plain ASCII, which folds to lower case; lookups make a key for every try of a path.
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return foldedKey(name);
+        out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+    }
+    return folded;
+}
+
+QString ChildNameIndex::foldedKey(QStringView name)
+{
     QString folded;
     folded.reserve(name.size());
     for (qsizetype i = 0; i < name.size(); ++i) {

@@ -30,6 +30,9 @@ public:
     static QString key(QStringView name);
 
 private:
+    /** key() for a name beyond ASCII. */
+    static QString foldedKey(QStringView name);
+
     QMultiHash<QString, TBaseADSObject *> m_children;
 };
 

@@ -2,6 +2,8 @@
 
 #include "model/TBaseADSObject.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <utility>
 
@@ -12,7 +14,7 @@ TBaseADSObject *ObjectAtPath(const TBaseADSObject *top, QStringView path)
     if (!top)
         return nullptr;
     // The first name ends at one of the path's "/" or at its end: each child so named, in list order.
-    QList<std::pair<TBaseADSObject *, qsizetype>> candidates;
+    QVarLengthArray<std::pair<TBaseADSObject *, qsizetype>, 4> candidates;
     for (qsizetype end = path.indexOf(u'/');; end = path.indexOf(u'/', end + 1)) {
         const qsizetype length = end < 0 ? path.size() : end;
         for (TBaseADSObject *child : top->ChildrenNamed(path.left(length)))

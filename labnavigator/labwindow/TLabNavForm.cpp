@@ -258,11 +258,14 @@ void TLabNavForm::refreshLabMarks()
 
 bool TLabNavForm::markComplete(bool (NotesStore::*set)(const QString &, bool, QString *) const)
 {
-    if (!m_currentLab)
-        return false;
+    return m_currentLab && markLab(m_currentLab->Id, set, true);
+}
+
+bool TLabNavForm::markLab(const QString &labId, bool (NotesStore::*set)(const QString &, bool, QString *) const, bool value)
+{
     QString error;
     const NotesStore store(LearnerFiles(m_context.appDir).notesFile());
-    if (!(store.*set)(m_currentLab->Id, true, &error)) {
+    if (!(store.*set)(labId, value, &error)) {
         vantrel::MessageService::error(this, error);
         return false;
     }
@@ -349,12 +352,11 @@ void TLabNavForm::CheckButClick()
         return;
     }
     const bool allMet = std::all_of(results.cbegin(), results.cend(), [](const vantrel::GoalResult &r) { return r.passed; });
-    QString error;
-    const NotesStore store(LearnerFiles(m_context.appDir).notesFile());
-    if (store.SetChecked(m_currentLab->Id, allMet, &error))
-        refreshLabMarks();
-    else
-        vantrel::MessageService::error(this, error);
+    // Marked once the results are on the screen: the learner waits for the results, not for the notes file.
+    QTimer::singleShot(0, this, [this, labId = m_currentLab->Id, allMet] {
+        if (markLab(labId, &NotesStore::SetChecked, allMet))
+            refreshLabMarks();
+    });
     m_checkWorkDlg->showResults(results);
     vantrel::CentreOnScreen(m_checkWorkDlg);
     m_checkWorkDlg->exec();
@@ -370,12 +372,8 @@ void TLabNavForm::ResetButClick()
         vantrel::MessageService::error(this, QStringLiteral("Cannot discard %1: %2").arg(QDir::toNativeSeparators(saved.fileName()), saved.errorString()));
         return;
     }
-    QString error;
-    const NotesStore store(LearnerFiles(m_context.appDir).notesFile());
-    if (store.SetChecked(m_currentLab->Id, false, &error))
+    if (markLab(m_currentLab->Id, &NotesStore::SetChecked, false))
         refreshLabMarks();
-    else
-        vantrel::MessageService::error(this, error);
 }
 
 void TLabNavForm::closeSimulation()

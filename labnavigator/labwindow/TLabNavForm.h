@@ -85,8 +85,10 @@ private:
     void startDesktop();
     /** Shows a movie in the solution viewer with the restart caption; false when the viewer could not. */
     bool playMovie(const QString &restartCaption, const QString &movie);
-    /** Sets one of the lab's flags in the notes store; false after the error box. */
+    /** Sets one of the current lab's flags in the notes store; false after the error box. */
     bool markComplete(bool (NotesStore::*set)(const QString &, bool, QString *) const);
+    /** Sets or clears one of a lab's flags in the notes store; false after the error box. */
+    bool markLab(const QString &labId, bool (NotesStore::*set)(const QString &, bool, QString *) const, bool value);
     /** Asks the main window to set its lab list's marks again. */
     void refreshLabMarks();
     void SolButClick();

@@ -472,6 +472,9 @@ void TestDirectoryModel::aSharedNameFindsTheFirstListed()
     const QString deseret = QString::fromUtf8("\xF0\x90\x90\x80"); // DESERET CAPITAL LETTER LONG I
     second->SetName(deseret);
     QCOMPARE(unit->ChildrenNamed(deseret.toLower()), QList<TBaseADSObject *>{second});
+    // A name that leaves ASCII part way folds as a whole.
+    first->SetName(QStringLiteral("Z\u00FCrich"));
+    QCOMPARE(unit->ChildrenNamed(u"Z\u00DCRICH"), QList<TBaseADSObject *>{first});
 }
 
 void TestDirectoryModel::accessEntries()
