@@ -20,6 +20,7 @@
 #include "platform/AppDir.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogControls.h"
+#include "platform/FirstPaintProbe.h"
 #include "platform/LearnerData.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramWindows.h"
@@ -39,6 +40,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace labnavigator {
 
@@ -353,13 +356,19 @@ void TLabNavForm::CheckButClick()
     }
     const bool allMet = std::all_of(results.cbegin(), results.cend(), [](const vantrel::GoalResult &r) { return r.passed; });
     // Marked once the results are on the screen: the learner waits for the results, not for the notes file.
-    QTimer::singleShot(0, this, [this, labId = m_currentLab->Id, allMet] {
+    auto marked = std::make_shared<bool>(false);
+    const auto mark = [this, marked, labId = m_currentLab->Id, allMet] {
+        if (std::exchange(*marked, true))
+            return;
         if (markLab(labId, &NotesStore::SetChecked, allMet))
             refreshLabMarks();
-    });
+    };
+    vantrel::AfterFirstPaint(m_checkWorkDlg, mark);
     m_checkWorkDlg->showResults(results);
     vantrel::CentreOnScreen(m_checkWorkDlg);
     m_checkWorkDlg->exec();
+    // Closed before it painted, the results still earn their mark.
+    mark();
 }
 
 void TLabNavForm::ResetButClick()

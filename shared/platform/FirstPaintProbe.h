@@ -7,7 +7,10 @@ class QWidget;
 
 namespace vantrel {
 
-/** Runs action once, as soon as the window has painted for the first time (after the paint is done). */
+/**
+ * Runs action once, as soon as the window has painted next (after the paint
+ * is done): its first paint, for a window not shown yet.
+ */
 void AfterFirstPaint(QWidget *window, std::function<void()> action);
 
 /**
