@@ -305,28 +305,49 @@ QAction *ConsoleMenus::sharedAction(ConsoleCommand command) const
     return m_shared[std::size_t(command)];
 }
 
-QMenu *ConsoleMenus::menu(ContextMenu id)
+QMenu *ConsoleMenus::heldMenu(ContextMenu id)
 {
     QMenu *&slot = m_menus[std::size_t(id)];
     if (!slot) {
         slot = new QMenu(m_owner);
         slot->setObjectName(name(id));
-        if (id == M::pmPopupView) {
-            buildView(slot, true);
-        } else {
-            const std::span<const E> entries = menuTables[std::size_t(id)].entries;
-            build(slot, entries.data(), entries.size());
-        }
+        connect(slot, &QMenu::aboutToShow, this, [this, id] { menu(id); });
     }
     return slot;
 }
 
+QMenu *ConsoleMenus::menu(ContextMenu id)
+{
+    QMenu *target = heldMenu(id);
+    if (!std::exchange(m_built[std::size_t(id)], true)) {
+        if (id == M::pmPopupView) {
+            buildView(target, true);
+        } else {
+            const std::span<const E> entries = menuTables[std::size_t(id)].entries;
+            build(target, entries.data(), entries.size());
+        }
+    }
+    if (m_pendingRules && m_pendingRules->first == id)
+        applyPendingRules();
+    return target;
+}
+
 ContextMenu ConsoleMenus::prepareFor(const TBaseADSObject *object)
 {
+    // Rules are applied in the order objects were prepared for, as each menu's state depends on them all.
+    applyPendingRules();
     const ContextMenu id = choose(object);
+    m_pendingRules.emplace(id, object);
+    return id;
+}
+
+void ConsoleMenus::applyPendingRules()
+{
+    if (!m_pendingRules)
+        return;
+    const auto [id, object] = *std::exchange(m_pendingRules, std::nullopt);
     menu(id);
     applyRules(id, object);
-    return id;
 }
 
 QAction *ConsoleMenus::addItem(QMenu *target, ConsoleCommand command, const QString &caption)

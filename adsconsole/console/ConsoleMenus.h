@@ -5,6 +5,8 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QActionGroup;
@@ -58,9 +60,19 @@ public:
     /** The menu's name, such as "SASSiteMenu". */
     static QString name(ContextMenu menu);
 
-    /** The menu, built on first use. */
+    /** The menu, built on first use, with the visibility rules of the last prepareFor that chose it applied. */
     QMenu *menu(ContextMenu menu);
-    /** Chooses the menu for the object, applies its visibility rules for that object and returns its id. */
+    /**
+     * The menu as a button holds it: made, with its items built and its rules
+     * applied when it is about to show (or when menu() asks for it), so a
+     * menu chosen but never opened costs next to nothing.
+     */
+    QMenu *heldMenu(ContextMenu menu);
+    /**
+     * Chooses the menu for the object and returns its id. Its visibility rules
+     * for that object are applied when the menu is next asked for, shown, or
+     * another object is prepared for.
+     */
     ContextMenu prepareFor(const TBaseADSObject *object);
     /** The shared action of a view style or of "Advanced Features". */
     QAction *sharedAction(ConsoleCommand command) const;
@@ -78,9 +90,13 @@ private:
     void buildView(QMenu *target, bool withServicesNode);
     QAction *addItem(QMenu *target, ConsoleCommand command, const QString &caption);
     void applyRules(ContextMenu menu, const TBaseADSObject *object);
+    void applyPendingRules();
 
     QWidget *m_owner;
     std::array<QMenu *, std::size_t(ContextMenu::pmPopupView) + 1> m_menus{};
+    std::array<bool, std::size_t(ContextMenu::pmPopupView) + 1> m_built{};
+    /** The last prepareFor whose rules are not applied yet. */
+    std::optional<std::pair<ContextMenu, const TBaseADSObject *>> m_pendingRules;
     QActionGroup *m_viewStyles;
     std::array<QAction *, std::size_t(ConsoleCommand::None) + 1> m_shared{};
 };

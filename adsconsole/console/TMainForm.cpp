@@ -260,10 +260,16 @@ void TMainForm::createViews()
     });
 }
 
+QMenu *TMainForm::currentMenu() const
+{
+    return m_menu ? m_menus->menu(m_menuId) : nullptr;
+}
+
 void TMainForm::chooseMenu(const TBaseADSObject *object)
 {
+    // Built when it is first opened: the first paint does not wait for the root's menu.
     m_menuId = m_menus->prepareFor(object);
-    m_menu = m_menus->menu(m_menuId);
+    m_menu = m_menus->heldMenu(m_menuId);
     m_actionButton->setMenu(m_menu);
 }
 
@@ -364,8 +370,8 @@ void TMainForm::setViewStyle(ConsoleCommand style)
 
 void TMainForm::popUpCurrentMenu(const QPoint &globalPos)
 {
-    if (m_menu)
-        m_menu->popup(globalPos);
+    if (QMenu *menu = currentMenu())
+        menu->popup(globalPos);
 }
 
 void TMainForm::tvTreeViewChange(const QModelIndex &index)

@@ -47,7 +47,8 @@ public:
     QWidget *dialogParent() override { return this; }
     /** The context menu chosen for the current object, as the "&Action" button, tree and list show it. */
     ContextMenu currentMenuId() const { return m_menuId; }
-    QMenu *currentMenu() const { return m_menu; }
+    /** That menu, built and prepared for the object; nullptr before anything was chosen. */
+    QMenu *currentMenu() const;
     ConsoleMenus &menus() const { return *m_menus; }
     /** The windows made once at start; the program makes them with createAll() after the window. */
     StartupWindows &startupWindows() const override { return *m_startupWindows; }
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<Directory> m_directory;
     TBaseADSObject *m_current = nullptr;
     ContextMenu m_menuId = ContextMenu::ObjectMenu;
+    /** The chosen menu as the "&Action" button holds it, perhaps not built yet. */
     QMenu *m_menu = nullptr;
     ConsoleMenus *m_menus = nullptr;
     CommandRunner *m_commands = nullptr;

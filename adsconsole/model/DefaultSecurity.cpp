@@ -68,12 +68,14 @@ const QStringList &Principals(PrincipalList list)
 void Build(TBaseADSObject &object, PermissionSet set, PrincipalList principals)
 {
     bool first = true;
+    object.PermissionTemplate.reserve(object.PermissionTemplate.size() + std::size_t(Lines(set).size()));
     for (const QString &line : Lines(set)) {
         auto permission = std::make_unique<TPermission>(line, false, false);
         permission->FullControl = first;
         first = false;
         object.PermissionTemplate.push_back(std::move(permission));
     }
+    object.AccessEntries.reserve(object.AccessEntries.size() + std::size_t(Principals(principals).size()));
     for (const QString &name : Principals(principals))
         AddAccessEntryByName(name, &object);
 }
@@ -85,6 +87,7 @@ TAClObject *AddAccessEntryById(const QString &principalId, TBaseADSObject *objec
     if (principalId.isEmpty() || !object)
         return nullptr;
     auto entry = std::make_unique<TAClObject>(principalId);
+    entry->Permissions.reserve(object->PermissionTemplate.size());
     for (const auto &line : object->PermissionTemplate) {
         auto copy = std::make_unique<TPermission>(line->Name, false, false);
         copy->FullControl = line->FullControl;

@@ -3,6 +3,8 @@
 #include "model/ChildNameIndex.h"
 #include "model/ClassFilter.h"
 
+#include <QScopeGuard>
+
 namespace adsconsole {
 
 Directory::Directory()
@@ -68,6 +70,16 @@ TBaseADSObject *Directory::FindById(const QString &id) const
 
 QString Directory::FindIdByName(const QString &name) const
 {
+    if (!m_idsFoundByName)
+        return SearchIdByName(name);
+    auto found = m_idsFoundByName->constFind(name);
+    if (found == m_idsFoundByName->cend())
+        found = m_idsFoundByName->insert(name, SearchIdByName(name));
+    return *found;
+}
+
+QString Directory::SearchIdByName(const QString &name) const
+{
     QString found;
     VisitPreOrder(m_root, [&](TBaseADSObject *object) {
         // Case folding keeps the length, so most names are ruled out without reading them.
@@ -89,6 +101,10 @@ void Directory::CollectIdsByNamePart(quint16 filter, const QString &part, QStrin
 
 void Directory::InitSecurityAll()
 {
+    // Every object's entries name the same few principals: each is searched for once.
+    QHash<QString, QString> idsFoundByName;
+    m_idsFoundByName = &idsFoundByName;
+    const auto forget = qScopeGuard([this] { m_idsFoundByName = nullptr; });
     InitSecurityTree(m_root);
 }
 

@@ -72,10 +72,13 @@ private:
     void Adopt(std::unique_ptr<TBaseADSObject> object);
     /** Marks the object and its subtree as in the tree or out of it, and indexes their ids to match. */
     void SetInTree(TBaseADSObject *object, bool inTree);
+    QString SearchIdByName(const QString &name) const;
 
     std::vector<std::unique_ptr<TBaseADSObject>> m_objects;
     TBaseADSObject *m_root = nullptr;
     QHash<QString, TBaseADSObject *> m_inTreeById;
+    /** While InitSecurityAll runs, the ids found by name: nothing is renamed, added or removed meanwhile. */
+    mutable QHash<QString, QString> *m_idsFoundByName = nullptr;
 };
 
 /**

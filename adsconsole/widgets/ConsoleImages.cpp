@@ -53,15 +53,9 @@ QIcon objectIcon(int imageIndex, int selectedImageIndex)
     const int image = clampIndex(imageIndex);
     const int selected = selectedImageIndex < 0 ? image : clampIndex(selectedImageIndex);
     QIcon &icon = runIcons<int>()[image * Count + selected];
-    if (icon.isNull()) {
-        icon = vantrel::RenderedIcon(objectImagePath(image));
-        // A node with a picture of its own for the selected state shows it instead of the shaded normal one.
-        if (selected != image) {
-            const QIcon whenSelected = vantrel::RenderedIcon(objectImagePath(selected));
-            for (const QSize &size : whenSelected.availableSizes())
-                icon.addPixmap(whenSelected.pixmap(size), QIcon::Selected);
-        }
-    }
+    // A node with a picture of its own for the selected state shows it instead of the shaded normal one.
+    if (icon.isNull())
+        icon = vantrel::RenderedIcon(objectImagePath(image), selected != image ? objectImagePath(selected) : QString());
     return icon;
 }
 

@@ -12,8 +12,10 @@ namespace adsconsole {
  * build at 8, 16 and 32 pixels, so it is crisp in the small (16) and large
  * (32) lists and the console loads no SVG renderer.
  *
- * Each icon is read once for the whole run and shared by every view item, so
- * filling a view with thousands of items reads no picture at all.
+ * Each icon is made once for the whole run and shared by every view item, so
+ * filling a view with thousands of items reads no picture at all; a rendering
+ * is read the first time it is drawn, so the small lists never read the large
+ * pictures.
  */
 namespace ConsoleImages {
 

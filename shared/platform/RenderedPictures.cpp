@@ -1,5 +1,7 @@
 #include "platform/RenderedPictures.h"
 
+#include "platform/DeferredIconEngine.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
 
@@ -9,7 +11,20 @@ namespace vantrel {
 
 namespace {
 
-const std::array<QLatin1StringView, 3> Scales{QLatin1StringView("0.5"), QLatin1StringView("1"), QLatin1StringView("2")};
+/**
+ * A rendering: the ending of its file's name, its size against the picture's
+ * own and the device pixel ratio it serves. As for any "@2x" file, Qt reads
+ * the twice-size rendering as the picture for screens of two pixels a point.
+ */
+struct RenderingScale
+{
+    QLatin1StringView suffix;
+    qreal factor;
+    qreal devicePixelRatio;
+};
+
+const std::array<RenderingScale, 3> Scales{
+    {{QLatin1StringView("0.5"), 0.5, 1.0}, {QLatin1StringView("1"), 1.0, 1.0}, {QLatin1StringView("2"), 2.0, 2.0}}};
 
 /** A reader of one rendering. */
 std::unique_ptr<QImageReader> RenderingReader(const QString &resourcePath, QLatin1StringView scale)
@@ -20,17 +35,36 @@ std::unique_ptr<QImageReader> RenderingReader(const QString &resourcePath, QLati
     return reader;
 }
 
+/**
+ * Adds the picture's renderings, each read when first needed, for mode; false
+ * when the picture is not there. Only the header of the full-size rendering
+ * is read now: the build made the others at half and twice its size.
+ */
+bool AddRenderings(std::vector<DeferredIconEngine::Picture> &pictures, const QString &resourcePath, QIcon::Mode mode)
+{
+    const QSizeF ownSize = RenderingReader(resourcePath, Scales[1].suffix)->size();
+    if (ownSize.isEmpty())
+        return false;
+    for (const RenderingScale &scale : Scales) {
+        pictures.push_back({(ownSize * scale.factor).toSize(), scale.devicePixelRatio, mode, [resourcePath, scale] {
+                                QPixmap rendering = QPixmap::fromImage(RenderingReader(resourcePath, scale.suffix)->read());
+                                rendering.setDevicePixelRatio(scale.devicePixelRatio);
+                                return rendering;
+                            }});
+    }
+    return true;
+}
+
 } // namespace
 
-QIcon RenderedIcon(const QString &resourcePath)
+QIcon RenderedIcon(const QString &resourcePath, const QString &whenSelected)
 {
-    QIcon icon;
-    for (const QLatin1StringView scale : Scales) {
-        const QImage rendering = RenderingReader(resourcePath, scale)->read();
-        if (!rendering.isNull())
-            icon.addPixmap(QPixmap::fromImage(rendering));
-    }
-    return icon;
+    std::vector<DeferredIconEngine::Picture> pictures;
+    if (!AddRenderings(pictures, resourcePath, QIcon::Normal))
+        return {};
+    if (!whenSelected.isEmpty())
+        AddRenderings(pictures, whenSelected, QIcon::Selected);
+    return QIcon(new DeferredIconEngine(std::move(pictures)));
 }
 
 QPixmap RenderedPixmap(const QString &resourcePath, QSize size)
@@ -39,8 +73,8 @@ QPixmap RenderedPixmap(const QString &resourcePath, QSize size)
     const QSize pixels = size * ratio;
     // Only the sizes are read from the files' headers until the one to decode is known.
     std::unique_ptr<QImageReader> chosen;
-    for (const QLatin1StringView scale : Scales) {
-        chosen = RenderingReader(resourcePath, scale);
+    for (const RenderingScale &scale : Scales) {
+        chosen = RenderingReader(resourcePath, scale.suffix);
         const QSize found = chosen->size();
         if (found.width() >= pixels.width() && found.height() >= pixels.height())
             break;

@@ -12,8 +12,13 @@ namespace vantrel {
 // names a picture without its ending (":/desktop/run"). Drawing them needs no
 // SVG renderer, which would cost a program's start several milliseconds.
 
-/** The picture as an icon holding its three renderings; a null icon when it is not there. */
-QIcon RenderedIcon(const QString &resourcePath);
+/**
+ * The picture as an icon of its three renderings, each read the first time
+ * it is drawn: a window draws most icons at one size only. With
+ * whenSelected, that picture's renderings show while the icon's item is
+ * selected. A null icon when the picture is not there.
+ */
+QIcon RenderedIcon(const QString &resourcePath, const QString &whenSelected = {});
 
 /**
  * The picture drawn size across on screen: only the smallest rendering that

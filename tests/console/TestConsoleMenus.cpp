@@ -23,6 +23,7 @@
 #include "platform/ClassicLook.h"
 
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -240,11 +241,28 @@ void TestConsoleMenus::groupAndComputerItemsFollowCanModify()
     QFETCH(QStringList, items);
     QFETCH(bool, visible);
     addAndSelect(object());
-    for (const QString &name : items) {
-        QAction *action = item(m_form->currentMenu(), name);
-        QVERIFY2(action, qPrintable(name));
-        QCOMPARE(action->isVisible(), visible);
-    }
+    // Dropped down from the "&Action" button, which holds the menu before anything has built it.
+    const auto shownAs = [&items](const QMenu *menu, bool visible) {
+        QStringList states;
+        for (const QString &name : items) {
+            const QAction *action = menu->findChild<QAction *>(name);
+            states << name + (!action ? QStringLiteral(" missing") : action->isVisible() == visible ? QString() : QStringLiteral(" wrong"));
+        }
+        return states;
+    };
+    QMenu *dropped = nullptr;
+    QStringList droppedStates;
+    QTimer::singleShot(0, this, [&] {
+        if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000)) {
+            dropped = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            droppedStates = shownAs(dropped, visible);
+            dropped->close();
+        }
+    });
+    m_form->findChild<QToolButton *>(QStringLiteral("RzMenuButton1"))->showMenu();
+    QVERIFY(dropped);
+    QCOMPARE(droppedStates, items);
+    QCOMPARE(dropped, m_form->currentMenu());
     // The other way round on the next object: the rule sets both states.
     std::unique_ptr<TBaseADSObject> other = object();
     other->CanModify = !visible;
