@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -67,6 +69,8 @@ private slots:
     void standardIconsDrawAsTheWindowsStyleDoes_data();
     void standardIconsDrawAsTheWindowsStyleDoes();
     void windowsDrawAsWithTheWindowsStyle();
+    void framesDrawAsTheWindowsStyleDoes_data();
+    void framesDrawAsTheWindowsStyleDoes();
 };
 
 void TestClassicStyle::initTestCase()
@@ -112,6 +116,49 @@ void TestClassicStyle::windowsDrawAsWithTheWindowsStyle()
     ApplyClassicLook(*qApp);
     QVERIFY(!classic.isNull());
     QCOMPARE(classic, windows);
+}
+
+void TestClassicStyle::framesDrawAsTheWindowsStyleDoes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QPoint>("offset");
+    const int sunken = int(QStyle::State_Sunken);
+    QTest::newRow("sunken list") << QSize(260, 180) << sunken << QPoint(3, 5);
+    QTest::newRow("sunken, the smallest with inner lines") << QSize(5, 5) << sunken << QPoint(0, 0);
+    QTest::newRow("sunken, too small for the inner lines") << QSize(4, 30) << sunken << QPoint(0, 0);
+    QTest::newRow("sunken, two pixels") << QSize(2, 2) << sunken << QPoint(1, 1);
+    QTest::newRow("sunken, one pixel high") << QSize(20, 1) << sunken << QPoint(1, 1);
+    QTest::newRow("raised") << QSize(40, 30) << int(QStyle::State_Raised) << QPoint(2, 2);
+    QTest::newRow("plain") << QSize(40, 30) << int(QStyle::State_None) << QPoint(2, 2);
+}
+
+void TestClassicStyle::framesDrawAsTheWindowsStyleDoes()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, state);
+    QFETCH(QPoint, offset);
+    // Every colour apart, so one drawn in another's place shows.
+    QPalette palette;
+    const QPalette::ColorRole roles[]{QPalette::Window, QPalette::Light, QPalette::Midlight, QPalette::Dark,
+                                      QPalette::Mid, QPalette::Shadow, QPalette::Button, QPalette::Base};
+    for (std::size_t i = 0; i < std::size(roles); ++i)
+        palette.setColor(roles[i], QColor::fromHsv(int(i) * 40, 200, 100 + int(i) * 15));
+    QStyleOptionFrame option;
+    option.rect = QRect(offset, size);
+    option.state = QStyle::State(state) | QStyle::State_Enabled;
+    option.palette = palette;
+    option.lineWidth = 2;
+    const auto drawn = [&option](const QStyle &style) {
+        QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(7, 4);
+        style.drawPrimitive(QStyle::PE_Frame, &option, &painter);
+        return image;
+    };
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    QCOMPARE(drawn(*qApp->style()), drawn(*windows));
 }
 
 QTEST_MAIN(TestClassicStyle)
