@@ -48,13 +48,18 @@ namespace vantrel {
 
 void RegisterLabWorkTypes()
 {
-    qDBusRegisterMetaType<LabGoal>();
-    qDBusRegisterMetaType<GoalResult>();
-    qDBusRegisterMetaType<LabGoals>();
-    qDBusRegisterMetaType<GoalResults>();
-    // The generated adaptor's slots name the lists as the XML does: the bus finds them by those names.
-    qRegisterMetaType<LabGoals>("vantrel::LabGoals");
-    qRegisterMetaType<GoalResults>("vantrel::GoalResults");
+    // Once per process: a check calls this every time, and registering takes the bus's global locks.
+    static const bool registered = [] {
+        qDBusRegisterMetaType<LabGoal>();
+        qDBusRegisterMetaType<GoalResult>();
+        qDBusRegisterMetaType<LabGoals>();
+        qDBusRegisterMetaType<GoalResults>();
+        // The generated adaptor's slots name the lists as the XML does: the bus finds them by those names.
+        qRegisterMetaType<LabGoals>("vantrel::LabGoals");
+        qRegisterMetaType<GoalResults>("vantrel::GoalResults");
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 } // namespace vantrel

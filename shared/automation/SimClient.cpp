@@ -131,11 +131,12 @@ void SimClient::OpenLab(const QString &labId)
 void SimClient::AllowReader(const QString &reader)
 {
     const ObjectAddress object = DefaultInterface();
-    QDBusMessage call = QDBusMessage::createMethodCall(object.service, object.path, m_class.labWorkInterface(), QStringLiteral("AllowReader"));
-    call << reader;
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, CallTimeoutMs);
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        throw failure(m_class, QStringLiteral("let the lab window read the work"), QDBusError(reply));
+    std::optional<QDBusPendingReply<>> reply = SimInterfaces::allowReader(m_class.labWorkInterface(), {object.service, object.path, m_bus, CallTimeoutMs}, reader);
+    if (!reply)
+        throw SimError(SimError::Kind::Failed, QStringLiteral("The simulation %1 lets nobody read its work.").arg(m_class.progId()));
+    reply->waitForFinished();
+    if (reply->isError())
+        throw failure(m_class, QStringLiteral("let the lab window read the work"), reply->error());
 }
 
 GoalResults SimClient::CheckWork(const SimClassInfo &classInfo, const LabGoals &goals, const QDBusConnection &bus)

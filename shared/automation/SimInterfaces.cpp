@@ -54,6 +54,8 @@ struct LabWorkRow
     QLatin1String interfaceName;
     void (*attach)(TSimServer *object);
     QDBusPendingReply<> (*openLab)(const CallTarget &target, const QString &labId);
+    /** nullptr where the interface has no `AllowReader`. */
+    QDBusPendingReply<> (*allowReader)(const CallTarget &target, const QString &reader);
 };
 
 template<class Proxy>
@@ -64,6 +66,22 @@ QDBusPendingReply<> openLabThrough(const CallTarget &target, const QString &labI
     return proxy.OpenLab(labId);
 }
 
+using AllowReaderCall = QDBusPendingReply<> (*)(const CallTarget &, const QString &);
+
+template<class Proxy>
+constexpr AllowReaderCall allowReaderThrough()
+{
+    if constexpr (requires(Proxy &proxy, const QString &reader) { proxy.AllowReader(reader); }) {
+        return [](const CallTarget &target, const QString &reader) {
+            Proxy proxy(target.service, target.path, target.bus);
+            proxy.setTimeout(target.timeoutMs);
+            return proxy.AllowReader(reader);
+        };
+    } else {
+        return nullptr;
+    }
+}
+
 #define VANTREL_SIM_SERVER(stem) \
     ServerRow{adaptorInterface<stem##SimServerAdaptor>(), [](TSimServer *object) { new stem##SimServerAdaptor(object); }}
 #define VANTREL_SIM_EVENTS(stem) \
@@ -72,7 +90,7 @@ QDBusPendingReply<> openLabThrough(const CallTarget &target, const QString &labI
 
 #define VANTREL_SIM_LABWORK(stem) \
     LabWorkRow{adaptorInterface<stem##LabWorkAdaptor>(), [](TSimServer *object) { new stem##LabWorkAdaptor(object); }, \
-               &openLabThrough<stem##LabWorkProxy>}
+               &openLabThrough<stem##LabWorkProxy>, allowReaderThrough<stem##LabWorkProxy>()}
 
 const LabWorkRow *labWorkRow(const QString &interfaceName)
 {
@@ -135,6 +153,12 @@ std::optional<QDBusPendingReply<>> openLab(const QString &interfaceName, const C
 {
     const LabWorkRow *row = labWorkRow(interfaceName);
     return row ? std::optional(row->openLab(target, labId)) : std::nullopt;
+}
+
+std::optional<QDBusPendingReply<>> allowReader(const QString &interfaceName, const CallTarget &target, const QString &reader)
+{
+    const LabWorkRow *row = labWorkRow(interfaceName);
+    return row && row->allowReader ? std::optional(row->allowReader(target, reader)) : std::nullopt;
 }
 
 std::optional<QDBusPendingCall> sendEvent(const QString &interfaceName, int dispatchId, const QString &service,

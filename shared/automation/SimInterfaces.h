@@ -41,6 +41,9 @@ struct CallTarget
 /** `OpenLab` through the lab work interface's typed proxy; nullopt when there is no such XML. */
 std::optional<QDBusPendingReply<>> openLab(const QString &interfaceName, const CallTarget &target, const QString &labId);
 
+/** `AllowReader` through the lab work interface's typed proxy; nullopt when the interface has no such member. */
+std::optional<QDBusPendingReply<>> allowReader(const QString &interfaceName, const CallTarget &target, const QString &reader);
+
 /**
  * Sends the event that has this dispatch id to a sink through the events
  * interface's typed proxy, waiting at most timeoutMs for the answer.

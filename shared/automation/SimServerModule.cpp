@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <utility>
 
 namespace vantrel {
 
@@ -48,10 +47,21 @@ SimServerModule::~SimServerModule()
         m_bus.unregisterObject(object->path());
     if (m_published) {
         m_bus.unregisterService(m_class.busName());
-        m_bus.unregisterObject(QStringLiteral("/"));
-        if (m_labReader)
-            m_bus.unregisterObject(QLatin1String(SimLabReader::Path));
+        withdrawFixedObjects();
     }
+}
+
+void SimServerModule::setWorkJudge(SimWorkJudge *judge)
+{
+    m_workJudge = judge;
+    if (!m_labReader)
+        m_labReader = new SimLabReader(*this);
+}
+
+void SimServerModule::withdrawFixedObjects()
+{
+    m_bus.unregisterObject(QStringLiteral("/"));
+    m_bus.unregisterObject(QLatin1String(SimLabReader::Path));
 }
 
 bool SimServerModule::publish(QString *error)
@@ -78,23 +88,16 @@ bool SimServerModule::publish(QString *error)
         return false;
     }
     // Offered before the name, like the class object: a peer that finds the name finds the reader.
-    if (m_workJudge && !m_labReader) {
-        m_labReader = new SimLabReader(*this);
-        if (!m_bus.registerObject(QLatin1String(SimLabReader::Path), m_labReader, QDBusConnection::ExportAdaptors)) {
-            if (error)
-                *error = QStringLiteral("The lab reader could not be offered on the bus.");
-            m_bus.unregisterObject(QStringLiteral("/"));
-            delete std::exchange(m_labReader, nullptr);
-            return false;
-        }
+    if (m_labReader && !m_bus.registerObject(QLatin1String(SimLabReader::Path), m_labReader, QDBusConnection::ExportAdaptors)) {
+        if (error)
+            *error = QStringLiteral("The lab reader could not be offered on the bus.");
+        withdrawFixedObjects();
+        return false;
     }
     if (!m_bus.registerService(m_class.busName())) {
         if (error)
             *error = QStringLiteral("The name %1 is taken or refused: %2").arg(m_class.busName(), m_bus.lastError().message());
-        m_bus.unregisterObject(QStringLiteral("/"));
-        if (m_labReader)
-            m_bus.unregisterObject(QLatin1String(SimLabReader::Path));
-        delete std::exchange(m_labReader, nullptr);
+        withdrawFixedObjects();
         return false;
     }
     m_published = true;

@@ -65,7 +65,7 @@ public:
      * outlive the module. Set before publish(), it offers the lab reader
      * (SimLabReader) there.
      */
-    void setWorkJudge(SimWorkJudge *judge) { m_workJudge = judge; }
+    void setWorkJudge(SimWorkJudge *judge);
     /** What `BringToFront` does in this program. */
     void setBringToFront(std::function<void()> bringToFront) { m_bringToFront = std::move(bringToFront); }
 
@@ -107,6 +107,8 @@ private:
     void beginEvent() { ++m_eventDepth; }
     void endEvent();
     void clientVanished(const QString &name);
+    /** Takes the class object and the lab reader off the bus. */
+    void withdrawFixedObjects();
     void quitWhenIdle();
     void noObjectCame();
 
