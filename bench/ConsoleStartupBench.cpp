@@ -1,10 +1,12 @@
 // Start-up of the console and the desktop against the baseline window: the wall time from
 // starting the process to its first painted window, and the process's peak
-// memory, offscreen and on a private X server (Xvfb), each a median of runs.
+// memory, offscreen and on a private X server (Xvfb), each a median of runs
+// taken in rounds of one start of every program on the platform in turn.
 // The programs run as they would on a desktop: with a session bus (a private
 // one unless the benchmark runs on one) and with private settings and data
 // folders, so the console's registration writes nowhere else.
 #include "FirstPaintRun.h"
+#include "InterleavedStarts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,7 +138,12 @@ FirstPaintRun runOnce(const char *program, bool onX)
                                                       added));
 }
 
-void StartToFirstPaint(benchmark::State &state, const char *program, bool onX)
+// One set of rounds per platform: a start right after another program's on the X server is slower than one
+// after an offscreen start, so each program's starts follow starts on the same platform.
+InterleavedStarts offscreenStarts;
+InterleavedStarts xStarts;
+
+void StartToFirstPaint(benchmark::State &state, const std::string &name, bool onX)
 {
     if (onX && xDisplay.empty()) {
         state.SkipWithError("no private X server (Xvfb) could be started");
@@ -144,7 +151,7 @@ void StartToFirstPaint(benchmark::State &state, const char *program, bool onX)
     }
     long peakKb = 0;
     for (auto _ : state) {
-        const FirstPaintRun run = runOnce(program, onX);
+        const FirstPaintRun run = (onX ? xStarts : offscreenStarts).next(name);
         if (!run.ok) {
             state.SkipWithError("the program did not report its first paint");
             return;
@@ -157,24 +164,22 @@ void StartToFirstPaint(benchmark::State &state, const char *program, bool onX)
 
 constexpr int Runs = 15;
 
-} // namespace
+struct Measured
+{
+    const char *name;
+    const char *program;
+    bool onX;
+};
 
-BENCHMARK_CAPTURE(StartToFirstPaint, baseline_offscreen, BASELINE_PROGRAM, false)
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, console_window_offscreen, WINDOW_ONLY_PROGRAM, false)
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, console_offscreen, CONSOLE_PROGRAM, false)
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, desktop_offscreen, DESKTOP_PROGRAM, false)
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, baseline_xvfb, BASELINE_PROGRAM, true)
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, console_window_xvfb, WINDOW_ONLY_PROGRAM, true)
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, console_xvfb, CONSOLE_PROGRAM, true)
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartToFirstPaint, desktop_xvfb, DESKTOP_PROGRAM, true)
-    ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+// The baseline first in each round of starts on its platform.
+const Measured measured[]{
+    {"baseline_offscreen", BASELINE_PROGRAM, false}, {"console_window_offscreen", WINDOW_ONLY_PROGRAM, false},
+    {"console_offscreen", CONSOLE_PROGRAM, false},   {"desktop_offscreen", DESKTOP_PROGRAM, false},
+    {"baseline_xvfb", BASELINE_PROGRAM, true},       {"console_window_xvfb", WINDOW_ONLY_PROGRAM, true},
+    {"console_xvfb", CONSOLE_PROGRAM, true},         {"desktop_xvfb", DESKTOP_PROGRAM, true},
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -187,6 +192,13 @@ int main(int argc, char **argv)
     home = folder;
     startXServer();
     startBus();
+    for (const Measured &each : measured) {
+        const std::string name = std::string("StartToFirstPaint/") + each.name;
+        benchmark::RegisterBenchmark(name.c_str(), StartToFirstPaint, name, each.onX)
+            ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+        if (!each.onX || !xDisplay.empty())
+            (each.onX ? xStarts : offscreenStarts).add(name, [&each] { return runOnce(each.program, each.onX); });
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     stop(bus);

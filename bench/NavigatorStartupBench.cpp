@@ -13,6 +13,7 @@
 // to the main window painted and the tour's first page loaded, against the
 // least program that makes one web view and loads that same page.
 #include "FirstPaintRun.h"
+#include "InterleavedStarts.h"
 #include "GeneratedCourse.h"
 
 #include <benchmark/benchmark.h>
@@ -25,14 +26,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-/** The programs by the names the benchmarks give them, set up by main. */
-std::map<std::string, std::vector<std::string>> programs;
 std::string config;
 
 /** The platform the programs run on: the one QT_QPA_PLATFORM names (xcb on an Xvfb with DISPLAY), else offscreen. */
@@ -42,15 +41,12 @@ std::string Platform()
     return named.isEmpty() ? std::string("offscreen") : named.toStdString();
 }
 
-void StartToFirstPaint(benchmark::State &state, const std::string &program)
+InterleavedStarts starts;
+
+void StartToFirstPaint(benchmark::State &state, const std::string &name)
 {
     for (auto _ : state) {
-        // The settings say the simulations are registered, so the splash asks nothing; the browser runs as in the tests.
-        const FirstPaintRun run = RunToFirstPaint(
-            programs.at(program),
-            EnvironmentWith({"QT_QPA_PLATFORM=", "VANTREL_FIRST_PAINT=", "XDG_CONFIG_HOME=", "QTWEBENGINE_CHROMIUM_FLAGS="},
-                            {"QT_QPA_PLATFORM=" + Platform(), "VANTREL_FIRST_PAINT=quit", "XDG_CONFIG_HOME=" + config,
-                             "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox", "QTWEBENGINE_DISABLE_SANDBOX=1"}));
+        const FirstPaintRun run = starts.next(name);
         if (!run.ok) {
             state.SkipWithError("the program did not report its first paint");
             return;
@@ -59,17 +55,16 @@ void StartToFirstPaint(benchmark::State &state, const std::string &program)
     }
 }
 
+FirstPaintRun StartOnce(const std::vector<std::string> &program)
+{
+    // The settings say the simulations are registered, so the splash asks nothing; the browser runs as in the tests.
+    return RunToFirstPaint(program,
+                           EnvironmentWith({"QT_QPA_PLATFORM=", "VANTREL_FIRST_PAINT=", "XDG_CONFIG_HOME=", "QTWEBENGINE_CHROMIUM_FLAGS="},
+                                           {"QT_QPA_PLATFORM=" + Platform(), "VANTREL_FIRST_PAINT=quit", "XDG_CONFIG_HOME=" + config,
+                                            "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox", "QTWEBENGINE_DISABLE_SANDBOX=1"}));
+}
+
 constexpr int Runs = 31;
-
-#define START_BENCHMARK(name)                                                                                                    \
-    BENCHMARK_CAPTURE(StartToFirstPaint, name, std::string(#name))                                                               \
-        ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
-
-START_BENCHMARK(baseline);
-START_BENCHMARK(navigator_shipped_course_tour_off);
-START_BENCHMARK(navigator_10000_labs);
-START_BENCHMARK(web_view_tour_first_page);
-START_BENCHMARK(navigator_shipped_course);
 
 /** A copy of the program, its browser module and their shared library in folder, with the notes file of the shipped course. */
 bool CopyProgram(const QString &folder)
@@ -114,13 +109,8 @@ QString TourFirstPage()
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    // The programs' starts are taken in a shuffled order, so that a slow spell of the machine does not fall on one of them.
-    std::vector<char *> arguments(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaved);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QTemporaryDir generated, tourOff, settings;
     // 10,000 labs: 20 subjects of 5 topics of 100 labs.
@@ -136,13 +126,20 @@ int main(int argc, char **argv)
     vantrel::SettingsStore registered(settings.filePath(QStringLiteral("MARROWIND/QUENDAL/VANTREL.ini")));
     if (!registered.writeString(QStringLiteral("Misc"), QStringLiteral("RegSimsV2_24"), QStringLiteral("0")))
         return 1;
-    programs = {
+    // The programs' starts are taken in rounds, the baseline first, so that a slow spell of the machine falls on all of them.
+    const std::pair<const char *, std::vector<std::string>> programs[]{
         {"baseline", {BASELINE_PROGRAM}},
         {"navigator_shipped_course_tour_off", {tourOff.filePath(QStringLiteral("labnavigator")).toStdString()}},
         {"navigator_10000_labs", {generated.filePath(QStringLiteral("labnavigator")).toStdString()}},
         {"web_view_tour_first_page", {WEBVIEW_PROGRAM, tourPage.toStdString()}},
         {"navigator_shipped_course", {NAVIGATOR_PROGRAM}},
     };
+    for (const auto &[program, arguments] : programs) {
+        const std::string name = std::string("StartToFirstPaint/") + program;
+        benchmark::RegisterBenchmark(name.c_str(), StartToFirstPaint, name)
+            ->UseManualTime()->Iterations(1)->Repetitions(Runs)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+        starts.add(name, [&arguments] { return StartOnce(arguments); });
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

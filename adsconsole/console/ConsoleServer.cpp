@@ -46,8 +46,9 @@ void ConsoleServer::show(std::function<void()> afterFirstPaint)
         if (!m_automation.hookOwner())
             return;
         QObject::disconnect(m_waitForClient);
-        // Queued, so the subscription is answered first.
-        QTimer::singleShot(0, &m_console.mainForm(), [this] { m_console.makeStartupWindows(); });
+        // A moment later, not just queued: the answer to the subscription leaves through the bus's own thread,
+        // and making the windows at once would hold it up on a machine with few cores.
+        QTimer::singleShot(StartupWindowsAfterClientMs, &m_console.mainForm(), [this] { m_console.makeStartupWindows(); });
     });
 }
 

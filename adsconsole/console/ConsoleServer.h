@@ -31,6 +31,9 @@ void ServeConsole(vantrel::SimServerModule &automation, TMainForm &form);
 class ConsoleServer : public vantrel::SimServedProgram
 {
 public:
+    /** How long after the client has subscribed the start-time windows begin, when started for a client. */
+    static constexpr int StartupWindowsAfterClientMs = 100;
+
     explicit ConsoleServer(vantrel::SimServerModule &automation);
 
     ConsoleProgram &program() { return m_console; }

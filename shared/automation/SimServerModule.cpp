@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QTimer>
 
@@ -120,12 +122,6 @@ bool SimServerModule::raiseShowExercise()
 
 TSimServer *SimServerModule::createObject(const QString &creator, QString *error)
 {
-    // Watch before asking, so a creator that leaves in between is noticed either way.
-    m_clientWatcher->addWatchedService(creator);
-    if (!m_bus.interface()->isServiceRegistered(creator).value()) {
-        *error = QStringLiteral("The creating client has left the bus.");
-        return nullptr;
-    }
     auto *object = new TSimServer(*this, creator, m_nextObjectNumber++);
     if (!m_bus.registerObject(object->path(), object, QDBusConnection::ExportAdaptors)) {
         *error = QStringLiteral("The object could not be offered on the bus.");
@@ -134,8 +130,26 @@ TSimServer *SimServerModule::createObject(const QString &creator, QString *error
     }
     m_firstObjectWait->stop();
     m_objects.append(object);
+    // After the answer: the creator's Connect need not wait for the watch and the question to the bus.
+    QMetaObject::invokeMethod(this, [this, creator] { watchCreator(creator); }, Qt::QueuedConnection);
     emit objectsChanged();
     return object;
+}
+
+void SimServerModule::watchCreator(const QString &creator)
+{
+    const bool holds = std::any_of(m_objects.cbegin(), m_objects.cend(), [&](TSimServer *o) { return o->creator() == creator; });
+    if (!holds || m_clientWatcher->watchedServices().contains(creator))
+        return;
+    // Watched before asking, so a creator that left before the watch is noticed either way.
+    m_clientWatcher->addWatchedService(creator);
+    auto *asked = new QDBusPendingCallWatcher(m_bus.interface()->asyncCall(QStringLiteral("NameHasOwner"), creator), this);
+    connect(asked, &QDBusPendingCallWatcher::finished, this, [this, creator](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        const QDBusPendingReply<bool> owned = *call;
+        if (owned.isValid() && !owned.value())
+            clientVanished(creator);
+    });
 }
 
 void SimServerModule::releaseObject(TSimServer *object)

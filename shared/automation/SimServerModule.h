@@ -106,6 +106,8 @@ private:
     SimWorkJudge &workJudge() const;
     void beginEvent() { ++m_eventDepth; }
     void endEvent();
+    /** Releases creator's objects when it leaves the bus, or has left it already. */
+    void watchCreator(const QString &creator);
     void clientVanished(const QString &name);
     /** Takes the class object and the lab reader off the bus. */
     void withdrawFixedObjects();
