@@ -1,12 +1,13 @@
 // "Check My Work" to the painted result, for a lab of 20 goals on a directory
-// of 10,000 objects, with real programs on a private bus, offscreen: the lab
-// window starts the real desktop, opens the real console from its Start menu
-// (its directory read back from a saved lab of 10,000 objects), and asks the
-// console's lab reader, as the desktop let it. Beside it, the
+// of 10,000 objects, with real programs on a private bus: the lab window
+// starts the real desktop, opens the real console from its Start menu (its
+// directory read back from a saved lab of 10,000 objects), and asks the
+// console's lab reader, as the desktop let it. In turn with each check, the
 // yardstick: one round trip of a minimal bus call (a peer's Ping) plus the
-// painting of the same result list in the same dialog.
-// Goal: at most 1.5 times the yardstick.
+// painting of the same result list in the same kind of dialog.
+// Goal: at most 1.5 times the yardstick (the counter "ratio").
 #include "automation/SimClasses.h"
+#include "automation/SimWorkChecker.h"
 #include "automation/TDesktopSimServer.h"
 #include "labwindow/CheckWorkDlg.h"
 #include "labwindow/TLabNavForm.h"
@@ -39,6 +40,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 using namespace vantrel;
 
@@ -161,51 +165,70 @@ long long showUntilPainted(QDialog &dialog, const std::function<void()> &start)
     return watch.paintedNs ? watch.paintedNs - begin : 0;
 }
 
-void CheckMyWorkToPaintedResult(benchmark::State &state)
+/** The middle of the times in ms. */
+double median(std::vector<double> times)
+{
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
+}
+
+/**
+ * "Check My Work" to the painted result (the benchmark's time), and in turn
+ * with each check the yardstick: the same results painted in the same kind of
+ * dialog after one minimal call (a Ping, which the desktop's connection
+ * answers). Taken in turn, the machine's drift weighs on both alike; the
+ * counters give each one's median and their ratio.
+ */
+void CheckMyWorkAgainstYardstick(benchmark::State &state)
 {
     QPushButton *check = lab->form->findChild<QPushButton *>(QStringLiteral("CheckBut"));
     labnavigator::CheckWorkDlg *results = lab->form->checkWorkDlg();
+    SimWorkChecker checker(SimClasses::adsConsole());
+    checker.setGoals(lab->form->goals());
+    const GoalResults same = checker.check();
+    labnavigator::CheckWorkDlg yardstickDialog(lab->form.get());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusMessage ping = QDBusMessage::createMethodCall(lab->form->desktopClient()->serverName(), QStringLiteral("/"),
+                                                             QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    std::vector<double> checks;
+    std::vector<double> yardsticks;
     const QDateTime before = savedAt();
     for (auto _ : state) {
-        const long long ns = showUntilPainted(*results, [check] { check->click(); });
-        if (!ns || results->goalList()->count() != 20) {
+        const long long checkNs = showUntilPainted(*results, [check] { check->click(); });
+        if (!checkNs || results->goalList()->count() != 20) {
             state.SkipWithError("The check did not show 20 results");
             return;
         }
-        state.SetIterationTime(double(ns) / 1e9);
+        state.SetIterationTime(double(checkNs) / 1e9);
+        checks.push_back(double(checkNs) / 1e6);
+        pauseAsTheLearner(state);
+
+        const long long yardstickNs = showUntilPainted(yardstickDialog, [&] {
+            if (bus.call(ping).type() != QDBusMessage::ReplyMessage)
+                state.SkipWithError("The ping failed");
+            yardstickDialog.showResults(same);
+            vantrel::CentreOnScreen(&yardstickDialog);
+            yardstickDialog.exec();
+        });
+        yardsticks.push_back(double(yardstickNs) / 1e6);
         pauseAsTheLearner(state);
     }
+    state.counters["check_ms"] = median(checks);
+    state.counters["yardstick_ms"] = median(yardsticks);
+    state.counters["ratio"] = median(checks) / median(yardsticks);
     if (!waitForSaveAfter(before))
         state.SkipWithError("The console did not save the lab after the checks");
 }
 
-void MinimalRoundTripAndPaintedList(benchmark::State &state)
-{
-    // The same results in the same dialog, after one minimal call to the desktop's connection.
-    const GoalResults same = SimClient::CheckWork(SimClasses::adsConsole(), lab->form->goals());
-    labnavigator::CheckWorkDlg dialog(lab->form.get());
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QDBusMessage ping = QDBusMessage::createMethodCall(lab->form->desktopClient()->serverName(), QStringLiteral("/"),
-                                                             QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
-    for (auto _ : state) {
-        const long long ns = showUntilPainted(dialog, [&] {
-            if (bus.call(ping).type() != QDBusMessage::ReplyMessage)
-                state.SkipWithError("The ping failed");
-            dialog.showResults(same);
-            vantrel::CentreOnScreen(&dialog);
-            dialog.exec();
-        });
-        state.SetIterationTime(double(ns) / 1e9);
-        pauseAsTheLearner(state);
-    }
-}
-
-/** The check's call alone: the console's lab reader. */
+/** The check's call alone: the console's lab reader, which has the goals from the first check. */
 void CheckWorkCall(benchmark::State &state)
 {
+    SimWorkChecker checker(SimClasses::adsConsole());
+    checker.setGoals(lab->form->goals());
+    checker.check();
     for (auto _ : state) {
         const long long start = MonotonicNs();
-        const GoalResults results = SimClient::CheckWork(SimClasses::adsConsole(), lab->form->goals());
+        const GoalResults results = checker.check();
         state.SetIterationTime(double(MonotonicNs() - start) / 1e9);
         if (results.size() != 20)
             state.SkipWithError("The check did not answer 20 results");
@@ -217,8 +240,8 @@ void CheckWorkCall(benchmark::State &state)
 
 // Back to back (0), and after a pause (400 ms) longer than the console's wait before its save.
 BENCHMARK(CheckWorkCall)->Arg(0)->Arg(400)->UseManualTime()->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckMyWorkToPaintedResult)->Arg(0)->Arg(400)->UseManualTime()->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(MinimalRoundTripAndPaintedList)->Arg(0)->Arg(400)->UseManualTime()->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckMyWorkAgainstYardstick)->Arg(0)->UseManualTime()->Iterations(200)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckMyWorkAgainstYardstick)->Arg(400)->UseManualTime()->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -241,7 +264,9 @@ int main(int argc, char **argv)
     lab = &made;
     // The console reads the saved lab when the desktop names it; the first check waits for that.
     const QDateTime before = savedAt();
-    SimClient::CheckWork(SimClasses::adsConsole(), made.form->goals());
+    SimWorkChecker checker(SimClasses::adsConsole());
+    checker.setGoals(made.form->goals());
+    checker.check();
     if (!waitForSaveAfter(before))
         return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -14,11 +14,15 @@ ChildNameIndex::ChildNameIndex(const QList<TBaseADSObject *> &children)
 void ChildNameIndex::add(TBaseADSObject *child)
 {
     m_children.insert(key(child->Name), child);
+    m_namesWithSlash += child->Name.contains(u'/');
 }
 
 bool ChildNameIndex::remove(TBaseADSObject *child, const QString &name)
 {
-    return m_children.remove(key(name), child) > 0;
+    if (m_children.remove(key(name), child) == 0)
+        return false;
+    m_namesWithSlash -= name.contains(u'/');
+    return true;
 }
 
 QList<TBaseADSObject *> ChildNameIndex::named(QStringView name) const

@@ -25,6 +25,8 @@ public:
     bool remove(TBaseADSObject *child, const QString &name);
     /** The children of that name, in no particular order. */
     QList<TBaseADSObject *> named(QStringView name) const;
+    /** Some child's name holds a "/": a path's name may then run past its first "/". */
+    bool anyNameHasSlash() const { return m_namesWithSlash > 0; }
 
     /** The key a name is listed under: each character case-folded, as the case-insensitive compare does. */
     static QString key(QStringView name);
@@ -34,6 +36,7 @@ private:
     static QString foldedKey(QStringView name);
 
     QMultiHash<QString, TBaseADSObject *> m_children;
+    qsizetype m_namesWithSlash = 0;
 };
 
 } // namespace adsconsole

@@ -14,12 +14,14 @@ TBaseADSObject *ObjectAtPath(const TBaseADSObject *top, QStringView path)
     if (!top)
         return nullptr;
     // The first name ends at one of the path's "/" or at its end: each child so named, in list order.
+    // Where no child's name holds a "/", only the first can name one.
+    const bool slashedNames = top->AnyChildNameHasSlash();
     QVarLengthArray<std::pair<TBaseADSObject *, qsizetype>, 4> candidates;
     for (qsizetype end = path.indexOf(u'/');; end = path.indexOf(u'/', end + 1)) {
         const qsizetype length = end < 0 ? path.size() : end;
         for (TBaseADSObject *child : top->ChildrenNamed(path.left(length)))
             candidates.append({child, length});
-        if (end < 0)
+        if (end < 0 || !slashedNames)
             break;
     }
     if (candidates.size() > 1) {

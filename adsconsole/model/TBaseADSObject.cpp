@@ -28,11 +28,21 @@ void TBaseADSObject::SetName(const QString &name)
         Parent->m_childNames->add(this);
 }
 
-QList<TBaseADSObject *> TBaseADSObject::ChildrenNamed(QStringView name) const
+const ChildNameIndex &TBaseADSObject::childNames() const
 {
     if (!m_childNames)
         m_childNames = std::make_unique<ChildNameIndex>(Children);
-    QList<TBaseADSObject *> named = m_childNames->named(name);
+    return *m_childNames;
+}
+
+bool TBaseADSObject::AnyChildNameHasSlash() const
+{
+    return childNames().anyNameHasSlash();
+}
+
+QList<TBaseADSObject *> TBaseADSObject::ChildrenNamed(QStringView name) const
+{
+    QList<TBaseADSObject *> named = childNames().named(name);
     // Names are seldom shared within a container; when they are, the first listed comes first.
     if (named.size() > 1)
         std::sort(named.begin(), named.end(), [this](TBaseADSObject *a, TBaseADSObject *b) { return Children.indexOf(a) < Children.indexOf(b); });

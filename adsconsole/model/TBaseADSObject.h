@@ -59,12 +59,17 @@ public:
     void SetName(const QString &name) override;
     /** The children whose Name equals name ignoring case, in list order. */
     QList<TBaseADSObject *> ChildrenNamed(QStringView name) const;
+    /** Some child's name holds a "/", as a subnet's does. */
+    bool AnyChildNameHasSlash() const;
 
 protected:
     /** Sets the name, type text, description and both images, as constructors do. */
     void SetLook(const QString &name, const QString &typeName, const QString &description, int image);
 
 private:
+    /** The children by name, made at the first lookup. */
+    const ChildNameIndex &childNames() const;
+
     friend class Directory;
     Directory *m_directory = nullptr;
     /** Reachable from its directory's root: found by id. */

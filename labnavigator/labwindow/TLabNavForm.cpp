@@ -69,6 +69,7 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_ui(std::make_unique<Ui::TLabNavForm>())
     , m_context(std::move(context))
+    , m_workChecker(vantrel::SimClasses::adsConsole())
 {
     m_ui->setupUi(this);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
@@ -176,8 +177,8 @@ void TLabNavForm::LoadLab(TCourse *course, TTopic *topic, TLab *lab)
     const bool onDesktop = (m_startTarget.compare(DesktopTarget, Qt::CaseInsensitive) == 0
                             && (m_labKind == LabKind::Simulation || m_labKind == LabKind::Other))
         || m_labKind == LabKind::Director;
-    m_goals = onDesktop ? LabGoalsReader::read(resource, nullptr).value_or(vantrel::LabGoals()) : vantrel::LabGoals();
-    m_ui->CheckBut->setEnabled(!m_goals.isEmpty());
+    m_workChecker.setGoals(onDesktop ? LabGoalsReader::read(resource, nullptr).value_or(vantrel::LabGoals()) : vantrel::LabGoals());
+    m_ui->CheckBut->setEnabled(!m_workChecker.goals().isEmpty());
     m_ui->ResetBut->setEnabled(onDesktop);
     ApplyZoom();
 }
@@ -343,7 +344,7 @@ void TLabNavForm::CheckButClick()
         if (!m_desktop || !m_desktop->Connected())
             throw vantrel::SimError(vantrel::SimError::Kind::NotRunning, startFirstText());
         // Asked of the console itself, which the desktop let this window read when it opened it.
-        results = vantrel::SimClient::CheckWork(vantrel::SimClasses::adsConsole(), m_goals);
+        results = m_workChecker.check();
     } catch (const vantrel::SimError &failure) {
         if (failure.kind() == vantrel::SimError::Kind::NotRunning)
             // A guided lab's Start Simulation plays the guided movie until challenge mode is on.

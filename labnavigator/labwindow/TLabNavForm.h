@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalog/LabKind.h"
+#include "automation/SimWorkChecker.h"
 #include "labwindow/LabWindowContext.h"
-#include "platform/LabGoal.h"
 
 #include <QDialog>
 
@@ -68,7 +68,7 @@ public:
     TAnnotateDlg *annotateDlg() const { return m_annotateDlg; }
     CheckWorkDlg *checkWorkDlg() const { return m_checkWorkDlg; }
     /** The goals the current lab lists; empty when it asks for nothing the console can check. */
-    const vantrel::LabGoals &goals() const { return m_goals; }
+    const vantrel::LabGoals &goals() const { return m_workChecker.goals(); }
 
     /** The text shown when there is no simulation whose work could be checked. */
     static QString startFirstText();
@@ -132,7 +132,8 @@ private:
     QString m_shellFile;
     QString m_shellParams;
     QString m_shellDirectory;
-    vantrel::LabGoals m_goals;
+    /** The lab's goals, checked on the console the learner works in. */
+    vantrel::SimWorkChecker m_workChecker;
     bool m_firstStart = true;
 };
 

@@ -23,6 +23,8 @@ void RegisterLabWorkTypes();
 
 /** The error a server answers CheckWork with when no simulation runs that could judge the goals. */
 inline constexpr char NotRunningError[] = "com.marrowind.Sim.Error.NotRunning";
+/** The error the lab reader answers CheckWork with when the caller has not set its goals there. */
+inline constexpr char NoGoalsError[] = "com.marrowind.Sim.Error.NoGoals";
 
 } // namespace vantrel
 

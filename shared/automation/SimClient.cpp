@@ -3,7 +3,6 @@
 #include "automation/SimError.h"
 #include "automation/SimEventSink.h"
 #include "automation/SimInterfaces.h"
-#include "automation/SimLabReader.h"
 #include "platform/CommandGuard.h"
 #include "SimClassObjectProxy.h"
 #include "SimConnectionPointProxy.h"
@@ -20,15 +19,6 @@ namespace {
 
 int nextSinkNumber = 1;
 
-SimError failure(const SimClassInfo &info, const QString &step, const QDBusError &error)
-{
-    if (error.type() == QDBusError::ServiceUnknown)
-        return SimError(SimError::Kind::NotRegistered,
-                        QStringLiteral("The simulation %1 is not installed on this computer.").arg(info.progId()));
-    return SimError(SimError::Kind::Failed,
-                    QStringLiteral("The simulation %1 failed to %2: %3").arg(info.progId(), step, error.message()));
-}
-
 } // namespace
 
 SimClient::SimClient(const SimClassInfo &classInfo, QObject *parent, const QDBusConnection &bus)
@@ -42,7 +32,6 @@ SimClient::SimClient(const SimClassInfo &classInfo, QObject *parent, const QDBus
     , m_serverWatcher(new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForOwnerChange, this))
 {
     setObjectName(QLatin1String(classInfo.clientClass));
-    RegisterLabWorkTypes();
     connect(m_serverWatcher, &QDBusServiceWatcher::serviceUnregistered, this, &SimClient::serverVanished);
 }
 
@@ -64,7 +53,7 @@ void SimClient::Connect()
     QDBusPendingReply<QDBusObjectPath> created = classObject.CreateInstance(SimClasses::braced(m_class.serverInterfaceId));
     created.waitForFinished();
     if (created.isError())
-        throw failure(m_class, QStringLiteral("start"), created.error());
+        throw SimError::CallFailed(m_class.progId(), QStringLiteral("start"), created.error());
     const QString server = created.reply().service();
     const QString object = created.value().path();
 
@@ -89,7 +78,7 @@ void SimClient::Connect()
         SimUnknownProxy unknown(server, object, m_bus);
         unknown.setTimeout(CallTimeoutMs);
         unknown.Release().waitForFinished();
-        throw failure(m_class, QStringLiteral("accept the subscription"), advised.error());
+        throw SimError::CallFailed(m_class.progId(), QStringLiteral("accept the subscription"), advised.error());
     }
     m_cookie = advised.value();
 }
@@ -112,9 +101,9 @@ void SimClient::Disconnect()
     QDBusPendingReply<> released = unknown.Release();
     released.waitForFinished();
     if (unadvised.isError())
-        throw failure(m_class, QStringLiteral("end the subscription"), unadvised.error());
+        throw SimError::CallFailed(m_class.progId(), QStringLiteral("end the subscription"), unadvised.error());
     if (released.isError())
-        throw failure(m_class, QStringLiteral("release its object"), released.error());
+        throw SimError::CallFailed(m_class.progId(), QStringLiteral("release its object"), released.error());
 }
 
 void SimClient::OpenLab(const QString &labId)
@@ -125,7 +114,7 @@ void SimClient::OpenLab(const QString &labId)
         throw SimError(SimError::Kind::Failed, QStringLiteral("The simulation %1 keeps no lab work.").arg(m_class.progId()));
     reply->waitForFinished();
     if (reply->isError())
-        throw failure(m_class, QStringLiteral("open the lab"), reply->error());
+        throw SimError::CallFailed(m_class.progId(), QStringLiteral("open the lab"), reply->error());
 }
 
 void SimClient::AllowReader(const QString &reader)
@@ -136,26 +125,7 @@ void SimClient::AllowReader(const QString &reader)
         throw SimError(SimError::Kind::Failed, QStringLiteral("The simulation %1 lets nobody read its work.").arg(m_class.progId()));
     reply->waitForFinished();
     if (reply->isError())
-        throw failure(m_class, QStringLiteral("let the lab window read the work"), reply->error());
-}
-
-GoalResults SimClient::CheckWork(const SimClassInfo &classInfo, const LabGoals &goals, const QDBusConnection &bus)
-{
-    RegisterLabWorkTypes();
-    QDBusMessage call = QDBusMessage::createMethodCall(classInfo.busName(), QLatin1String(SimLabReader::Path),
-                                                       QLatin1String(SimLabReader::Interface), QStringLiteral("CheckWork"));
-    // A check asks the work in progress: it never starts a program that has none.
-    call.setAutoStartService(false);
-    call << QVariant::fromValue(goals);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, CallTimeoutMs);
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        return qdbus_cast<GoalResults>(reply.arguments().constFirst());
-    const QDBusError error(reply);
-    if (error.type() == QDBusError::ServiceUnknown || error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
-        throw SimError(SimError::Kind::NotRunning, QStringLiteral("The simulation %1 is not running.").arg(classInfo.progId()));
-    if (error.name() == QLatin1String(NotRunningError))
-        throw SimError(SimError::Kind::NotRunning, error.message());
-    throw failure(classInfo, QStringLiteral("check the work"), error);
+        throw SimError::CallFailed(m_class.progId(), QStringLiteral("let the lab window read the work"), reply->error());
 }
 
 bool SimClient::WaitUntilEnded(const SimClassInfo &classInfo, int timeoutMs, const QDBusConnection &bus)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "automation/SimClasses.h"
-#include "platform/LabGoal.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -63,15 +62,6 @@ public:
      * SimError on failure.
      */
     void AllowReader(const QString &reader);
-
-    /**
-     * Has the running program of the class judge the goals on the learner's
-     * work, at its lab reader; never starts the program. This peer must be a
-     * client of the program or a reader one named. Throws SimError, of kind
-     * NotRunning when no program of the class runs or it has nothing to judge.
-     */
-    static GoalResults CheckWork(const SimClassInfo &classInfo, const LabGoals &goals,
-                                 const QDBusConnection &bus = QDBusConnection::sessionBus());
 
     /**
      * Waits until no program serves the class on the bus, at most timeoutMs

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDBusError;
+
 #include <stdexcept>
 
 namespace vantrel {
@@ -20,6 +22,8 @@ public:
     };
 
     SimError(Kind kind, const QString &text);
+    /** A call to the simulation progId that failed at step ("start", "check the work"), as the learner reads it. */
+    static SimError CallFailed(const QString &progId, const QString &step, const QDBusError &error);
 
     Kind kind() const { return m_kind; }
     QString text() const { return QString::fromUtf8(what()); }

@@ -14,16 +14,37 @@ SimLabReader::SimLabReader(SimServerModule &module)
     new SimLabReaderAdaptor(this);
 }
 
-GoalResults SimLabReader::CheckWork(const LabGoals &goals)
+void SimLabReader::SetGoals(const LabGoals &goals)
+{
+    if (!callerMayRead())
+        return;
+    // Readers that may no longer read leave their goals behind here, not with every later reader.
+    m_goalsOfReader.removeIf([this](const auto &entry) { return !m_module.mayRead(entry.key()); });
+    m_goalsOfReader.insert(message().service(), goals);
+}
+
+GoalResults SimLabReader::CheckWork()
 {
     GoalResults results;
-    if (calledFromDBus() && !m_module.mayRead(message().service())) {
-        sendErrorReply(QDBusError::AccessDenied,
-                       QStringLiteral("Only a client of this simulation, or a reader it named, may check the work."));
+    if (!callerMayRead())
+        return results;
+    const auto goals = m_goalsOfReader.constFind(message().service());
+    if (goals == m_goalsOfReader.cend()) {
+        sendErrorReply(QLatin1String(NoGoalsError), QStringLiteral("Set the goals to check first."));
         return results;
     }
-    RunForCaller(*this, "CheckWork", [&] { results = m_module.workJudge().CheckWork(goals); });
+    RunForCaller(*this, "CheckWork", [&] { results = m_module.workJudge().CheckWork(*goals); });
     return results;
+}
+
+bool SimLabReader::callerMayRead()
+{
+    if (calledFromDBus() && m_module.mayRead(message().service()))
+        return true;
+    if (calledFromDBus())
+        sendErrorReply(QDBusError::AccessDenied,
+                       QStringLiteral("Only a client of this simulation, or a reader it named, may check the work."));
+    return false;
 }
 
 } // namespace vantrel

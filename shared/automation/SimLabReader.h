@@ -3,6 +3,7 @@
 #include "automation/LabWorkTypes.h"
 
 #include <QDBusContext>
+#include <QHash>
 #include <QObject>
 
 namespace vantrel {
@@ -13,7 +14,8 @@ class SimServerModule;
  * The lab reader at "/LabReader" of a program that judges lab work: checks
  * goals for the clients of the program's live objects and for the readers
  * those clients named, and refuses every other peer. A lab window asks here
- * directly, so its check does not wait on the desktop between them.
+ * directly, so its check does not wait on the desktop between them. Each
+ * reader sets its goals once: a check then carries no goals, only results.
  */
 class SimLabReader : public QObject, protected QDBusContext
 {
@@ -26,10 +28,18 @@ public:
     explicit SimLabReader(SimServerModule &module);
 
 public slots:
-    vantrel::GoalResults CheckWork(const vantrel::LabGoals &goals);
+    /** Keeps goals as the caller's, in place of any it set before. */
+    void SetGoals(const vantrel::LabGoals &goals);
+    /** Judges the caller's goals; NoGoalsError when it has set none here. */
+    vantrel::GoalResults CheckWork();
 
 private:
+    /** The calling peer may read; otherwise the call is refused. */
+    bool callerMayRead();
+
     SimServerModule &m_module;
+    /** Each reader's goals, by its unique bus name. */
+    QHash<QString, LabGoals> m_goalsOfReader;
 };
 
 } // namespace vantrel

@@ -10,6 +10,7 @@
 #include "automation/SimClasses.h"
 #include "automation/SimClient.h"
 #include "automation/SimError.h"
+#include "automation/SimWorkChecker.h"
 #include "automation/TDesktopSimServer.h"
 #include "support/StdinLines.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     std::unique_ptr<SimClient> client(info == &SimClasses::desktop() ? new TDesktopSimServer : new SimClient(*info));
+    SimWorkChecker checker(*info);
 
     auto connectNow = [&] {
         try {
@@ -90,7 +92,10 @@ int main(int argc, char *argv[])
                               parts.value(3), parts.value(4)});
             }
             try {
-                const GoalResults results = SimClient::CheckWork(client->classInfo(), goals);
+                // The same goals again are not sent again: the program keeps them, or asks for them after a restart.
+                if (goals != checker.goals())
+                    checker.setGoals(goals);
+                const GoalResults results = checker.check();
                 int met = 0;
                 for (const GoalResult &result : results) {
                     SayLine(QStringLiteral("result %1 %2").arg(int(result.passed)).arg(result.text));

@@ -154,6 +154,17 @@ void TestConsoleLabWork::aCheckJudgesTheGoalsAndSavesTheWork()
             && ObjectAtPath(saved.Root(), Sites + QStringLiteral("/Lyon"));
     };
     QTRY_VERIFY(savedWithLyon());
+
+    // A console started since knows nothing of the goals: the same client hands them over again.
+    client->send(QStringLiteral("disconnect"));
+    QVERIFY(!client->waitForLine(QStringLiteral("disconnected")).isEmpty());
+    startConsole();
+    client->send(QStringLiteral("connect"));
+    QTRY_COMPARE(client->count(QStringLiteral("connected")), 2);
+    client->send(QStringLiteral("open newsite"));
+    QTRY_COMPARE(client->count(QStringLiteral("open-ok")), 2);
+    client->send(QStringLiteral("check ") + LyonGoal);
+    QTRY_COMPARE(client->count(QStringLiteral("checked 1/1")), 2);
 }
 
 void TestConsoleLabWork::anotherLabStartsAfreshAndTheFirstIsKept()
@@ -210,9 +221,12 @@ void TestConsoleLabWork::onlyAClientAndTheReaderItNamesMayCheck()
         QDBusPendingCall pending = stranger.connection().asyncCall(call, 10000);
         return QTest::qWaitFor([&] { return pending.isFinished(); }, 15000) ? pending.reply() : QDBusMessage();
     };
-    QDBusMessage check = QDBusMessage::createMethodCall(console, QLatin1String(SimLabReader::Path), QLatin1String(SimLabReader::Interface),
-                                                        QStringLiteral("CheckWork"));
-    check << QVariant::fromValue(LabGoals{{LabGoal::Kind::Exists, Sites, {}, {}, {}}});
+    const auto readerCall = [&console](const QString &method) {
+        return QDBusMessage::createMethodCall(console, QLatin1String(SimLabReader::Path), QLatin1String(SimLabReader::Interface), method);
+    };
+    QDBusMessage setGoals = readerCall(QStringLiteral("SetGoals"));
+    setGoals << QVariant::fromValue(LabGoals{{LabGoal::Kind::Exists, Sites, {}, {}, {}}});
+    const QDBusMessage check = readerCall(QStringLiteral("CheckWork"));
 
     // A peer nobody named may neither check nor use the client's object, and the lab stays as it was.
     const QString labWork = SimClasses::adsConsole().labWorkInterface();
@@ -220,7 +234,7 @@ void TestConsoleLabWork::onlyAClientAndTheReaderItNamesMayCheck()
     open << QStringLiteral("newsubnet");
     QDBusMessage allowItself = QDBusMessage::createMethodCall(console, object, labWork, QStringLiteral("AllowReader"));
     allowItself << stranger.connection().baseService();
-    for (const QDBusMessage &call : {check, open, allowItself})
+    for (const QDBusMessage &call : {setGoals, check, open, allowItself})
         QCOMPARE(QDBusError(answer(call)).type(), QDBusError::AccessDenied);
     QCOMPARE(m_server->program().mainForm().findChild<ConsoleLabWork *>()->labId(), QString("newsite"));
 
@@ -229,9 +243,11 @@ void TestConsoleLabWork::onlyAClientAndTheReaderItNamesMayCheck()
     QVERIFY(!client->waitForLine(QStringLiteral("allow-failed")).isEmpty());
     QCOMPARE(QDBusError(answer(check)).type(), QDBusError::AccessDenied);
 
-    // Named by the client, it may check, until the client lets go of its object.
+    // Named by the client, it may check the goals it set, until the client lets go of its object.
     client->send(QStringLiteral("allow ") + stranger.connection().baseService());
     QVERIFY(!client->waitForLine(QStringLiteral("allow-ok")).isEmpty());
+    QCOMPARE(answer(check).errorName(), QLatin1String(NoGoalsError));
+    QCOMPARE(answer(setGoals).type(), QDBusMessage::ReplyMessage);
     const QDBusMessage judged = answer(check);
     QCOMPARE(judged.type(), QDBusMessage::ReplyMessage);
     QCOMPARE(qdbus_cast<GoalResults>(judged.arguments().value(0)).size(), 1);

@@ -97,6 +97,17 @@ void TestGoalEvaluator::pathsFollowNamesThatHoldSlashes()
     QCOMPARE(ObjectAtPath(lab.directory.Root(), Sites + "/Subnets/10.1.0.0"), decoy);
     QVERIFY(!ObjectAtPath(lab.directory.Root(), Sites + "/Subnets/10.1.0.0/1"));
     QVERIFY(!ObjectAtPath(lab.directory.Root(), QString()));
+
+    // A slash that comes into a container's names after its first lookup, by a rename or an addition, is followed too.
+    TBaseADSObject *sites = lab.at(Sites);
+    TBaseADSObject *site = lab.at(Sites + "/Default-First-Site-Name");
+    QVERIFY(site);
+    site->SetName(QStringLiteral("Head/Office"));
+    QCOMPARE(ObjectAtPath(lab.directory.Root(), Sites + "/head/office"), site);
+    TBaseADSObject *branch = lab.directory.AddChild(sites, std::make_unique<TADSSite>());
+    branch->SetName(QStringLiteral("Branch/East"));
+    QCOMPARE(ObjectAtPath(lab.directory.Root(), Sites + "/Branch/East"), branch);
+    QCOMPARE(ObjectAtPath(lab.directory.Root(), Sites + "/Subnets/10.1.0.0/16"), lab.subnet);
 }
 
 void TestGoalEvaluator::everyGoalIsJudgedInOrder()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "automation/SimClient.h"
 #include "automation/SimError.h"
+#include "automation/SimWorkChecker.h"
 
 #include <QTest>
 
@@ -14,10 +14,11 @@ namespace vantrel {
  */
 inline bool WaitUntilWorkReadable(const SimClassInfo &classInfo, int timeoutMs = 30000)
 {
+    SimWorkChecker checker(classInfo);
     return QTest::qWaitFor(
-        [&classInfo] {
+        [&checker] {
             try {
-                SimClient::CheckWork(classInfo, {});
+                checker.check();
                 return true;
             } catch (const SimError &) {
                 return false;
