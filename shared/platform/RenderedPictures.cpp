@@ -13,8 +13,9 @@ namespace {
 
 /**
  * A rendering: the ending of its file's name, its size against the picture's
- * own and the device pixel ratio it serves. As for any "@2x" file, Qt reads
- * the twice-size rendering as the picture for screens of two pixels a point.
+ * own and the device pixel ratio it serves. The twice-size rendering serves
+ * twice the size on a screen of one pixel a point (a large icon) and the own
+ * size on a screen of two.
  */
 struct RenderingScale
 {
@@ -23,8 +24,10 @@ struct RenderingScale
     qreal devicePixelRatio;
 };
 
-const std::array<RenderingScale, 3> Scales{
-    {{QLatin1StringView("0.5"), 0.5, 1.0}, {QLatin1StringView("1"), 1.0, 1.0}, {QLatin1StringView("2"), 2.0, 2.0}}};
+const std::array<RenderingScale, 4> Scales{{{QLatin1StringView("0.5"), 0.5, 1.0},
+                                            {QLatin1StringView("1"), 1.0, 1.0},
+                                            {QLatin1StringView("2"), 2.0, 1.0},
+                                            {QLatin1StringView("2"), 2.0, 2.0}}};
 
 /** A reader of one rendering. */
 std::unique_ptr<QImageReader> RenderingReader(const QString &resourcePath, QLatin1StringView scale)

@@ -30,16 +30,30 @@ void writeRenderings(const QString &picture, QColor colour)
         QVERIFY(rendering(side, colour.darker(100 + side)).save(picture + '@' + suffix + "x.png", "png"));
 }
 
-/** The icon as it was made before the renderings were read on demand: all of them at once. */
+/** The rendering of picture with that file ending, for a screen of ratio pixels a point. */
+QPixmap renderingFor(const QString &picture, const char *suffix, qreal ratio)
+{
+    QPixmap pixmap(picture + '@' + suffix + "x.png", "png");
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+/**
+ * The icon as it was made before the renderings were read on demand: all of
+ * them at once, each at its own size on a screen of one pixel a point, and the
+ * twice-size one also at the picture's size on a screen of two.
+ */
 QIcon everyRendering(const QString &picture, const QString &whenSelected)
 {
     QIcon icon;
-    for (const char *suffix : {"0.5", "1", "2"})
-        icon.addPixmap(QPixmap(picture + '@' + suffix + "x.png", "png"));
-    if (!whenSelected.isEmpty()) {
+    const auto add = [&icon](const QString &renderings, QIcon::Mode mode) {
         for (const char *suffix : {"0.5", "1", "2"})
-            icon.addPixmap(QPixmap(whenSelected + '@' + suffix + "x.png", "png"), QIcon::Selected);
-    }
+            icon.addPixmap(renderingFor(renderings, suffix, 1.0), mode);
+        icon.addPixmap(renderingFor(renderings, "2", 2.0), mode);
+    };
+    add(picture, QIcon::Normal);
+    if (!whenSelected.isEmpty())
+        add(whenSelected, QIcon::Selected);
     return icon;
 }
 
@@ -63,6 +77,7 @@ private slots:
     void initTestCase();
     void iconDrawsAsOneHoldingEveryRendering_data();
     void iconDrawsAsOneHoldingEveryRendering();
+    void largeIconIsTheTwiceSizeRendering();
     void renderingIsReadWhenFirstDrawnAndKept();
     void missingPictureGivesNullIcon();
 
@@ -117,6 +132,16 @@ void TestRenderedPictures::iconDrawsAsOneHoldingEveryRendering()
     QCOMPARE(RenderedIcon(m_picture, whenSelected).actualSize(QSize(side, side), iconMode),
              expected.actualSize(QSize(side, side), iconMode));
     QCOMPARE(RenderedIcon(m_picture, whenSelected).availableSizes(iconMode), expected.availableSizes(iconMode));
+}
+
+void TestRenderedPictures::largeIconIsTheTwiceSizeRendering()
+{
+    // On a screen of one pixel a point, a large icon is the 32-pixel rendering itself, not the 16 scaled up.
+    const QPixmap large = RenderedIcon(m_picture).pixmap(32);
+    QCOMPARE(large.devicePixelRatio(), 1.0);
+    QImage rendering(m_picture + QStringLiteral("@2x.png"));
+    rendering.setDevicePixelRatio(1.0);
+    QCOMPARE(large.toImage().convertToFormat(QImage::Format_ARGB32), rendering.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestRenderedPictures::renderingIsReadWhenFirstDrawnAndKept()
