@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalog/LabKind.h"
 #include "automation/SimWorkChecker.h"
+#include "catalog/LabKind.h"
 #include "labwindow/LabWindowContext.h"
 
 #include <QDialog>

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-class QDBusError;
-
 #include <stdexcept>
+
+class QDBusError;
 
 namespace vantrel {
 

@@ -39,11 +39,11 @@ GoalResults SimLabReader::CheckWork()
 
 bool SimLabReader::callerMayRead()
 {
-    if (calledFromDBus() && m_module.mayRead(message().service()))
+    if (!calledFromDBus())
+        return false;
+    if (m_module.mayRead(message().service()))
         return true;
-    if (calledFromDBus())
-        sendErrorReply(QDBusError::AccessDenied,
-                       QStringLiteral("Only a client of this simulation, or a reader it named, may check the work."));
+    sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Only a client of this simulation, or a reader it named, may check the work."));
     return false;
 }
 

@@ -22,6 +22,22 @@
 
 using namespace vantrel;
 
+namespace {
+
+/** Runs a command and says "<name>-ok", or "<name>-failed <why>". */
+template<class Command>
+void sayOutcome(const char *name, Command command)
+{
+    try {
+        command();
+        SayLine(QLatin1String(name) + QStringLiteral("-ok"));
+    } catch (const SimError &failure) {
+        SayLine(QLatin1String(name) + QStringLiteral("-failed ") + failure.text());
+    }
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Built on the library without widgets, as a client without windows would be.
@@ -63,28 +79,13 @@ int main(int argc, char *argv[])
             connectNow();
         else if (command == QLatin1String("disconnect"))
             disconnectNow();
-        else if (command == QLatin1String("bring")) {
-            try {
-                static_cast<TDesktopSimServer *>(client.get())->BringToFront();
-                SayLine(QStringLiteral("bring-ok"));
-            } catch (const SimError &failure) {
-                SayLine(QStringLiteral("bring-failed ") + failure.text());
-            }
-        } else if (command.startsWith(QLatin1String("open "))) {
-            try {
-                client->OpenLab(command.mid(5));
-                SayLine(QStringLiteral("open-ok"));
-            } catch (const SimError &failure) {
-                SayLine(QStringLiteral("open-failed ") + failure.text());
-            }
-        } else if (command.startsWith(QLatin1String("allow "))) {
-            try {
-                client->AllowReader(command.mid(6));
-                SayLine(QStringLiteral("allow-ok"));
-            } catch (const SimError &failure) {
-                SayLine(QStringLiteral("allow-failed ") + failure.text());
-            }
-        } else if (command.startsWith(QLatin1String("check "))) {
+        else if (command == QLatin1String("bring"))
+            sayOutcome("bring", [&] { static_cast<TDesktopSimServer *>(client.get())->BringToFront(); });
+        else if (command.startsWith(QLatin1String("open ")))
+            sayOutcome("open", [&] { client->OpenLab(command.mid(5)); });
+        else if (command.startsWith(QLatin1String("allow ")))
+            sayOutcome("allow", [&] { client->AllowReader(command.mid(6)); });
+        else if (command.startsWith(QLatin1String("check "))) {
             LabGoals goals;
             for (const QString &goal : command.mid(6).split(u';')) {
                 const QStringList parts = goal.split(u'|');
