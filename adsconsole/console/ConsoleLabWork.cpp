@@ -75,8 +75,12 @@ void ConsoleLabWork::OpenLab(const QString &labId, const QString & /*client*/)
 
 vantrel::GoalResults ConsoleLabWork::CheckWork(const vantrel::LabGoals &goals)
 {
-    m_saveAfterCheck->start();
     return GoalEvaluator(m_form.directory()).judge(goals);
+}
+
+void ConsoleLabWork::WorkChecked()
+{
+    m_saveAfterCheck->start();
 }
 
 bool ConsoleLabWork::save(QString *error) const

@@ -37,6 +37,7 @@ public:
 
     void OpenLab(const QString &labId, const QString &client) override;
     vantrel::GoalResults CheckWork(const vantrel::LabGoals &goals) override;
+    void WorkChecked() override;
 
     /** Saves the open lab's directory; false with *error when it could not be written. True with no lab open. */
     bool save(QString *error = nullptr) const;

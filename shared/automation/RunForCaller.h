@@ -11,24 +11,32 @@
 namespace vantrel {
 
 /**
- * Runs a call of the program's own for the bus caller of context, turning a
- * failure into the caller's error reply (SimError::Kind::NotRunning as
- * NotRunningError); what names the call in a failure that says nothing.
+ * Runs a call of the program's own for a bus caller, turning a failure into
+ * the error the caller is answered with, given to answerError as its name and
+ * text (SimError::Kind::NotRunning as NotRunningError); what names the call
+ * in a failure that says nothing.
  */
-template<class Call>
-void RunForCaller(const QDBusContext &context, const char *what, Call call)
+template<class Call, class AnswerError>
+void RunAnsweringFailure(const char *what, Call call, AnswerError answerError)
 {
     try {
         call();
     } catch (const SimError &failure) {
-        context.sendErrorReply(failure.kind() == SimError::Kind::NotRunning ? QString::fromLatin1(NotRunningError)
-                                                                             : QDBusError::errorString(QDBusError::Failed),
-                               failure.text());
+        answerError(failure.kind() == SimError::Kind::NotRunning ? QString::fromLatin1(NotRunningError)
+                                                                  : QDBusError::errorString(QDBusError::Failed),
+                    failure.text());
     } catch (const std::exception &failure) {
-        context.sendErrorReply(QDBusError::Failed, QString::fromLocal8Bit(failure.what()));
+        answerError(QDBusError::errorString(QDBusError::Failed), QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        context.sendErrorReply(QDBusError::Failed, QStringLiteral("%1 failed.").arg(QLatin1String(what)));
+        answerError(QDBusError::errorString(QDBusError::Failed), QStringLiteral("%1 failed.").arg(QLatin1String(what)));
     }
+}
+
+/** The same for the bus caller of context, which gets the error reply. */
+template<class Call>
+void RunForCaller(const QDBusContext &context, const char *what, Call call)
+{
+    RunAnsweringFailure(what, call, [&context](const QString &name, const QString &text) { context.sendErrorReply(name, text); });
 }
 
 } // namespace vantrel

@@ -2,13 +2,18 @@
 
 #include "automation/LabWorkTypes.h"
 
+#include <QDBusConnection>
 #include <QDBusContext>
-#include <QHash>
+#include <QDBusMessage>
 #include <QObject>
+
+#include <functional>
+#include <memory>
 
 namespace vantrel {
 
-class SimServerModule;
+class SimGoalBook;
+class SimLabReadings;
 
 /**
  * The lab reader at "/LabReader" of a program that judges lab work: checks
@@ -16,6 +21,11 @@ class SimServerModule;
  * those clients named, and refuses every other peer. A lab window asks here
  * directly, so its check does not wait on the desktop between them. Each
  * reader sets its goals once: a check then carries no goals, only results.
+ *
+ * It lives on the thread that reads the bus connection. A check is answered
+ * there from the results judged when the program last went idle, if nothing
+ * has run since (SimLabReadings); every other call goes to the main thread's
+ * book of goals (SimGoalBook), which keeps the goals and the access rules.
  */
 class SimLabReader : public QObject, protected QDBusContext
 {
@@ -25,7 +35,9 @@ public:
     static constexpr char Path[] = "/LabReader";
     static constexpr char Interface[] = "com.marrowind.Sim.LabReader";
 
-    explicit SimLabReader(SimServerModule &module);
+    explicit SimLabReader(std::shared_ptr<SimLabReadings> readings);
+    /** Taken off the bus first: its connection is not told that it has gone. */
+    ~SimLabReader() override;
 
 public slots:
     /** Keeps goals as the caller's, in place of any it set before. */
@@ -34,12 +46,12 @@ public slots:
     vantrel::GoalResults CheckWork();
 
 private:
-    /** The calling peer may read; otherwise the call is refused. */
-    bool callerMayRead();
+    using Answer = std::function<void(SimGoalBook &book, const QDBusMessage &call, const QDBusConnection &bus)>;
 
-    SimServerModule &m_module;
-    /** Each reader's goals, by its unique bus name. */
-    QHash<QString, LabGoals> m_goalsOfReader;
+    /** The book answers the current call on the main thread. */
+    void handToBook(Answer answer);
+
+    std::shared_ptr<SimLabReadings> m_readings;
 };
 
 } // namespace vantrel

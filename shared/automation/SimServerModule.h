@@ -16,6 +16,7 @@ class QTimer;
 namespace vantrel {
 
 class SimClassObject;
+class SimGoalBook;
 class SimLabReader;
 class SimLabWork;
 class SimWorkJudge;
@@ -94,7 +95,7 @@ signals:
 
 private:
     friend class SimClassObject;
-    friend class SimLabReader;
+    friend class SimGoalBook;
     friend class TSimServer;
 
     TSimServer *createObject(const QString &creator, QString *error);
@@ -128,6 +129,7 @@ private:
     std::function<void()> m_bringToFront;
     SimLabWork *m_labWork = nullptr;
     SimWorkJudge *m_workJudge = nullptr;
+    /** On the connection's thread once published; deleted there. */
     SimLabReader *m_labReader = nullptr;
 
     int m_eventDepth = 0;

@@ -1,7 +1,12 @@
 #include "platform/GuardedApplication.h"
 
 #include "platform/CommandGuard.h"
+#include "platform/MainThreadActivity.h"
 #include "platform/MessageService.h"
+
+#include <QThread>
+
+#include <optional>
 
 namespace vantrel {
 
@@ -9,15 +14,20 @@ GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     SetFailureReport(&GuardedApplication::reportFailure);
+    MainThreadActivity::setKept(true);
 }
 
 GuardedApplication::~GuardedApplication()
 {
+    MainThreadActivity::setKept(false);
     SetFailureReport({});
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
+    std::optional<MainThreadActivity::Handling> onMainThread;
+    if (QThread::currentThread() == thread())
+        onMainThread.emplace();
     bool handled = false;
     RunGuarded([&] { handled = QApplication::notify(receiver, event); }, &GuardedApplication::reportFailure);
     return handled;

@@ -10,7 +10,8 @@ namespace vantrel {
  * The application object of every program. An exception that escapes an
  * event handler, or a command run through RunGuarded (platform/CommandGuard.h),
  * ends that command only: its text is shown in an error box and the program
- * goes on.
+ * goes on. Its main thread's handling of events is told to other threads
+ * (MainThreadActivity).
  */
 class GuardedApplication : public QApplication
 {

@@ -1,7 +1,9 @@
 // The console's lab work on a private bus: the lab a client names keeps its
 // directory between runs, a check judges the goals and saves the work, a
 // save that cannot be read is kept aside, and nobody but the object's
-// creator, and the reader it names, may ask.
+// creator, and the reader it names, may ask. The console runs under the
+// programs' own application object, so a check can be answered from what the
+// console judged when it last went idle: never from before a change.
 #include "automation/LabWorkTypes.h"
 #include "automation/SimClasses.h"
 #include "automation/SimLabReader.h"
@@ -15,13 +17,16 @@
 #include "model/ObjectPath.h"
 #include "model/SavedLab.h"
 #include "model/TADSSite.h"
+#include "platform/GuardedApplication.h"
 #include "platform/LearnerData.h"
 #include "support/ScriptedAnswerer.h"
 #include "support/BarePeer.h"
 #include "support/ChildProgram.h"
 #include "support/PrivateBus.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
 #include <QtTest>
 
 #include <memory>
@@ -48,14 +53,22 @@ private slots:
     void anotherLabStartsAfreshAndTheFirstIsKept();
     void anUnreadableSaveIsToldOnceAndKeptAside();
     void onlyAClientAndTheReaderItNamesMayCheck();
+    void aCheckSeesEveryChangeMadeBeforeIt();
+    void anIdleConsoleAnswersWithoutItsWindowThread();
 
 private:
     /** A console as its start-up makes it, offered on the bus. */
     void startConsole();
     /** A client program connected to the console. */
     std::unique_ptr<ChildProgram> connectClient();
+    /** Runs change in an event of the console's, as a learner's action is, and returns once it has run. */
+    void learnerDoes(const std::function<void()> &change);
     /** Adds the site Lyon, as the learner would. */
     void buildLyon();
+    /** Deletes the site Lyon, as the learner would. */
+    void removeLyon();
+    /** Lets the console go idle once. */
+    static void idle();
     Directory &directory() const { return m_server->program().mainForm().directory(); }
 
     std::unique_ptr<SimServerModule> m_module;
@@ -98,11 +111,41 @@ std::unique_ptr<ChildProgram> TestConsoleLabWork::connectClient()
     return client;
 }
 
+void TestConsoleLabWork::learnerDoes(const std::function<void()> &change)
+{
+    bool done = false;
+    QMetaObject::invokeMethod(
+        &m_server->program().mainForm(),
+        [&] {
+            change();
+            done = true;
+        },
+        Qt::QueuedConnection);
+    QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+}
+
 void TestConsoleLabWork::buildLyon()
 {
-    TBaseADSObject *sites = ObjectAtPath(directory().Root(), Sites);
-    directory().AddChild(sites, std::make_unique<TADSSite>())->SetName(QStringLiteral("Lyon"));
-    m_server->program().mainForm().refill();
+    learnerDoes([this] {
+        TBaseADSObject *sites = ObjectAtPath(directory().Root(), Sites);
+        directory().AddChild(sites, std::make_unique<TADSSite>())->SetName(QStringLiteral("Lyon"));
+        m_server->program().mainForm().refill();
+    });
+}
+
+void TestConsoleLabWork::removeLyon()
+{
+    learnerDoes([this] {
+        Directory::RemoveChild(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Lyon")));
+        m_server->program().mainForm().refill();
+    });
+}
+
+void TestConsoleLabWork::idle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void TestConsoleLabWork::aLabKeepsItsWorkFromOneRunToTheNext()
@@ -256,5 +299,69 @@ void TestConsoleLabWork::onlyAClientAndTheReaderItNamesMayCheck()
     QCOMPARE(QDBusError(answer(check)).type(), QDBusError::AccessDenied);
 }
 
-VANTREL_PRIVATE_BUS_TEST_MAIN(TestConsoleLabWork)
+void TestConsoleLabWork::aCheckSeesEveryChangeMadeBeforeIt()
+{
+    std::unique_ptr<ChildProgram> client = connectClient();
+    QVERIFY(client);
+    client->send(QStringLiteral("open newsite"));
+    QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
+    // Each round the console goes idle and judges the goals ahead of the next check; then the learner
+    // changes the directory, and the check that follows must see the change.
+    for (int round = 1; round <= 6; ++round) {
+        idle();
+        const bool withLyon = round % 2 == 1;
+        if (withLyon)
+            buildLyon();
+        else
+            removeLyon();
+        client->send(QStringLiteral("check ") + LyonGoal);
+        QTRY_COMPARE(client->count(QStringLiteral("checked")), round);
+        QCOMPARE(client->lines().last(), withLyon ? QStringLiteral("checked 1/1") : QStringLiteral("checked 0/1"));
+    }
+}
+
+void TestConsoleLabWork::anIdleConsoleAnswersWithoutItsWindowThread()
+{
+    std::unique_ptr<ChildProgram> client = connectClient();
+    QVERIFY(client);
+    client->send(QStringLiteral("open newsite"));
+    QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
+    BarePeer reader;
+    client->send(QStringLiteral("allow ") + reader.connection().baseService());
+    QVERIFY(!client->waitForLine(QStringLiteral("allow-ok")).isEmpty());
+    const QString console = m_module->bus().baseService();
+    QDBusMessage setGoals = QDBusMessage::createMethodCall(console, QLatin1String(SimLabReader::Path), QLatin1String(SimLabReader::Interface),
+                                                           QStringLiteral("SetGoals"));
+    setGoals << QVariant::fromValue(LabGoals{{LabGoal::Kind::Exists, Sites + QStringLiteral("/Lyon"), QStringLiteral("TADSSite"), {}, {}}});
+    QDBusPendingCall goalsSet = reader.connection().asyncCall(setGoals);
+    QVERIFY(QTest::qWaitFor([&] { return goalsSet.isFinished(); }, 10000));
+    QVERIFY(!goalsSet.isError());
+
+    // The console's window thread goes idle, then is held up in a wait of its own: the
+    // check is answered all the same, from what the console judged as it went idle.
+    const auto checkWhileHeld = [&] {
+        const QDBusMessage check = QDBusMessage::createMethodCall(console, QLatin1String(SimLabReader::Path),
+                                                                  QLatin1String(SimLabReader::Interface), QStringLiteral("CheckWork"));
+        QDBusMessage answer;
+        QEventLoop loop;
+        QMetaObject::Connection held;
+        held = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+            disconnect(held);
+            answer = reader.connection().call(check, QDBus::Block, 3000);
+            loop.quit();
+        });
+        loop.exec();
+        return qdbus_cast<GoalResults>(answer.arguments().value(0));
+    };
+    GoalResults results = checkWhileHeld();
+    QCOMPARE(results.size(), 1);
+    QVERIFY(!results.first().passed);
+    // Judged afresh after the learner's change.
+    buildLyon();
+    results = checkWhileHeld();
+    QCOMPARE(results.size(), 1);
+    QVERIFY2(results.first().passed, qPrintable(results.first().text));
+}
+
+VANTREL_PRIVATE_BUS_TEST_MAIN_WITH(TestConsoleLabWork, GuardedApplication)
 #include "TestConsoleLabWork.moc"

@@ -71,13 +71,16 @@ private:
 };
 
 /** A test main() whose session bus is a fresh private bus. */
-#define VANTREL_PRIVATE_BUS_TEST_MAIN(TestObject)                                                                     \
+#define VANTREL_PRIVATE_BUS_TEST_MAIN(TestObject) VANTREL_PRIVATE_BUS_TEST_MAIN_WITH(TestObject, QApplication)
+
+/** The same with the given application class, such as the programs' own. */
+#define VANTREL_PRIVATE_BUS_TEST_MAIN_WITH(TestObject, Application)                                                   \
     int main(int argc, char *argv[])                                                                                  \
     {                                                                                                                 \
         PrivateBus bus;                                                                                               \
         if (!bus.start())                                                                                             \
             return 1;                                                                                                 \
-        QApplication app(argc, argv);                                                                                 \
+        Application app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                      \
         TestObject tc;                                                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                    \
