@@ -61,12 +61,14 @@ private:
     void startConsole();
     /** A client program connected to the console. */
     std::unique_ptr<ChildProgram> connectClient();
-    /** Runs change in an event of the console's, as a learner's action is, and returns once it has run. */
-    void learnerDoes(const std::function<void()> &change);
+    /** Has change run in an event of the console's, as a learner's action is; done is set once it has. */
+    void post(std::function<void()> change, bool &done);
+    /** The same, returning once change has run. */
+    void learnerDoes(std::function<void()> change);
+    /** Adds the site Lyon (present) or deletes it, at once. */
+    void putLyon(bool present);
     /** Adds the site Lyon, as the learner would. */
-    void buildLyon();
-    /** Deletes the site Lyon, as the learner would. */
-    void removeLyon();
+    void buildLyon() { learnerDoes([this] { putLyon(true); }); }
     /** Lets the console go idle once. */
     static void idle();
     Directory &directory() const { return m_server->program().mainForm().directory(); }
@@ -111,34 +113,32 @@ std::unique_ptr<ChildProgram> TestConsoleLabWork::connectClient()
     return client;
 }
 
-void TestConsoleLabWork::learnerDoes(const std::function<void()> &change)
+void TestConsoleLabWork::post(std::function<void()> change, bool &done)
 {
-    bool done = false;
+    done = false;
     QMetaObject::invokeMethod(
         &m_server->program().mainForm(),
-        [&] {
+        [change = std::move(change), &done] {
             change();
             done = true;
         },
         Qt::QueuedConnection);
+}
+
+void TestConsoleLabWork::learnerDoes(std::function<void()> change)
+{
+    bool done = false;
+    post(std::move(change), done);
     QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
 }
 
-void TestConsoleLabWork::buildLyon()
+void TestConsoleLabWork::putLyon(bool present)
 {
-    learnerDoes([this] {
-        TBaseADSObject *sites = ObjectAtPath(directory().Root(), Sites);
-        directory().AddChild(sites, std::make_unique<TADSSite>())->SetName(QStringLiteral("Lyon"));
-        m_server->program().mainForm().refill();
-    });
-}
-
-void TestConsoleLabWork::removeLyon()
-{
-    learnerDoes([this] {
+    if (present)
+        directory().AddChild(ObjectAtPath(directory().Root(), Sites), std::make_unique<TADSSite>())->SetName(QStringLiteral("Lyon"));
+    else
         Directory::RemoveChild(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Lyon")));
-        m_server->program().mainForm().refill();
-    });
+    m_server->program().mainForm().refill();
 }
 
 void TestConsoleLabWork::idle()
@@ -310,10 +310,7 @@ void TestConsoleLabWork::aCheckSeesEveryChangeMadeBeforeIt()
     for (int round = 1; round <= 6; ++round) {
         idle();
         const bool withLyon = round % 2 == 1;
-        if (withLyon)
-            buildLyon();
-        else
-            removeLyon();
+        learnerDoes([&] { putLyon(withLyon); });
         client->send(QStringLiteral("check ") + LyonGoal);
         QTRY_COMPARE(client->count(QStringLiteral("checked")), round);
         QCOMPARE(client->lines().last(), withLyon ? QStringLiteral("checked 1/1") : QStringLiteral("checked 0/1"));
@@ -337,15 +334,21 @@ void TestConsoleLabWork::anIdleConsoleAnswersWithoutItsWindowThread()
     QVERIFY(QTest::qWaitFor([&] { return goalsSet.isFinished(); }, 10000));
     QVERIFY(!goalsSet.isError());
 
-    // The console's window thread goes idle, then is held up in a wait of its own: the
-    // check is answered all the same, from what the console judged as it went idle.
-    const auto checkWhileHeld = [&] {
+    // The console's window thread goes idle, then is held up in a wait of its own: the check is
+    // answered all the same, from what the console judged as it went idle. A change the learner
+    // makes first, in the same run of the event loop, is judged before that.
+    const auto checkWhileHeld = [&](const std::function<void()> &change) {
         const QDBusMessage check = QDBusMessage::createMethodCall(console, QLatin1String(SimLabReader::Path),
                                                                   QLatin1String(SimLabReader::Interface), QStringLiteral("CheckWork"));
+        bool changed = true;
+        if (change)
+            post(change, changed);
         QDBusMessage answer;
         QEventLoop loop;
         QMetaObject::Connection held;
         held = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+            if (!changed)
+                return;
             disconnect(held);
             answer = reader.connection().call(check, QDBus::Block, 3000);
             loop.quit();
@@ -353,12 +356,16 @@ void TestConsoleLabWork::anIdleConsoleAnswersWithoutItsWindowThread()
         loop.exec();
         return qdbus_cast<GoalResults>(answer.arguments().value(0));
     };
-    GoalResults results = checkWhileHeld();
+    GoalResults results = checkWhileHeld({});
     QCOMPARE(results.size(), 1);
     QVERIFY(!results.first().passed);
-    // Judged afresh after the learner's change.
-    buildLyon();
-    results = checkWhileHeld();
+    // The change comes as a dialog's OK brings it: after the dialog's own event loop, in the same event.
+    results = checkWhileHeld([this] {
+        QEventLoop dialog;
+        QTimer::singleShot(20, &dialog, &QEventLoop::quit);
+        dialog.exec();
+        putLyon(true);
+    });
     QCOMPARE(results.size(), 1);
     QVERIFY2(results.first().passed, qPrintable(results.first().text));
 }
