@@ -25,9 +25,11 @@ GuardedApplication::~GuardedApplication()
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
-    std::optional<MainThreadActivity::Handling> onMainThread;
-    if (QThread::currentThread() == thread())
-        onMainThread.emplace();
+    // Every event passes here, thousands at start-up: which thread this is, is asked once per thread.
+    static thread_local const bool isMainThread = QThread::currentThread() == thread();
+    std::optional<MainThreadActivity::Handling> handling;
+    if (isMainThread)
+        handling.emplace();
     bool handled = false;
     RunGuarded([&] { handled = QApplication::notify(receiver, event); }, &GuardedApplication::reportFailure);
     return handled;

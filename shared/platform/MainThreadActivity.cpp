@@ -11,18 +11,24 @@ std::atomic<quint64> activityMark{0};
 /** Events being handled on the main thread, nested ones included; read and written there only. */
 int depth = 0;
 
+/** The main thread alone writes the mark: a plain store, cheaper than an atomic addition, is enough. */
+void advanceMark()
+{
+    activityMark.store(activityMark.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+}
+
 } // namespace
 
 MainThreadActivity::Handling::Handling()
 {
     if (depth++ == 0)
-        activityMark.fetch_add(1);
+        advanceMark();
 }
 
 MainThreadActivity::Handling::~Handling()
 {
     if (--depth == 0)
-        activityMark.fetch_add(1);
+        advanceMark();
 }
 
 void MainThreadActivity::setKept(bool isKept)
@@ -37,7 +43,7 @@ bool MainThreadActivity::isKept()
 
 quint64 MainThreadActivity::mark()
 {
-    return activityMark.load();
+    return activityMark.load(std::memory_order_acquire);
 }
 
 } // namespace vantrel
