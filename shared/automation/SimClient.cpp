@@ -108,24 +108,25 @@ void SimClient::Disconnect()
 
 void SimClient::OpenLab(const QString &labId)
 {
-    const ObjectAddress object = DefaultInterface();
-    std::optional<QDBusPendingReply<>> reply = SimInterfaces::openLab(m_class.labWorkInterface(), {object.service, object.path, m_bus, CallTimeoutMs}, labId);
-    if (!reply)
-        throw SimError(SimError::Kind::Failed, QStringLiteral("The simulation %1 keeps no lab work.").arg(m_class.progId()));
-    reply->waitForFinished();
-    if (reply->isError())
-        throw SimError::CallFailed(m_class.progId(), QStringLiteral("open the lab"), reply->error());
+    callLabWork(&SimInterfaces::openLab, labId, QStringLiteral("The simulation %1 keeps no lab work.").arg(m_class.progId()),
+                QStringLiteral("open the lab"));
 }
 
 void SimClient::AllowReader(const QString &reader)
 {
+    callLabWork(&SimInterfaces::allowReader, reader, QStringLiteral("The simulation %1 lets nobody read its work.").arg(m_class.progId()),
+                QStringLiteral("let the lab window read the work"));
+}
+
+void SimClient::callLabWork(LabWorkCall call, const QString &argument, const QString &absent, const QString &step)
+{
     const ObjectAddress object = DefaultInterface();
-    std::optional<QDBusPendingReply<>> reply = SimInterfaces::allowReader(m_class.labWorkInterface(), {object.service, object.path, m_bus, CallTimeoutMs}, reader);
+    std::optional<QDBusPendingReply<>> reply = call(m_class.labWorkInterface(), {object.service, object.path, m_bus, CallTimeoutMs}, argument);
     if (!reply)
-        throw SimError(SimError::Kind::Failed, QStringLiteral("The simulation %1 lets nobody read its work.").arg(m_class.progId()));
+        throw SimError(SimError::Kind::Failed, absent);
     reply->waitForFinished();
     if (reply->isError())
-        throw SimError::CallFailed(m_class.progId(), QStringLiteral("let the lab window read the work"), reply->error());
+        throw SimError::CallFailed(m_class.progId(), step, reply->error());
 }
 
 bool SimClient::WaitUntilEnded(const SimClassInfo &classInfo, int timeoutMs, const QDBusConnection &bus)

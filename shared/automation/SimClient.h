@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/SimClasses.h"
+#include "automation/SimInterfaces.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -94,6 +95,13 @@ protected:
 private:
     friend class SimEventSink;
 
+    using LabWorkCall = std::optional<QDBusPendingReply<>> (*)(const QString &interfaceName, const SimInterfaces::CallTarget &target, const QString &argument);
+    /**
+     * Makes a lab work call on the default interface's object and waits for it;
+     * absent is the failure's text when the interface has no such member, step
+     * names the call in a failure of its own.
+     */
+    void callLabWork(LabWorkCall call, const QString &argument, const QString &absent, const QString &step);
     void deliverEvent(int dispatchId);
     void serverVanished(const QString &name);
     void dropConnection();

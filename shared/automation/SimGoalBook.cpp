@@ -70,7 +70,8 @@ bool SimGoalBook::callerMayRead(const QDBusMessage &call, const QDBusConnection 
 
 void SimGoalBook::publishWhenIdle()
 {
-    if (!MainThreadActivity::isKept())
+    // Nothing to judge until a reader sets goals; none is ever taken away without others taking its place.
+    if (m_goalsOfReader.isEmpty() || !MainThreadActivity::isKept())
         return;
     // Odd: a handler waits in a nested loop (a dialog), and what it began may not be finished.
     const quint64 mark = MainThreadActivity::mark();
