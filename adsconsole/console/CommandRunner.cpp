@@ -10,6 +10,7 @@
 #include "model/TADSPrinter.h"
 #include "model/TADSSharedFolder.h"
 #include "model/TADSSiteLink.h"
+#include "model/SeededNames.h"
 #include "model/TADSSiteObjects.h"
 #include "model/TADSSubnet.h"
 #include "model/TADSUser.h"
@@ -39,6 +40,7 @@
 #include "sites/TConnectionDlg.h"
 #include "sites/TSiteLInkLogonHours.h"
 #include "sites/Tcertpropsdlg.h"
+#include "sites/SiteSettingsSheet.h"
 #include "sites/Tlicpropsdlg.h"
 #include "sites/Tnewconnectiondlg.h"
 #include "sites/Tnewserverdlg.h"
@@ -99,6 +101,7 @@ const PropertySheetClass propertySheets[]{
     {IsKindOf<TADSSiteCert>, "Tcertpropsdlg", makeSheet<Tcertpropsdlg>},
     {IsKindOf<TADSConnection>, "TConnectionDlg", makeSheetWith<TConnectionDlg, TSiteLInkLogonHours>},
     {IsKindOf<TADSSiteLicense>, "Tlicpropsdlg", makeSheetWith<Tlicpropsdlg, TSelectComp>},
+    {IsKindOf<TADSSiteSettings>, "SiteSettingsSheet", makeSheetWith<SiteSettingsSheet, TSiteLInkLogonHours>},
     {IsKindOf<TADSServer>, "Tserverpropsdlg", makeSheet<Tserverpropsdlg>},
     {IsKindOf<TADSSubnet>, "Tsubnetpropsdlg", makeSheet<Tsubnetpropsdlg>},
     {IsKindOf<TADSUser>, "TLOMAfUserProperties", makeSheet<TLOMAfUserProperties>},
@@ -295,6 +298,19 @@ void CommandRunner::delegateControl(ConsoleCommand)
     TLOMAfDelegation wizard(m_context.dialogParent());
     wizard.setup(object);
     wizard.exec();
+}
+
+void CommandRunner::replicateNow(ConsoleCommand)
+{
+    const auto *connection = dynamic_cast<const TADSConnection *>(m_context.currentObject());
+    if (!connection)
+        return;
+    // A connection made before its source was kept replicates from the seeded domain controller.
+    const QString source = connection->ReplicateFrom.isEmpty() ? SeededNames::DomainControllerName() : connection->ReplicateFrom;
+    vantrel::MessageService::information(m_context.dialogParent(),
+                                         QStringLiteral("Replication from %1 over the connection %2 has been started. "
+                                                        "The changes arrive as the servers exchange them.")
+                                             .arg(source, connection->Name));
 }
 
 void CommandRunner::refresh(ConsoleCommand)

@@ -68,6 +68,8 @@ public:
     void rename(ConsoleCommand);
     void move(ConsoleCommand);
     void delegateControl(ConsoleCommand);
+    /** Starts replication over the selected connection: nothing to change in the directory, a word to the learner. */
+    void replicateNow(ConsoleCommand);
     void refresh(ConsoleCommand);
     void operationsMasters(ConsoleCommand);
     void resetPassword(ConsoleCommand);

@@ -37,6 +37,7 @@ constexpr std::array<ConsoleCommandInfo, std::size_t(C::None) + 1> commands{{
     {C::NewSiteLink, "New Site Link", nullptr, false, &CommandRunner::createObject},
     {C::NewSiteLinkBridge, "New Site Link Bridge", nullptr, false, &CommandRunner::createObject},
     {C::NewConnection, "New Active Directory Connection", nullptr, false, &CommandRunner::newConnection},
+    {C::ReplicateNow, "Replicate Now", nullptr, false, &CommandRunner::replicateNow},
     {C::LargeIcons, "Large Icons", nullptr, false, &CommandRunner::viewStyle},
     {C::SmallIcons, "Small Icons", nullptr, false, &CommandRunner::viewStyle},
     {C::List, "List", nullptr, false, &CommandRunner::viewStyle},

@@ -35,6 +35,7 @@ enum class ConsoleCommand {
     NewSiteLink,
     NewSiteLinkBridge,
     NewConnection,
+    ReplicateNow,
     LargeIcons,
     SmallIcons,
     List,

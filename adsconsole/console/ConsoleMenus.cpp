@@ -63,10 +63,9 @@ constexpr E SASNTDSMenu[]{
 constexpr E SASCertmenu[]{
     cmd(C::Delete), cmd(C::Refresh), sep(), properties(), sep(), cmd(C::Help)};
 
-// "Replicate Now" runs Delegate Control: kept as the learner meets it.
 constexpr E SASConnectionMenu[]{
-    own(C::DelegateControl, "Replicate Now"), sep(),
-    sub("All Tasks"), own(C::DelegateControl, "Replicate Now"), end(), sep(),
+    cmd(C::ReplicateNow), sep(),
+    sub("All Tasks"), cmd(C::ReplicateNow), end(), sep(),
     inert("Delete"), cmd(C::Refresh), cmd(C::ExportList), sep(), properties(), sep(), cmd(C::Help)};
 
 constexpr E SASSiteMenu[]{
@@ -221,6 +220,7 @@ constexpr MenuChoice menuChoices[]{
     {IsKindOf<TADSSite>, nullptr, M::SASSiteMenu},
     {IsKindOf<TADSSiteLink>, nullptr, M::SASSiteLinkMenu},
     {IsKindOf<TADSSiteLicense>, nullptr, M::SASLicenseMenu},
+    {IsKindOf<TADSSiteSettings>, nullptr, M::SASLicenseMenu},
     {nullptr, "Subnets", M::SASSubNetsMenu},
     {IsKindOf<TADSServer>, nullptr, M::SASServerMenu},
     {nullptr, "IP", M::SASSiteLinksMenu},

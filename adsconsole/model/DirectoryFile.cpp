@@ -4,6 +4,7 @@
 #include "model/ObjectClasses.h"
 #include "model/ObjectFields.h"
 #include "model/RestoredIdentity.h"
+#include "model/TADSGenericContainer.h"
 #include "model/TADSUser.h"
 
 #include "model/ByteReader.h"
@@ -108,7 +109,7 @@ private:
 class Reader
 {
 public:
-    Reader(ByteReader &in, Directory &directory) : m_in(in), m_directory(directory) {}
+    Reader(ByteReader &in, quint32 version, Directory &directory) : m_in(in), m_version(version), m_directory(directory) {}
 
     /** Reads the tree of that many objects under the directory's root; false when the stream is damaged. */
     bool tree()
@@ -161,6 +162,24 @@ private:
         return ObjectFields::named(object, QString::fromLatin1(name));
     }
 
+    /** A field as the file holds it, until the object it belongs to is made. */
+    struct SavedField
+    {
+        QByteArrayView name;
+        QStringList texts;
+    };
+
+    /** The class to make: an inter-site transport of version 1 was saved as a plain container. */
+    const ObjectClass *upgraded(const ObjectClass *type, const std::vector<SavedField> &fields) const
+    {
+        if (m_version >= 2 || type->type != typeid(TADSGenericContainer))
+            return type;
+        const bool transport = std::any_of(fields.cbegin(), fields.cend(), [](const SavedField &f) {
+            return f.name == QByteArrayView("TypeName") && f.texts.value(0) == QLatin1String("Inter-site Transport");
+        });
+        return transport ? ObjectClasses::named(QStringLiteral("TADSInterSiteTransport")) : type;
+    }
+
     /** Reads one object and its subtree under parent; the root's own fields when parent is nullptr. */
     bool object(TBaseADSObject *parent)
     {
@@ -169,24 +188,29 @@ private:
         // Two objects of one identity would leave references to it ambiguous: the file is damaged.
         if (!ok() || !type || (parent && (id.isEmpty() || m_directory.FindById(id))))
             return false;
+        m_fields.clear();
+        const quint32 fields = m_in.number();
+        for (quint32 i = 0; i < fields && ok(); ++i) {
+            const QByteArrayView name = m_in.bytesInPlace();
+            m_fields.push_back({name, m_in.texts()});
+        }
+        if (!ok())
+            return false;
         TBaseADSObject *object = m_directory.Root();
         if (parent) {
             const RestoredIdentity identity(id);
-            object = m_directory.AddChild(parent, type->make());
+            object = m_directory.AddChild(parent, upgraded(type, m_fields)->make());
         }
 
         const std::vector<const ObjectField *> &classFields = ObjectFields::of(*object);
         std::size_t nextField = 0;
-        const quint32 fields = m_in.number();
-        for (quint32 i = 0; i < fields && ok(); ++i) {
-            const QByteArrayView name = m_in.bytesInPlace();
-            const QStringList texts = m_in.texts();
+        for (SavedField &saved : m_fields) {
             // A field this program does not have (saved by a later one of the same version) is passed by.
-            if (const ObjectField *field = fieldNamed(*object, classFields, name, &nextField)) {
+            if (const ObjectField *field = fieldNamed(*object, classFields, saved.name, &nextField)) {
                 if (field->isReference())
-                    m_deferred.push_back({object, field, texts});
+                    m_deferred.push_back({object, field, std::move(saved.texts)});
                 else
-                    field->write(*object, texts, {});
+                    field->write(*object, saved.texts, {});
             }
         }
         const quint32 lines = m_in.number();
@@ -221,8 +245,11 @@ private:
     }
 
     ByteReader &m_in;
+    const quint32 m_version;
     Directory &m_directory;
     std::vector<Deferred> m_deferred;
+    /** The fields of the object being read; one buffer serves every object. */
+    std::vector<SavedField> m_fields;
     std::vector<std::pair<QByteArray, const ObjectClass *>> m_classes;
 };
 
@@ -269,7 +296,7 @@ DirectoryFile::Problem DirectoryFile::read(const QByteArray &bytes, const QStrin
         return fail(Problem::OtherLab, QStringLiteral("it was saved for another lab"), error);
     // Room for the objects at once; a damaged count asks for no more than a large directory needs.
     into.Reserve(std::min<quint32>(in.number(), 1u << 20));
-    if (!Reader(in, into).tree())
+    if (!Reader(in, version, into).tree())
         return fail(Problem::Unreadable, QStringLiteral("it is damaged"), error);
     if (!in.atEnd())
         return fail(Problem::Unreadable, QStringLiteral("it holds more than one directory"), error);

@@ -18,8 +18,12 @@ class Directory;
  */
 namespace DirectoryFile {
 
-/** The version this program writes; it reads this one and older ones. */
-inline constexpr int Version = 1;
+/**
+ * The version this program writes; it reads this one and older ones.
+ * Version 2 made the inter-site transports ("IP", "SMTP") a class of their
+ * own and added "NTDS Site Settings"; a version 1 transport is read as one.
+ */
+inline constexpr int Version = 2;
 
 /** Why a saved directory was not read. */
 enum class Problem {

@@ -133,18 +133,29 @@ private:
 
     void SeedSites(TBaseADSObject *sites)
     {
+        // The forest's first domain controller: its server holds NTDS Settings and it is a global catalog.
         TADSSite *site = Add(sites, std::make_unique<TADSSite>());
         TBaseADSObject *servers = Container(site, "Servers", "Container", true);
         TADSServer *server = Add(servers, std::make_unique<TADSServer>());
-        Add(server, std::make_unique<TADSNTDSSetting>());
+        Add(server, std::make_unique<TADSNTDSSetting>())->GlobalCatalog = true;
         Add(site, std::make_unique<TADSSiteLicense>());
+        Add(site, std::make_unique<TADSSiteSettings>());
 
         TBaseADSObject *transports = Container(sites, "Inter-Site Transports", "Inter-Site Transports Container", false);
-        TBaseADSObject *ip = Container(transports, "IP", "Inter-site Transport", false);
+        TBaseADSObject *ip = Transport(transports, "IP");
         TADSSiteLink *link = Add(ip, std::make_unique<TADSSiteLink>());
         link->CanModify = true;
-        Container(transports, "SMTP", "Inter-site Transport", false);
+        link->LinkedNames = {site->Name};
+        site->SiteLinks = {link};
+        Transport(transports, "SMTP");
         Container(sites, "Subnets", "Container", false);
+    }
+
+    TBaseADSObject *Transport(TBaseADSObject *transports, const char *name)
+    {
+        auto transport = std::make_unique<TADSInterSiteTransport>();
+        transport->SetName(QString::fromUtf8(name));
+        return Add(transports, std::move(transport));
     }
 
     void SeedServices(TBaseADSObject *services)

@@ -67,6 +67,8 @@ const ObjectClass classes[] = {
     row<TADSSiteLicense>("TADSSiteLicense"),
     row<TADSSubnet>("TADSSubnet"),
     row<TADSConnection>("TADSConnection"),
+    row<TADSInterSiteTransport>("TADSInterSiteTransport"),
+    row<TADSSiteSettings>("TADSSiteSettings"),
 };
 
 } // namespace

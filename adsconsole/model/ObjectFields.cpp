@@ -1,6 +1,8 @@
 #include "model/ObjectFields.h"
 
 #include "model/LocalTimes.h"
+#include "model/ReplicationSchedule.h"
+#include "model/TADSGenericContainer.h"
 
 #include "model/TADSComputer.h"
 #include "model/TADSGroup.h"
@@ -51,7 +53,25 @@ template<>
 struct Codec<int>
 {
     static QStringList read(int value) { return {QString::number(value)}; }
-    static void write(int &value, const QStringList &texts, const ObjectField::Resolve &) { value = texts.value(0).toInt(); }
+    static void write(int &value, const QStringList &texts, const ObjectField::Resolve &)
+    {
+        bool ok = false;
+        const int number = texts.value(0).toInt(&ok);
+        if (ok)
+            value = number;
+    }
+};
+
+// A schedule that is not a list of spans keeps the one the object has.
+template<>
+struct Codec<ReplicationSchedule>
+{
+    static QStringList read(const ReplicationSchedule &value) { return value.closedSpans(); }
+    static void write(ReplicationSchedule &value, const QStringList &texts, const ObjectField::Resolve &)
+    {
+        if (const std::optional<ReplicationSchedule> schedule = ReplicationSchedule::fromClosedSpans(texts))
+            value = *schedule;
+    }
 };
 
 template<>
@@ -115,7 +135,7 @@ constexpr Kind kindOf()
         return Kind::Number;
     else if constexpr (std::is_same_v<V, QDateTime>)
         return Kind::Time;
-    else if constexpr (std::is_same_v<V, QStringList>)
+    else if constexpr (std::is_same_v<V, QStringList> || std::is_same_v<V, ReplicationSchedule>)
         return Kind::TextList;
     else if constexpr (std::is_same_v<V, TADSSite *>)
         return Kind::Reference;
@@ -160,6 +180,33 @@ ObjectField nameField()
         [](const TBaseADSObject &object) { return QStringList{object.Name}; },
         [](TBaseADSObject &object, const QStringList &texts, const ObjectField::Resolve &) { object.SetName(texts.value(0)); },
         [](const TBaseADSObject &a, const TBaseADSObject &b) { return a.Name == b.Name; }};
+}
+
+/**
+ * A row whose texts are each one of a fixed set of choices (ignoring case,
+ * kept as the choice is written); texts of any other value leave the field
+ * as it is.
+ */
+ObjectField chosenFrom(ObjectField row, const QStringList &(*choices)())
+{
+    row.write = [write = row.write, choices](TBaseADSObject &object, const QStringList &texts, const ObjectField::Resolve &resolve) {
+        QStringList chosen;
+        for (const QString &text : texts) {
+            const auto choice = std::find_if(choices().cbegin(), choices().cend(),
+                                             [&text](const QString &c) { return c.compare(text, Qt::CaseInsensitive) == 0; });
+            if (choice == choices().cend())
+                return;
+            chosen.append(*choice);
+        }
+        write(object, chosen, resolve);
+    };
+    return row;
+}
+
+const QStringList &queryPolicies()
+{
+    static const QStringList policies = {TADSNTDSSetting::DefaultQueryPolicy()};
+    return policies;
 }
 
 /** A row whose value each new object makes afresh. */
@@ -324,12 +371,27 @@ const std::vector<ObjectField> &rows()
         field<TADSSite>("SiteLinks", "site links", &TADSSite::SiteLinks),
         field<TADSSiteLinkBridge>("LinkedNames", "site links", &TADSSiteLink::LinkedNames),
         field<TADSSiteLink>("LinkedNames", "sites", &TADSSiteLink::LinkedNames),
+        field<TADSSiteLink>("Cost", "cost", &TADSSiteLink::Cost),
+        field<TADSSiteLink>("ReplInterval", "replication interval", &TADSSiteLink::ReplInterval),
+        field<TADSSiteLink>("Schedule", "hours without replication", &TADSSiteLink::Schedule),
+        field<TADSSiteSettings>("Schedule", "hours without replication", &TADSSiteSettings::Schedule),
+
+        field<TADSInterSiteTransport>("BridgeAllSiteLinks", "Bridge all site links", &TADSInterSiteTransport::BridgeAllSiteLinks),
+        field<TADSInterSiteTransport>("IgnoreSchedules", "Ignore schedules", &TADSInterSiteTransport::IgnoreSchedules),
+        chosenFrom(field<TADSServer>("BridgeheadTransports", "bridgehead transports", &TADSServer::BridgeheadTransports),
+                   &TADSServer::BridgeheadChoices),
+        field<TADSNTDSSetting>("GlobalCatalog", "Global Catalog", &TADSNTDSSetting::GlobalCatalog),
+        chosenFrom(field<TADSNTDSSetting>("QueryPolicy", "query policy", &TADSNTDSSetting::QueryPolicy), &queryPolicies),
+        field<TADSSiteLicense>("LicensingComputer", "licensing computer", &TADSSiteLicense::LicensingComputer),
+        field<TADSSiteLicense>("LicensingDomain", "licensing domain", &TADSSiteLicense::LicensingDomain),
 
         field<TADSSubnet>("Site", "site", &TADSSubnet::Site),
         field<TADSSubnet>("Address", "address", &TADSSubnet::Address),
         field<TADSSubnet>("Mask", "mask", &TADSSubnet::Mask),
 
         field<TADSConnection>("ReplicateFrom", "source server", &TADSConnection::ReplicateFrom),
+        chosenFrom(field<TADSConnection>("Transport", "transport", &TADSConnection::Transport), &TADSConnection::Transports),
+        field<TADSConnection>("Schedule", "hours without replication", &TADSConnection::Schedule),
     };
     return table;
 }

@@ -3,6 +3,8 @@
 #include "model/DefaultSecurity.h"
 #include "model/SeededNames.h"
 
+#include <algorithm>
+
 namespace adsconsole {
 
 TADSGenericContainer::TADSGenericContainer()
@@ -66,6 +68,18 @@ TADSServer::TADSServer()
     SetLook(SeededNames::DomainControllerName(), QStringLiteral("Server"), {}, 15);
 }
 
+const QStringList &TADSServer::BridgeheadChoices()
+{
+    static const QStringList transports = {QStringLiteral("IP"), QStringLiteral("SMTP")};
+    return transports;
+}
+
+bool TADSServer::IsDomainController() const
+{
+    return std::any_of(Children.cbegin(), Children.cend(),
+                       [](const TBaseADSObject *child) { return dynamic_cast<const TADSNTDSSetting *>(child); });
+}
+
 TADSNTDSSetting::TADSNTDSSetting()
 {
     SetLook(QStringLiteral("NTDS Settings"), QStringLiteral("Domain Controller Settings"), {}, 14);
@@ -74,6 +88,12 @@ TADSNTDSSetting::TADSNTDSSetting()
 void TADSNTDSSetting::BuildDefaultSecurity()
 {
     DefaultSecurity::Build(*this, PermissionSet::User, PrincipalList::Account);
+}
+
+TADSInterSiteTransport::TADSInterSiteTransport()
+{
+    SetLook(QStringLiteral("IP"), QStringLiteral("Inter-site Transport"), {}, 2);
+    CanModify = false;
 }
 
 } // namespace adsconsole

@@ -36,13 +36,39 @@ class TLostAndFoundContainer : public TADSGenericContainer { public: TLostAndFou
 class TSystemContainer : public TADSGenericContainer { public: TSystemContainer(); };
 class TUsersContainer : public TADSGenericContainer { public: TUsersContainer(); };
 
-class TADSServer : public TADSGenericContainer { public: TADSServer(); };
+class TADSServer : public TADSGenericContainer
+{
+public:
+    TADSServer();
+
+    /** The transports for which this server is a preferred bridgehead, each one of BridgeheadChoices. */
+    QStringList BridgeheadTransports;
+    static const QStringList &BridgeheadChoices();
+    /** A domain controller's server holds its "NTDS Settings". */
+    bool IsDomainController() const;
+};
 
 class TADSNTDSSetting : public TADSGenericContainer
 {
 public:
     TADSNTDSSetting();
     void BuildDefaultSecurity() override;
+
+    bool GlobalCatalog = false;
+    /** One of QueryPolicies. */
+    QString QueryPolicy = DefaultQueryPolicy();
+
+    static QString DefaultQueryPolicy() { return QStringLiteral("Default Query Policy"); }
+};
+
+/** An inter-site transport container, "IP" or "SMTP", holding its site links and bridges. */
+class TADSInterSiteTransport : public TADSGenericContainer
+{
+public:
+    TADSInterSiteTransport();
+
+    bool BridgeAllSiteLinks = true;
+    bool IgnoreSchedules = false;
 };
 
 } // namespace adsconsole

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ReplicationSchedule.h"
 #include "model/TBaseADSObject.h"
 
 namespace adsconsole {
@@ -10,6 +11,11 @@ public:
     TADSSiteLink();
     /** A link's site names, or a bridge's site link names: names, not ids. */
     QStringList LinkedNames;
+    /** What replication over the link costs; the lower, the more it is preferred. */
+    int Cost = 100;
+    /** Minutes between replications while the schedule is open. */
+    int ReplInterval = 180;
+    ReplicationSchedule Schedule;
 };
 
 class TADSSiteLinkBridge : public TADSSiteLink

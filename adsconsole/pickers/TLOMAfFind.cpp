@@ -60,7 +60,9 @@ void TLOMAfFind::listDomainControllers(const TBaseADSObject *root, const TBaseAD
     const QString kept = selectedServerName();
     m_ui->lvResults->clear();
     VisitPreOrder(root, [&](const TBaseADSObject *object) {
-        if (object == replicatingServer || !dynamic_cast<const TADSServer *>(object))
+        // Only a domain controller, whose server holds NTDS Settings, replicates.
+        const auto *server = dynamic_cast<const TADSServer *>(object);
+        if (object == replicatingServer || !server || !server->IsDomainController())
             return true;
         // A server stands in its site's "Servers" container.
         const TBaseADSObject *site = object->Parent ? object->Parent->Parent : nullptr;

@@ -15,6 +15,10 @@ ContainerGeneralPage::ContainerGeneralPage(QWidget *parent)
     auto &bind = fields();
     bind.name(m_ui->lblName);
     bind.text(m_ui->edDescription, &TADSGenericContainer::Description, Edits::Quiet);
+    bind.oneOf(m_ui->cbQueryPolicy, &TADSNTDSSetting::QueryPolicy, Edits::Quiet);
+    bind.check(m_ui->cbGlobalCatalog, &TADSNTDSSetting::GlobalCatalog, Edits::Quiet);
+    bind.check(m_ui->cbIgnoreSchedules, &TADSInterSiteTransport::IgnoreSchedules, Edits::Quiet);
+    bind.check(m_ui->cbBridgeAll, &TADSInterSiteTransport::BridgeAllSiteLinks, Edits::Quiet);
 }
 
 ContainerGeneralPage::~ContainerGeneralPage() = default;

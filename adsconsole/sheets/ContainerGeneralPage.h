@@ -12,9 +12,10 @@ namespace adsconsole {
 /**
  * The "General" page of a container: its picture (an NTDS Settings object
  * its own, every other container the container picture), Name and
- * description, and below them one fixed panel bound to no field: query
- * policy and global catalog for NTDS Settings, the two transport options
- * for a container named exactly "IP" or "SMTP", none for any other.
+ * description, and below them one panel: query policy and "Global Catalog"
+ * for NTDS Settings, the two transport options for a container named
+ * exactly "IP" or "SMTP" (kept by an inter-site transport), none for any
+ * other.
  */
 class ContainerGeneralPage final : public BoundPage<TADSGenericContainer>
 {

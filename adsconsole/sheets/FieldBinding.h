@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace adsconsole {
@@ -30,12 +32,16 @@ enum class Edits { EnableApply, Quiet };
  * button whose choice is a flag of its own), either (two radio buttons over
  * one flag), choice (the index of a drop-down list, -1 for none), entry (an
  * editable list whose stored text selects the entry equal to it ignoring
- * case; other text shows an empty box; the box's text is saved), date (a
+ * case; other text shows an empty box; the box's text is saved), oneOf
+ * (likewise, but only an entry is ever saved), number (a spin box), date (a
  * date picker over a time whose time of day stays), value (read-only:
  * shown on loading, never saved), the object's name (likewise) and its
  * picture.
  *
- * Text boxes and dates notify on every change of their content, the other
+ * Check boxes, numbers and oneOf may bind a field of a class derived from
+ * the page's, and leave objects of other classes alone.
+ *
+ * Text boxes, numbers and dates notify on every change of their content, the other
  * kinds only on the learner's own clicks and choices.
  */
 template<class Object>
@@ -68,10 +74,57 @@ public:
         notify(box, &QComboBox::currentTextChanged, edits);
     }
 
-    void check(QAbstractButton *box, Field<bool> field, Edits edits = Edits::EnableApply)
+    /** A check box; the flag may be one of a derived class's, which objects of other classes leave alone. */
+    template<class C>
+    void check(QAbstractButton *box, bool C::*field, Edits edits = Edits::EnableApply)
     {
-        add([=](const Object &o) { box->setChecked(o.*field); }, [=](Object &o) { o.*field = box->isChecked(); });
+        add(
+            [=](const Object &o) {
+                if (const C *c = as<C>(&o))
+                    box->setChecked(c->*field);
+            },
+            [=](Object &o) {
+                if (C *c = as<C>(&o))
+                    c->*field = box->isChecked();
+            });
         notify(box, &QAbstractButton::clicked, edits);
+    }
+
+    template<class C>
+    void number(QSpinBox *box, int C::*field, Edits edits = Edits::EnableApply)
+    {
+        add(
+            [=](const Object &o) {
+                if (const C *c = as<C>(&o))
+                    box->setValue(c->*field);
+            },
+            [=](Object &o) {
+                if (C *c = as<C>(&o))
+                    c->*field = box->value();
+            });
+        notify(box, &QSpinBox::valueChanged, edits);
+    }
+
+    /**
+     * An editable list whose field is always one of its entries: the stored
+     * text selects its entry; typed text that names an entry (ignoring case)
+     * is saved as that entry, other text leaves the field as it was.
+     */
+    template<class C>
+    void oneOf(QComboBox *list, QString C::*field, Edits edits = Edits::EnableApply)
+    {
+        add(
+            [=](const Object &o) {
+                if (const C *c = as<C>(&o))
+                    list->setCurrentIndex(list->findText(c->*field, Qt::MatchFixedString));
+            },
+            [=](Object &o) {
+                C *c = as<C>(&o);
+                const int index = list->findText(list->currentText(), Qt::MatchFixedString);
+                if (c && index >= 0)
+                    c->*field = list->itemText(index);
+            });
+        notify(list, &QComboBox::currentTextChanged, edits);
     }
 
     /** A check list entry; store, when given, writes the flag instead of a plain assignment. */
@@ -170,6 +223,16 @@ public:
     }
 
 private:
+    /** The object as the class that declares a field, or nullptr when it is of another class. */
+    template<class C, class O>
+    static auto as(O *object)
+    {
+        if constexpr (std::is_base_of_v<C, Object>)
+            return static_cast<std::conditional_t<std::is_const_v<O>, const C *, C *>>(object);
+        else
+            return dynamic_cast<std::conditional_t<std::is_const_v<O>, const C *, C *>>(object);
+    }
+
     struct Binding
     {
         std::function<void(const Object &)> load;

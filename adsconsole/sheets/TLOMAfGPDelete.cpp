@@ -7,11 +7,12 @@
 
 namespace adsconsole {
 
-TLOMAfGPDelete::TLOMAfGPDelete(QWidget *parent)
+TLOMAfGPDelete::TLOMAfGPDelete(const QString &policyName, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TLOMAfGPDelete>())
 {
     m_ui->setupUi(this);
+    m_ui->lblQuestion->setText(QStringLiteral("What would you like to do with \"%1\"?").arg(policyName));
     m_ui->buttonRow->addOk(QStringLiteral("btnOK"));
     m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -10,15 +10,16 @@ namespace adsconsole {
 
 /**
  * "Delete" on the Group Policy page: whether to remove only the link or
- * the Group Policy object as well. The question is the same whichever
- * object is selected. The dialog changes nothing itself.
+ * the Group Policy object as well. The question names the object it is
+ * about. The dialog changes nothing itself.
  */
 class TLOMAfGPDelete final : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TLOMAfGPDelete)
 public:
-    explicit TLOMAfGPDelete(QWidget *parent = nullptr);
+    /** policyName: the Group Policy object the learner chose, named in the question. */
+    explicit TLOMAfGPDelete(const QString &policyName, QWidget *parent = nullptr);
     ~TLOMAfGPDelete() override;
 
     /** True when "Remove the link and &delete the Group Policy Object permanently" is chosen. */

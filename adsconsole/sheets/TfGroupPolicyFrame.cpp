@@ -203,7 +203,7 @@ void TfGroupPolicyFrame::deletePressed()
     TADSGroupPolicy *policy = selectedPolicy();
     if (!container || !policy)
         return;
-    TLOMAfGPDelete choice(this);
+    TLOMAfGPDelete choice(policy->Name, this);
     if (choice.exec() != QDialog::Accepted)
         return;
     if (choice.deletePermanently()) {

@@ -6,16 +6,17 @@
 #include "model/SeededNames.h"
 #include "model/TADSGenericContainer.h"
 #include "model/TADSSiteObjects.h"
-#include "sites/TSiteLInkLogonHours.h"
+#include "sites/ScheduleButton.h"
 
 namespace adsconsole {
 
 ConnectionPage::ConnectionPage(TSiteLInkLogonHours &schedule, QWidget *parent)
-    : SheetPage(parent)
+    : BoundPage(parent)
     , m_ui(std::make_unique<Ui::ConnectionPage>())
 {
     m_ui->setupUi(this);
-    m_ui->cbTransport->setCurrentText(QStringLiteral("RPC"));
+    fields().oneOf(m_ui->cbTransport, &TADSConnection::Transport, Edits::Quiet);
+    m_schedule = new ScheduleButton(m_ui->btnSchedule, schedule);
     m_ui->edReplicated->setText(SeededNames::FirstDomainDnsName());
     // Shaded as read-only boxes are, though the learner may type in them.
     for (QLineEdit *box : {m_ui->edServer, m_ui->edSite, m_ui->edReplicated, m_ui->edPartial}) {
@@ -23,7 +24,6 @@ ConnectionPage::ConnectionPage(TSiteLInkLogonHours &schedule, QWidget *parent)
         shaded.setColor(QPalette::Base, shaded.color(QPalette::Button));
         box->setPalette(shaded);
     }
-    connect(m_ui->btnSchedule, &QPushButton::clicked, &schedule, &QDialog::exec);
 }
 
 ConnectionPage::~ConnectionPage() = default;
@@ -44,20 +44,20 @@ QString ConnectionPage::siteOfServer(const TBaseADSObject &inTree, const QString
     return site;
 }
 
-void ConnectionPage::load(TBaseADSObject &object)
+void ConnectionPage::loaded(TADSConnection &connection)
 {
-    m_ui->header->load(object);
+    m_ui->header->load(connection);
     // A connection made before its source was kept replicates from the seeded domain controller.
-    const auto *connection = dynamic_cast<const TADSConnection *>(&object);
-    const QString source = connection && !connection->ReplicateFrom.isEmpty() ? connection->ReplicateFrom
-                                                                              : SeededNames::DomainControllerName();
+    const QString source = !connection.ReplicateFrom.isEmpty() ? connection.ReplicateFrom : SeededNames::DomainControllerName();
     m_ui->edServer->setText(source);
-    m_ui->edSite->setText(siteOfServer(object, source));
+    m_ui->edSite->setText(siteOfServer(connection, source));
+    m_schedule->load(connection.Schedule);
 }
 
-void ConnectionPage::save(TBaseADSObject &object)
+void ConnectionPage::saving(TADSConnection &connection)
 {
-    m_ui->header->save(object);
+    m_ui->header->save(connection);
+    connection.Schedule = m_schedule->schedule();
 }
 
 } // namespace adsconsole

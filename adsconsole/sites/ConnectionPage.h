@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
+#include "model/TADSSiteObjects.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -8,17 +9,18 @@ namespace Ui { class ConnectionPage; }
 
 namespace adsconsole {
 
+class ScheduleButton;
 class TSiteLInkLogonHours;
 
 /**
- * "Active Directory Connection" of a connection sheet: the transport
- * ("RPC" at every opening), "Change Schedule..." (the console's one
- * schedule dialog) and where the connection replicates from, in boxes
- * shaded like read-only ones that still take typing: the server the
- * connection was made from and that server's site. Only Description is
- * stored.
+ * "Active Directory Connection" of a connection sheet: the transport,
+ * "Change Schedule..." (the console's one schedule dialog) and where the
+ * connection replicates from, in boxes shaded like read-only ones that
+ * still take typing: the server the connection was made from and that
+ * server's site. OK stores Description, the transport (when the box names
+ * one of its entries) and the schedule.
  */
-class ConnectionPage final : public SheetPage
+class ConnectionPage final : public BoundPage<TADSConnection>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ConnectionPage)
@@ -26,14 +28,15 @@ public:
     explicit ConnectionPage(TSiteLInkLogonHours &schedule, QWidget *parent = nullptr);
     ~ConnectionPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
+    void loaded(TADSConnection &connection) override;
+    void saving(TADSConnection &connection) override;
+
     /** The site of the server of that name in the directory that holds inTree. */
     static QString siteOfServer(const TBaseADSObject &inTree, const QString &serverName);
 
     std::unique_ptr<Ui::ConnectionPage> m_ui;
+    ScheduleButton *m_schedule;
 };
 
 } // namespace adsconsole

@@ -11,30 +11,32 @@
 namespace adsconsole {
 
 LicensingPage::LicensingPage(TSelectComp &picker, QWidget *parent)
-    : SheetPage(parent)
+    : BoundPage(parent)
     , m_ui(std::make_unique<Ui::LicensingPage>())
     , m_picker(picker)
 {
     m_ui->setupUi(this);
     connect(m_ui->btnChange, &QPushButton::clicked, this, &LicensingPage::changeComputer);
+    auto &bind = fields();
+    bind.text(m_ui->edComputer, &TADSSiteLicense::LicensingComputer, Edits::Quiet);
+    bind.text(m_ui->edDomain, &TADSSiteLicense::LicensingDomain, Edits::Quiet);
 }
 
 LicensingPage::~LicensingPage() = default;
 
-void LicensingPage::load(TBaseADSObject &object)
+void LicensingPage::loaded(TADSSiteLicense &settings)
 {
-    m_object = &object;
-    m_ui->header->load(object);
+    m_ui->header->load(settings);
 }
 
-void LicensingPage::save(TBaseADSObject &object)
+void LicensingPage::saving(TADSSiteLicense &settings)
 {
-    m_ui->header->save(object);
+    m_ui->header->save(settings);
 }
 
 void LicensingPage::changeComputer()
 {
-    const Directory *directory = m_object ? m_object->OwningDirectory() : nullptr;
+    const Directory *directory = edited() ? edited()->OwningDirectory() : nullptr;
     if (!directory)
         return;
     m_picker.setup(*directory, ClassFilter::ComputersOnly);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
+#include "model/TADSSiteObjects.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -15,10 +16,10 @@ class TSelectComp;
  * shows the console's Select Computer picker over the computers; on its OK
  * "Computer:" takes the picker's name text and "Domain:" the name of the
  * domain that holds the computer chosen in its list (empty when no row is
- * chosen there, as no computer is then known). Only Description is stored:
- * every opening shows both boxes empty.
+ * chosen there, as no computer is then known). OK stores Description and
+ * the two boxes.
  */
-class LicensingPage final : public SheetPage
+class LicensingPage final : public BoundPage<TADSSiteLicense>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LicensingPage)
@@ -26,15 +27,13 @@ public:
     explicit LicensingPage(TSelectComp &picker, QWidget *parent = nullptr);
     ~LicensingPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
+    void loaded(TADSSiteLicense &settings) override;
+    void saving(TADSSiteLicense &settings) override;
     void changeComputer();
 
     std::unique_ptr<Ui::LicensingPage> m_ui;
     TSelectComp &m_picker;
-    const TBaseADSObject *m_object = nullptr;
 };
 
 } // namespace adsconsole

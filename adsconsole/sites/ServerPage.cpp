@@ -7,24 +7,40 @@
 namespace adsconsole {
 
 ServerPage::ServerPage(QWidget *parent)
-    : SheetPage(parent)
+    : BoundPage(parent)
     , m_ui(std::make_unique<Ui::ServerPage>())
 {
     m_ui->setupUi(this);
-    auto *transports = new ListPairMover(m_ui->lbTransports, m_ui->lbBridgehead, m_ui->btnAdd, m_ui->btnRemove);
-    transports->setLists({QStringLiteral("IP"), QStringLiteral("SMTP")}, {});
+    m_transports = new ListPairMover(m_ui->lbTransports, m_ui->lbBridgehead, m_ui->btnAdd, m_ui->btnRemove);
 }
 
 ServerPage::~ServerPage() = default;
 
-void ServerPage::load(TBaseADSObject &object)
+void ServerPage::loaded(TADSServer &server)
 {
-    m_ui->header->load(object);
+    m_ui->header->load(server);
+    QStringList available;
+    for (const QString &transport : TADSServer::BridgeheadChoices()) {
+        if (!server.BridgeheadTransports.contains(transport))
+            available.append(transport);
+    }
+    m_transports->setLists(available, server.BridgeheadTransports);
+    const bool domainController = server.IsDomainController();
+    const QString why = domainController ? QString()
+                                         : QStringLiteral("Only a domain controller can be a preferred bridgehead server. "
+                                                          "A server becomes one when Active Directory is installed on it, "
+                                                          "which gives it its NTDS Settings.");
+    for (QWidget *control : std::initializer_list<QWidget *>{m_ui->lbTransports, m_ui->lbBridgehead, m_ui->btnAdd, m_ui->btnRemove}) {
+        control->setEnabled(domainController);
+        control->setToolTip(why);
+        control->setAccessibleDescription(why);
+    }
 }
 
-void ServerPage::save(TBaseADSObject &object)
+void ServerPage::saving(TADSServer &server)
 {
-    m_ui->header->save(object);
+    m_ui->header->save(server);
+    server.BridgeheadTransports = m_transports->right();
 }
 
 } // namespace adsconsole

@@ -4,42 +4,62 @@
 
 #include "model/ClassFilter.h"
 #include "model/Directory.h"
-#include "model/TADSSiteLink.h"
-#include "sites/TSiteLInkLogonHours.h"
+#include "sites/ScheduleButton.h"
 #include "widgets/ListPairMover.h"
 
 namespace adsconsole {
 
 SiteLinkGeneralPage::SiteLinkGeneralPage(TSiteLInkLogonHours &schedule, QWidget *parent)
-    : SheetPage(parent)
+    : BoundPage(parent)
     , m_ui(std::make_unique<Ui::SiteLinkGeneralPage>())
 {
     m_ui->setupUi(this);
     m_members = new ListPairMover(m_ui->lbNotIn, m_ui->lbIn, m_ui->btnAdd, m_ui->btnRemove);
-    connect(m_ui->btnSchedule, &QPushButton::clicked, &schedule, &QDialog::exec);
+    m_schedule = new ScheduleButton(m_ui->btnSchedule, schedule);
+    auto &bind = fields();
+    bind.number(m_ui->seCost, &TADSSiteLink::Cost, Edits::Quiet);
+    bind.number(m_ui->seInterval, &TADSSiteLink::ReplInterval, Edits::Quiet);
 }
 
 SiteLinkGeneralPage::~SiteLinkGeneralPage() = default;
 
-void SiteLinkGeneralPage::load(TBaseADSObject &object)
+QStringList SiteLinkGeneralPage::candidates(const TADSSiteLink &link)
 {
-    m_ui->header->load(object);
-    const QStringList members = dynamic_cast<const TADSSiteLink &>(object).LinkedNames;
-    QList<TBaseADSObject *> sites;
-    if (const Directory *directory = object.OwningDirectory())
-        CollectByClass(directory->Root(), sites, ClassFilter::SitesOnly);
-    QStringList others;
-    for (const TBaseADSObject *site : std::as_const(sites)) {
-        if (!members.contains(site->Name, Qt::CaseInsensitive))
-            others.append(site->Name);
+    QStringList names;
+    if (dynamic_cast<const TADSSiteLinkBridge *>(&link)) {
+        // A bridge joins the site links of its own transport.
+        const QList<TBaseADSObject *> none;
+        for (const TBaseADSObject *other : link.Parent ? link.Parent->Children : none) {
+            if (dynamic_cast<const TADSSiteLink *>(other) && !dynamic_cast<const TADSSiteLinkBridge *>(other))
+                names.append(other->Name);
+        }
+        return names;
     }
-    m_members->setLists(others, members);
+    QList<TBaseADSObject *> sites;
+    if (const Directory *directory = link.OwningDirectory())
+        CollectByClass(directory->Root(), sites, ClassFilter::SitesOnly);
+    for (const TBaseADSObject *site : std::as_const(sites))
+        names.append(site->Name);
+    return names;
 }
 
-void SiteLinkGeneralPage::save(TBaseADSObject &object)
+void SiteLinkGeneralPage::loaded(TADSSiteLink &link)
 {
-    m_ui->header->save(object);
-    dynamic_cast<TADSSiteLink &>(object).LinkedNames = m_members->right();
+    m_ui->header->load(link);
+    QStringList others;
+    for (const QString &name : candidates(link)) {
+        if (!link.LinkedNames.contains(name, Qt::CaseInsensitive))
+            others.append(name);
+    }
+    m_members->setLists(others, link.LinkedNames);
+    m_schedule->load(link.Schedule);
+}
+
+void SiteLinkGeneralPage::saving(TADSSiteLink &link)
+{
+    m_ui->header->save(link);
+    link.LinkedNames = m_members->right();
+    link.Schedule = m_schedule->schedule();
 }
 
 } // namespace adsconsole

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sheets/SheetPage.h"
+#include "model/TADSSiteLink.h"
+#include "sheets/BoundPage.h"
 
 #include <memory>
 
@@ -9,20 +10,20 @@ namespace Ui { class SiteLinkGeneralPage; }
 namespace adsconsole {
 
 class ListPairMover;
+class ScheduleButton;
 class TSiteLInkLogonHours;
 
 /**
  * "General" of a site link or bridge sheet: the members in "Sites in this
  * link:" (the object's LinkedNames, in order) and, in "Sites not in this
- * link:", every site of the directory, in tree order, whose name is not a
- * member's, compared ignoring case. A bridge lists site link names as its
- * members and is offered sites all the same.
+ * link:", what may join: for a link every site of the directory, for a
+ * bridge every site link of its transport, in tree order, whose name is not
+ * a member's, compared ignoring case.
  *
- * save() stores Description and the members as LinkedNames; the cost and
- * the interval are the exercise's alone, so every opening shows 100 and
- * 180. "Change Schedule..." shows the console's one schedule dialog.
+ * OK stores Description, the members as LinkedNames, the cost, the
+ * interval and the schedule that "Change Schedule..." edited.
  */
-class SiteLinkGeneralPage final : public SheetPage
+class SiteLinkGeneralPage final : public BoundPage<TADSSiteLink>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SiteLinkGeneralPage)
@@ -30,12 +31,16 @@ public:
     explicit SiteLinkGeneralPage(TSiteLInkLogonHours &schedule, QWidget *parent = nullptr);
     ~SiteLinkGeneralPage() override;
 
-    void load(TBaseADSObject &object) override;
-    void save(TBaseADSObject &object) override;
-
 private:
+    void loaded(TADSSiteLink &link) override;
+    void saving(TADSSiteLink &link) override;
+
+    /** The names that may join the link's members. */
+    static QStringList candidates(const TADSSiteLink &link);
+
     std::unique_ptr<Ui::SiteLinkGeneralPage> m_ui;
     ListPairMover *m_members;
+    ScheduleButton *m_schedule;
 };
 
 } // namespace adsconsole

@@ -1,5 +1,7 @@
 #include "sites/TSiteLInkLogonHours.h"
 
+#include "widgets/HourGrid.h"
+
 namespace adsconsole {
 
 TSiteLInkLogonHours::TSiteLInkLogonHours(QWidget *parent)
@@ -13,5 +15,14 @@ TSiteLInkLogonHours::TSiteLInkLogonHours(QWidget *parent)
 }
 
 TSiteLInkLogonHours::~TSiteLInkLogonHours() = default;
+
+bool TSiteLInkLogonHours::edit(ReplicationSchedule &schedule)
+{
+    grid()->setSchedule(schedule);
+    if (exec() != QDialog::Accepted)
+        return false;
+    schedule = grid()->schedule();
+    return true;
+}
 
 } // namespace adsconsole

@@ -95,6 +95,7 @@ TBaseADSObject *Tnewsitedlg::createObject()
     servers->TypeName = QStringLiteral("Container");
     servers->CanModify = true;
     tree.AddChild(site, std::make_unique<TADSSiteLicense>());
+    tree.AddChild(site, std::make_unique<TADSSiteSettings>());
     // Only this dialog keeps both sides of the site/link relation.
     link->LinkedNames.append(name);
     site->SiteLinks.append(link);

@@ -42,8 +42,7 @@ int HourGrid::selectedCount() const
 
 QString HourGrid::dayName(int day)
 {
-    static const char *const names[Days]{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    return QString::fromLatin1(names[std::clamp(day, 0, Days - 1)]);
+    return ReplicationSchedule::dayName(std::clamp(day, 0, Days - 1));
 }
 
 QString HourGrid::hourName(int hour)
@@ -91,6 +90,25 @@ void HourGrid::setSelectedAllowed(bool allowed)
     for (std::size_t i = 0; i < m_selected.size(); ++i) {
         if (m_selected[i])
             m_denied[i] = !allowed;
+    }
+    changed();
+}
+
+ReplicationSchedule HourGrid::schedule() const
+{
+    ReplicationSchedule schedule;
+    for (int day = 0; day < Days; ++day) {
+        for (int hour = 0; hour < Hours; ++hour)
+            schedule.setAvailable(day, hour, isAllowed(day, hour));
+    }
+    return schedule;
+}
+
+void HourGrid::setSchedule(const ReplicationSchedule &schedule)
+{
+    for (int day = 0; day < Days; ++day) {
+        for (int hour = 0; hour < Hours; ++hour)
+            m_denied[cell(day, hour)] = !schedule.isAvailable(day, hour);
     }
     changed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ReplicationSchedule.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -27,8 +29,8 @@ class HourGrid final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HourGrid)
 public:
-    static constexpr int Days = 7;
-    static constexpr int Hours = 24;
+    static constexpr int Days = ReplicationSchedule::Days;
+    static constexpr int Hours = ReplicationSchedule::Hours;
     static constexpr int CellWidth = 11;
     static constexpr int CellHeight = 22;
 
@@ -55,6 +57,10 @@ public:
     void selectAll();
     /** Makes every selected cell allowed or denied; the selection stays. */
     void setSelectedAllowed(bool allowed);
+
+    /** The allowed cells as a week's schedule, and back; the selection stays. */
+    ReplicationSchedule schedule() const;
+    void setSchedule(const ReplicationSchedule &schedule);
 
     /**
      * The words assistive technology reads for the two states ("allowed" and

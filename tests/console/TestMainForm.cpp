@@ -241,9 +241,9 @@ void TestMainForm::seededTreeAndList()
     TBaseADSObject *site = sitesObject(directory(), {"Sites", "Default-First-Site-Name"});
     QVERIFY(m_form->selectNode(site));
     QCOMPARE(m_form->currentObject(), site);
-    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Default-First-Site-Name   2 objects"));
-    QCOMPARE(listRows(m_form->listView()),
-             QStringList({"Servers | Container | ", "Licensing Site Settings | Licensing Site Settings | "}));
+    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Default-First-Site-Name   3 objects"));
+    QCOMPARE(listRows(m_form->listView()), QStringList({"Servers | Container | ", "Licensing Site Settings | Licensing Site Settings | ",
+                                                        "NTDS Site Settings | Site Settings | "}));
 
     m_form->selectNode(sitesObject(directory(), {"Sites", "Inter-Site Transports", "IP"}));
     QCOMPARE(listRows(m_form->listView()), QStringList({"DEFAULTIPSITELINK | Site Link | "}));
@@ -536,8 +536,7 @@ void TestMainForm::deleteSeededSite()
     TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
     auto *site = static_cast<TADSSite *>(sitesObject(directory(), {"Sites", "Default-First-Site-Name"}));
     auto *link = static_cast<TADSSiteLink *>(sitesObject(directory(), {"Sites", "Inter-Site Transports", "IP", "DEFAULTIPSITELINK"}));
-    link->LinkedNames << site->Name;
-    site->SiteLinks << link;
+    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
     QVERIFY(m_form->selectNode(site));
 
     ScriptedAnswerer answers;
@@ -582,10 +581,10 @@ void TestMainForm::listDoubleClick()
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     QVERIFY(m_form->treeView()->selectionModel()->isSelected(m_form->treeModel()->indexOf(site)));
     QCOMPARE(m_form->currentObject(), site);
-    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Default-First-Site-Name   2 objects"));
+    QCOMPARE(m_form->findChild<QLabel *>("Label1")->text(), QStringLiteral("Default-First-Site-Name   3 objects"));
 
     // "Licensing Site Settings" has no node: nothing happens.
-    TBaseADSObject *license = site->Children.last();
+    TBaseADSObject *license = site->Children[1];
     m_form->listView()->selectObject(license);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(m_form->listView()->model()->index(1, 0)).center());
     QVERIFY(m_form->treeView()->selectionModel()->isSelected(m_form->treeModel()->indexOf(site)));

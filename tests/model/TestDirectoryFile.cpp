@@ -6,7 +6,9 @@
 #include "model/ByteWriter.h"
 #include "model/DirectoryFile.h"
 #include "model/SavedLab.h"
+#include "model/TADSGenericContainer.h"
 #include "model/TADSGroupPolicy.h"
+#include "model/TADSSiteObjects.h"
 #include "platform/LearnerData.h"
 
 #include <QProcess>
@@ -57,6 +59,10 @@ private slots:
     void initTestCase();
     void init();
     void readingBackKeepsEveryObjectAndReference();
+    void keptSitesValuesReadBack();
+    void aStateOfTheFirstVersionLoadsWithTheDefaults();
+    void anUnknownValueLoadsAsTheFieldsDefault_data();
+    void anUnknownValueLoadsAsTheFieldsDefault();
     void problems_data();
     void problems();
     void anUnreadableSaveIsKeptAsideAndTheLabStartsSeeded();
@@ -119,6 +125,145 @@ void TestDirectoryFile::readingBackKeepsEveryObjectAndReference()
     QCOMPARE(restored.FindById(lab.hqLyon->Id)->Description, lab.hqLyon->Description);
     QCOMPARE(restored.FindById(domain->Id)->AccessEntries.size(), domain->AccessEntries.size());
     QVERIFY(!restored.FindById(domain->Id)->AccessEntries.empty());
+}
+
+namespace {
+
+const QString Ip = QStringLiteral("Active Directory Sites and Services/Sites/Inter-Site Transports/IP");
+const QString HeadOffice = QStringLiteral("Active Directory Sites and Services/Sites/Default-First-Site-Name");
+
+/** Every kept value of the Sites and Services objects set away from its default. */
+void setKeptValues(LabDirectory &lab)
+{
+    lab.hqLyon->Cost = 50;
+    lab.hqLyon->ReplInterval = 15;
+    for (int hour = 8; hour < 18; ++hour)
+        lab.hqLyon->Schedule.setAvailable(1, hour, false);
+    lab.hqLyon->Schedule.setAvailable(6, 23, false);
+    auto *ntds = dynamic_cast<TADSNTDSSetting *>(lab.at(HeadOffice + "/Servers/QUENDALSERVER/NTDS Settings"));
+    auto *connection = lab.directory.AddChild(ntds, std::make_unique<TADSConnection>());
+    connection->SetName(QStringLiteral("FROM-LYONDC"));
+    connection->Transport = QStringLiteral("SMTP");
+    connection->Schedule.setAvailable(0, 0, false);
+    ntds->GlobalCatalog = false;
+    dynamic_cast<TADSServer *>(lab.at(HeadOffice + "/Servers/QUENDALSERVER"))->BridgeheadTransports = {QStringLiteral("SMTP"), QStringLiteral("IP")};
+    auto *ip = dynamic_cast<TADSInterSiteTransport *>(lab.at(Ip));
+    ip->BridgeAllSiteLinks = false;
+    ip->IgnoreSchedules = true;
+    auto *licensing = dynamic_cast<TADSSiteLicense *>(lab.at(HeadOffice + "/Licensing Site Settings"));
+    licensing->LicensingComputer = QStringLiteral("ZIRN-46DLX2II");
+    licensing->LicensingDomain = QStringLiteral("marrowind.local");
+    dynamic_cast<TADSSiteSettings *>(lab.at(HeadOffice + "/NTDS Site Settings"))->Schedule.setAvailable(3, 12, false);
+}
+
+} // namespace
+
+void TestDirectoryFile::keptSitesValuesReadBack()
+{
+    LabDirectory lab;
+    setKeptValues(lab);
+    const QByteArray saved = DirectoryFile::write(lab.directory, LabId);
+    Directory restored;
+    QCOMPARE(DirectoryFile::read(saved, LabId, restored, nullptr), DirectoryFile::Problem::None);
+    const auto at = [&restored](const QString &path) { return ObjectAtPath(restored.Root(), path); };
+
+    auto *link = dynamic_cast<TADSSiteLink *>(at(Ip + "/HQ-LYON"));
+    QCOMPARE(link->Cost, 50);
+    QCOMPARE(link->ReplInterval, 15);
+    QCOMPARE(link->Schedule.closedSpans(), QStringList({"Monday 8:00 to 18:00", "Saturday 23:00 to 24:00"}));
+    auto *connection = dynamic_cast<TADSConnection *>(at(HeadOffice + "/Servers/QUENDALSERVER/NTDS Settings/FROM-LYONDC"));
+    QCOMPARE(connection->Transport, QString("SMTP"));
+    QCOMPARE(connection->Schedule.closedSpans(), QStringList({"Sunday 0:00 to 1:00"}));
+    QVERIFY(!dynamic_cast<TADSNTDSSetting *>(at(HeadOffice + "/Servers/QUENDALSERVER/NTDS Settings"))->GlobalCatalog);
+    QCOMPARE(dynamic_cast<TADSServer *>(at(HeadOffice + "/Servers/QUENDALSERVER"))->BridgeheadTransports, QStringList({"SMTP", "IP"}));
+    auto *ip = dynamic_cast<TADSInterSiteTransport *>(at(Ip));
+    QVERIFY(ip && !ip->BridgeAllSiteLinks && ip->IgnoreSchedules);
+    auto *smtp = dynamic_cast<TADSInterSiteTransport *>(at("Active Directory Sites and Services/Sites/Inter-Site Transports/SMTP"));
+    QVERIFY(smtp && smtp->BridgeAllSiteLinks && !smtp->IgnoreSchedules);
+    auto *licensing = dynamic_cast<TADSSiteLicense *>(at(HeadOffice + "/Licensing Site Settings"));
+    QCOMPARE(licensing->LicensingComputer, QString("ZIRN-46DLX2II"));
+    QCOMPARE(licensing->LicensingDomain, QString("marrowind.local"));
+    QCOMPARE(dynamic_cast<TADSSiteSettings *>(at(HeadOffice + "/NTDS Site Settings"))->Schedule.closedSpans(),
+             QStringList({"Wednesday 12:00 to 13:00"}));
+}
+
+void TestDirectoryFile::aStateOfTheFirstVersionLoadsWithTheDefaults()
+{
+    // Saved by the console before costs, schedules and transports' options were kept.
+    QFile file(QFINDTESTDATA("data/version1.labstate"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    Directory restored;
+    QString error;
+    QCOMPARE(DirectoryFile::read(file.readAll(), "version1", restored, &error), DirectoryFile::Problem::None);
+    auto *link = dynamic_cast<TADSSiteLink *>(ObjectAtPath(restored.Root(), Ip + "/HQ-LYON"));
+    QVERIFY(link);
+    QCOMPARE(link->Description, QString("Saved before costs were kept"));
+    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name", "Lyon"}));
+    QCOMPARE(link->Cost, 100);
+    QCOMPARE(link->ReplInterval, 180);
+    QVERIFY(link->Schedule.closedSpans().isEmpty());
+    // Its transports were plain containers then: they read as transports with their options' defaults.
+    for (const QString &name : {QStringLiteral("IP"), QStringLiteral("SMTP")}) {
+        auto *transport = dynamic_cast<TADSInterSiteTransport *>(
+            ObjectAtPath(restored.Root(), "Active Directory Sites and Services/Sites/Inter-Site Transports/" + name));
+        QVERIFY2(transport, qPrintable(name));
+        QCOMPARE(transport->TypeName, QString("Inter-site Transport"));
+        QVERIFY(transport->BridgeAllSiteLinks && !transport->IgnoreSchedules);
+    }
+    QVERIFY(ObjectAtPath(restored.Root(), Ip + "/DEFAULTIPSITELINK"));
+    // Written again it is of this version and reads back the same.
+    const QByteArray again = DirectoryFile::write(restored, "version1");
+    Directory twice;
+    QCOMPARE(DirectoryFile::read(again, "version1", twice, nullptr), DirectoryFile::Problem::None);
+    QCOMPARE(DirectoryFile::write(twice, "version1"), again);
+}
+
+void TestDirectoryFile::anUnknownValueLoadsAsTheFieldsDefault_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("a transport the console does not know") << QString() << QString();
+    QTest::newRow("a schedule past the day's end") << "Monday 8:00 to 18:00" << "Monday 8:00 to 30:00";
+    QTest::newRow("a schedule of no day") << "Monday 8:00 to 18:00" << "Mooonday 8:00 to 18:00";
+}
+
+void TestDirectoryFile::anUnknownValueLoadsAsTheFieldsDefault()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    LabDirectory lab;
+    setKeptValues(lab);
+    lab.hqLyon->Description = QStringLiteral("kept");
+    auto *connection = dynamic_cast<TADSConnection *>(lab.at(HeadOffice + "/Servers/QUENDALSERVER/NTDS Settings/FROM-LYONDC"));
+    auto *server = dynamic_cast<TADSServer *>(lab.at(HeadOffice + "/Servers/QUENDALSERVER"));
+    const bool badNames = from.isEmpty();
+    if (badNames) {
+        connection->Transport = QStringLiteral("X.25");
+        server->BridgeheadTransports = {QStringLiteral("IP"), QStringLiteral("RPC")};
+    }
+    QByteArray bytes = DirectoryFile::write(lab.directory, LabId);
+    if (!badNames) {
+        // A text is saved with its length: the damaged one is given its own.
+        ByteWriter saved, damaged;
+        saved.text(from);
+        damaged.text(to);
+        QCOMPARE(bytes.count(saved.result()), 1);
+        bytes.replace(saved.result(), damaged.result());
+    }
+
+    Directory restored;
+    QCOMPARE(DirectoryFile::read(bytes, LabId, restored, nullptr), DirectoryFile::Problem::None);
+    auto *link = dynamic_cast<TADSSiteLink *>(restored.FindById(lab.hqLyon->Id));
+    auto *readConnection = dynamic_cast<TADSConnection *>(restored.FindById(connection->Id));
+    auto *readServer = dynamic_cast<TADSServer *>(restored.FindById(server->Id));
+    QCOMPARE(readConnection->Transport, badNames ? QString("RPC") : QString("SMTP"));
+    QCOMPARE(readServer->BridgeheadTransports, badNames ? QStringList() : QStringList({"SMTP", "IP"}));
+    QCOMPARE(link->Schedule.closedSpans().size(), badNames ? 2 : 0);
+    // Nothing else is lost.
+    QCOMPARE(link->Description, QString("kept"));
+    QCOMPARE(link->Cost, 50);
+    QCOMPARE(link->ReplInterval, 15);
+    QCOMPARE(readConnection->Schedule.closedSpans(), QStringList({"Sunday 0:00 to 1:00"}));
 }
 
 void TestDirectoryFile::problems_data()

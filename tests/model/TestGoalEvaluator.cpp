@@ -65,7 +65,7 @@ void TestGoalEvaluator::judge_data()
                                       << "Site Link HQ-LYON: sites are DEFAULT-FIRST-SITE-NAME; expected without Default-First-Site-Name.";
     QTest::newRow("count") << LabGoal{K::Count, Sites, "TADSSite", {}, "2"} << true << "Container Sites holds 2 of type Site.";
     QTest::newRow("count differs") << LabGoal{K::Count, IP, "TADSSiteLink", {}, "3"} << false
-                                   << "Container IP holds 2 of type Site Link; expected 3.";
+                                   << "Inter-site Transport IP holds 2 of type Site Link; expected 3.";
     QTest::newRow("an unknown field") << LabGoal{K::Field, Sites + "/Lyon", {}, "Cost", "100"} << false << "Site LYON has no field Cost.";
     QTest::newRow("an unknown class") << LabGoal{K::Exists, Sites + "/Lyon", "TADSRouter", {}, {}} << false
                                       << "The goal names the unknown class TADSRouter.";

@@ -171,9 +171,17 @@ void TestSeededDirectory::seededAccounts()
     auto *computer = dynamic_cast<TADSComputer *>(objectAt(*m_directory, {"Active Directory Users and Computers", "marrowind.local", "Computers", "ZIRN-46DLX2II"}));
     QVERIFY(computer && computer->PreWin2000Name.isEmpty() && computer->DnsName.isEmpty() && computer->JoinPrincipal.isEmpty());
     auto *site = dynamic_cast<TADSSite *>(objectAt(*m_directory, {"Active Directory Sites and Services", "Sites", "Default-First-Site-Name"}));
-    QVERIFY(site && site->SiteLinks.isEmpty());
+    // The forest as its first domain controller makes it: the default link holds the first site, which holds its
+    // settings, and the controller is a global catalog.
     auto *link = dynamic_cast<TADSSiteLink *>(objectAt(*m_directory, sites + QStringList{"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"}));
-    QVERIFY(link && link->LinkedNames.isEmpty());
+    QVERIFY(site && link);
+    QCOMPARE(site->SiteLinks, QList<TADSSiteLink *>{link});
+    QCOMPARE(link->LinkedNames, QStringList{"Default-First-Site-Name"});
+    QCOMPARE(std::tuple(link->Cost, link->ReplInterval, link->Schedule.closedSpans()), std::tuple(100, 180, QStringList()));
+    QVERIFY(dynamic_cast<TADSSiteSettings *>(objectAt(*m_directory, sites + QStringList{"Default-First-Site-Name", "NTDS Site Settings"})));
+    auto *server = dynamic_cast<TADSServer *>(objectAt(*m_directory, sites + QStringList{"Default-First-Site-Name", "Servers", "QUENDALSERVER"}));
+    QVERIFY(server && server->IsDomainController());
+    QVERIFY(dynamic_cast<TADSNTDSSetting *>(server->Children.first())->GlobalCatalog);
 }
 
 void TestSeededDirectory::passwordsComeFromTheSettings()

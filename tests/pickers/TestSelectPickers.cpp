@@ -141,13 +141,15 @@ void TestSelectPickers::selectCompAcceptsOkWithoutASelectedRow()
 
 void TestSelectPickers::finderListsTheOtherDomainControllers()
 {
-    // A second server beside the seeded one: the seeded domain controller replicates from it, never from itself.
+    // A second domain controller beside the seeded one: the seeded one replicates from it, never from itself. A
+    // server without NTDS Settings is no domain controller and is never listed.
     TBaseADSObject *servers = ObjectAtPath(m_directory->Root(), u"Active Directory Sites and Services/Sites/Default-First-Site-Name/Servers");
     QVERIFY(servers);
     TBaseADSObject *seeded = servers->Children.first();
     auto branch = std::make_unique<TADSServer>();
     branch->SetName(QStringLiteral("LYONDC"));
-    m_directory->AddChild(servers, std::move(branch));
+    m_directory->AddChild(m_directory->AddChild(servers, std::move(branch)), std::make_unique<TADSNTDSSetting>());
+    m_directory->AddChild(servers, std::make_unique<TADSServer>())->SetName(QStringLiteral("FILES"));
     TLOMAfFind finder;
     finder.listDomainControllers(m_directory->Root(), nullptr);
     QCOMPARE(finder.windowTitle(), QString("Find Domain Controllers"));

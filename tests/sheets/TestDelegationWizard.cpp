@@ -343,17 +343,13 @@ void TestDelegationWizard::finishAndCancelWriteNothing()
 
 void TestDelegationWizard::openedFromTheConsoleMenus_data()
 {
-    QTest::addColumn<bool>("onConnection");
     QTest::addColumn<QStringList>("item");
-    QTest::newRow("Sites: Delegate Control") << false << QStringList{"Delegate Control..."};
-    QTest::newRow("Sites: All Tasks") << false << QStringList{"All Tasks", "Delegate Control..."};
-    QTest::newRow("connection: Replicate Now") << true << QStringList{"Replicate Now"};
-    QTest::newRow("connection: All Tasks") << true << QStringList{"All Tasks", "Replicate Now"};
+    QTest::newRow("Sites: Delegate Control") << QStringList{"Delegate Control..."};
+    QTest::newRow("Sites: All Tasks") << QStringList{"All Tasks", "Delegate Control..."};
 }
 
 void TestDelegationWizard::openedFromTheConsoleMenus()
 {
-    QFETCH(bool, onConnection);
     QFETCH(QStringList, item);
     TMainForm form;
     form.show();
@@ -361,19 +357,6 @@ void TestDelegationWizard::openedFromTheConsoleMenus()
     TBaseADSObject *sites = sitesObject(form.directory(), {"Sites"});
     TBaseADSObject *target = sites;
     QVERIFY(form.selectNode(sites));
-    if (onConnection) {
-        TBaseADSObject *ntds = nullptr;
-        VisitPreOrder(form.directory().Root(), [&ntds](const TBaseADSObject *object) {
-            if (dynamic_cast<const TADSNTDSSetting *>(object))
-                ntds = const_cast<TBaseADSObject *>(object);
-            return !ntds;
-        });
-        QVERIFY(ntds);
-        target = form.directory().AddChild(ntds, std::make_unique<TADSConnection>());
-        form.refill();
-        QVERIFY(form.selectNode(ntds));
-        form.listView()->selectObject(target);
-    }
     QCOMPARE(form.currentObject(), target);
     QAction *action = findEntry(form.currentMenu(), item);
     QVERIFY(action);

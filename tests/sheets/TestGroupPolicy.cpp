@@ -329,8 +329,9 @@ void TestGroupPolicy::deleteLinkOrObject()
     auto answerDelete = [](bool permanently, bool ok) {
         onNextModal([=](QWidget *choice) {
             QCOMPARE(choice->windowTitle(), QStringLiteral("Delete"));
+            // It names the object the learner chose.
             QCOMPARE(choice->findChild<QLabel *>("lblQuestion")->text(),
-                     QStringLiteral("What would you like to do with \"Default Domain Controllers \nPolicy\"?"));
+                     QStringLiteral("What would you like to do with \"Test Domain Policy GPO\"?"));
             QVERIFY(choice->findChild<QRadioButton *>("rbRemoveLink")->isChecked());
             if (permanently)
                 Click(choice->findChild<QRadioButton *>("rbDeletePermanently"));

@@ -158,7 +158,7 @@ void TestSiteDialogs::newSiteJoinsTheSelectedLink()
     QVERIFY(site);
     QCOMPARE(dialog.createdObject(), site);
     QCOMPARE(sites()->Children.last(), site);
-    QCOMPARE(childNames(site), QStringList({"Servers", "Licensing Site Settings"}));
+    QCOMPARE(childNames(site), QStringList({"Servers", "Licensing Site Settings", "NTDS Site Settings"}));
     TBaseADSObject *servers = site->Children[0];
     QVERIFY(dynamic_cast<TADSGenericContainer *>(servers));
     QCOMPARE(servers->TypeName, QString("Container"));
@@ -166,9 +166,10 @@ void TestSiteDialogs::newSiteJoinsTheSelectedLink()
     QVERIFY(servers->CanModify);
     QVERIFY(servers->Children.isEmpty());
     QVERIFY(dynamic_cast<TADSSiteLicense *>(site->Children[1]));
-    QCOMPARE(defaultLink()->LinkedNames, QStringList{"Branch-1"});
+    QVERIFY(dynamic_cast<TADSSiteSettings *>(site->Children[2]));
+    QCOMPARE(defaultLink()->LinkedNames, QStringList({"Default-First-Site-Name", "Branch-1"}));
     QCOMPARE(site->SiteLinks, QList<TADSSiteLink *>{defaultLink()});
-    for (const TBaseADSObject *object : QList<const TBaseADSObject *>{site, servers, site->Children[1]})
+    for (const TBaseADSObject *object : QList<const TBaseADSObject *>{site, servers, site->Children[1], site->Children[2]})
         QVERIFY(hasNoSecurity(object));
 
     QCOMPARE(answers.shown().size(), 1);
@@ -195,7 +196,7 @@ void TestSiteDialogs::newSiteNeedsALink()
     QCOMPARE(answers.shown()[0].kind, MessageKind::Warning);
     QCOMPARE(answers.shown()[0].text, QString("Select a site link that contains this new site."));
     QCOMPARE(sites()->Children.size(), before);
-    QVERIFY(defaultLink()->LinkedNames.isEmpty());
+    QCOMPARE(defaultLink()->LinkedNames, QStringList{"Default-First-Site-Name"});
 }
 
 void TestSiteDialogs::newSiteOkFollowsTheName()
@@ -244,7 +245,7 @@ void TestSiteDialogs::siteNameRules()
                  QString("The site name is not valid.  Site names are limited to 63 English characters.  "
                          "A site name can contain letters (a-z, A-Z), numbers (0-9), and hyphens (-). "
                          "It cannot contain spaces, periods (.), or only numbers."));
-        QVERIFY(defaultLink()->LinkedNames.isEmpty());
+        QCOMPARE(defaultLink()->LinkedNames, QStringList{"Default-First-Site-Name"});
     }
 }
 
@@ -414,7 +415,7 @@ void TestSiteDialogs::newSiteLinkNeedsTwoSites()
     QVERIFY(hasNoSecurity(link));
     // Neither site learns of the new link.
     QCOMPARE(branch->SiteLinks, branchLinks);
-    QVERIFY(static_cast<TADSSite *>(sites({"Default-First-Site-Name"}))->SiteLinks.isEmpty());
+    QCOMPARE(static_cast<TADSSite *>(sites({"Default-First-Site-Name"}))->SiteLinks, QList<TADSSiteLink *>{defaultLink()});
 }
 
 void TestSiteDialogs::newSiteLinkNeedsAName()
@@ -500,7 +501,9 @@ void TestSiteDialogs::newConnectionAfterTheFinder()
     TLOMAfFind finder;
     TBaseADSObject *ntds = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
     QVERIFY(ntds);
-    m_directory->AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>())->SetName("HQDC2");
+    auto *controller = m_directory->AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>());
+    controller->SetName("HQDC2");
+    m_directory->AddChild(controller, std::make_unique<TADSNTDSSetting>());
     ModalSteps steps;
     steps.then<TLOMAfFind>([](TLOMAfFind *dialog) {
         // The domain controller that will replicate is not offered as its own source.

@@ -6,6 +6,7 @@
 #include "console/ConsoleTreeModel.h"
 #include "console/StartupWindows.h"
 #include "console/TMainForm.h"
+#include "model/DirectoryFile.h"
 #include "model/TADSGenericContainer.h"
 #include "model/TADSSite.h"
 #include "model/TADSSiteLink.h"
@@ -58,12 +59,13 @@ private slots:
     void newServerInTheServersOfANewSite();
     void siteLinkAndBridgeFromTheTransports();
     void newConnectionFromNtdsSettings();
+    void replicateNowTellsAndChangesNothing();
     void okRefillsKeepingTheSelectionAndCancelDoesNot();
     void propertiesRefillOnlyAfterOk_data();
     void propertiesRefillOnlyAfterOk();
     void propertiesOpensEachSitesSheet_data();
     void propertiesOpensEachSitesSheet();
-    void scheduleSharedByLinksAndConnections();
+    void scheduleShowsTheObjectThatOpensIt();
 
 private:
     Directory &directory() { return m_form->directory(); }
@@ -286,10 +288,17 @@ void TestSitesCommands::siteLinkAndBridgeFromTheTransports()
 void TestSitesCommands::newConnectionFromNtdsSettings()
 {
     TBaseADSObject *ntds = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"});
-    m_form->directory().AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>())->SetName("HQDC2");
+    // A domain controller, and a server that is none (it has no NTDS Settings): only the first replicates.
+    auto *controller = m_form->directory().AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>());
+    controller->SetName("HQDC2");
+    m_form->directory().AddChild(controller, std::make_unique<TADSNTDSSetting>());
+    m_form->directory().AddChild(sites({"Default-First-Site-Name", "Servers"}), std::make_unique<TADSServer>())->SetName("HQFILES");
     ModalSteps steps;
     steps.then<TLOMAfFind>([&](TLOMAfFind *dialog) {
         QCOMPARE(dialog, m_form->startupWindows().get<TLOMAfFind>());
+        auto *results = Control<QTreeWidget>(dialog, "lvResults");
+        QCOMPARE(results->topLevelItemCount(), 1);
+        QCOMPARE(results->topLevelItem(0)->text(1), QString("Default-First-Site-Name"));
         QVERIFY(SelectRow(Control<QTreeWidget>(dialog, "lvResults"), "HQDC2"));
         Click(okOf(dialog));
     });
@@ -313,6 +322,26 @@ void TestSitesCommands::newConnectionFromNtdsSettings()
     QVERIFY(choose(ntds, {"New Active Directory Connection"}));
     QVERIFY(second.allDone());
     QCOMPARE(ntds->Children.size(), 1);
+}
+
+void TestSitesCommands::replicateNowTellsAndChangesNothing()
+{
+    auto *connection = static_cast<TADSConnection *>(addConnection());
+    connection->ReplicateFrom = "BRANCHDC";
+    const QByteArray before = DirectoryFile::write(directory(), "replicate");
+    QVERIFY(selectInList(connection));
+    for (const QStringList &path : {QStringList{"Replicate Now"}, QStringList{"All Tasks", "Replicate Now"}}) {
+        ScriptedAnswerer answers;
+        QAction *action = actionAt(m_form->currentMenu(), path);
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+        QCOMPARE(answers.shown().size(), 1);
+        QCOMPARE(answers.shown().first().kind, MessageKind::Information);
+        const QString told = answers.shown().first().text;
+        QVERIFY2(told.contains("BRANCHDC") && told.contains("FROM-BRANCH"), qPrintable(told));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(DirectoryFile::write(directory(), "replicate"), before);
 }
 
 void TestSitesCommands::okRefillsKeepingTheSelectionAndCancelDoesNot()
@@ -393,6 +422,8 @@ void TestSitesCommands::propertiesOpensEachSitesSheet_data()
     const QStringList link{"Sites", "Inter-Site Transports", "IP", "DEFAULTIPSITELINK"};
     const QStringList server{"Sites", "Default-First-Site-Name", "Servers", "QUENDALSERVER"};
     const QStringList licensing{"Sites", "Default-First-Site-Name", "Licensing Site Settings"};
+    QTest::newRow("site settings") << QStringList{"Sites", "Default-First-Site-Name", "NTDS Site Settings"} << "SiteSettingsSheet"
+                                   << "Site Settings" << false;
     QTest::newRow("site link, menu") << link << "sitelinkdlg" << "General" << false;
     QTest::newRow("site link, toolbar") << link << "sitelinkdlg" << "General" << true;
     QTest::newRow("bridge") << QStringList{"Sites", "Inter-Site Transports", "IP", "DEFAULTIPSITELINKBRIDGE"}
@@ -445,15 +476,16 @@ void TestSitesCommands::propertiesOpensEachSitesSheet()
     QCOMPARE(shownName, window);
 }
 
-void TestSitesCommands::scheduleSharedByLinksAndConnections()
+void TestSitesCommands::scheduleShowsTheObjectThatOpensIt()
 {
     TBaseADSObject *connection = addConnection();
     auto *schedule = m_form->startupWindows().get<TSiteLInkLogonHours>();
     QVERIFY(schedule && !schedule->isVisible());
     QCOMPARE(schedule->parentWidget(), m_form);
+    TBaseADSObject *link = sites({"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"});
 
-    // Monday marked not available from the site link's sheet, and the sheet cancelled.
-    QVERIFY(selectInList(sites({"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"})));
+    // Monday marked not available from the site link's sheet, and the sheet closed with OK.
+    QVERIFY(selectInList(link));
     onNextModal([&](QWidget *sheet) {
         onNextModal([&](QWidget *shown) {
             QCOMPARE(shown, schedule);
@@ -462,29 +494,35 @@ void TestSitesCommands::scheduleSharedByLinksAndConnections()
             Click(Control<QPushButton>(shown, "btnOK"));
         });
         Click(Control<QPushButton>(sheet, "btnSchedule"));
-        Click(Control<QPushButton>(sheet, "btnCancel"));
-    });
-    m_form->runCommand(ConsoleCommand::Properties);
-
-    // The connection's sheet shows the same hours, and the selection as it was left.
-    QVERIFY(selectInList(connection));
-    bool checked = false;
-    onNextModal([&](QWidget *sheet) {
-        onNextModal([&](QWidget *shown) {
-            QCOMPARE(shown, schedule);
-            for (int hour = 0; hour < HourGrid::Hours; ++hour) {
-                QVERIFY(!schedule->grid()->isAllowed(1, hour));
-                QVERIFY(schedule->grid()->isSelected(1, hour));
-                QVERIFY(schedule->grid()->isAllowed(2, hour));
-            }
-            checked = true;
-            Click(Control<QPushButton>(shown, "btnCancel"));
-        });
-        Click(Control<QPushButton>(sheet, "btnSchedule"));
         Click(Control<QPushButton>(sheet, "btnOK"));
     });
     m_form->runCommand(ConsoleCommand::Properties);
-    QVERIFY(checked);
+    QCOMPARE(static_cast<TADSSiteLink *>(link)->Schedule.closedSpans(), QStringList{"Monday 0:00 to 24:00"});
+
+    // The connection's sheet shows its own hours, every one available, with the selection as it was left.
+    const auto scheduleSeen = [&](TBaseADSObject *object, bool mondayAvailable) {
+        QVERIFY(selectInList(object));
+        bool checked = false;
+        onNextModal([&](QWidget *sheet) {
+            onNextModal([&](QWidget *shown) {
+                QCOMPARE(shown, schedule);
+                for (int hour = 0; hour < HourGrid::Hours; ++hour) {
+                    QCOMPARE(schedule->grid()->isAllowed(1, hour), mondayAvailable);
+                    QVERIFY(schedule->grid()->isSelected(1, hour));
+                    QVERIFY(schedule->grid()->isAllowed(2, hour));
+                }
+                checked = true;
+                Click(Control<QPushButton>(shown, "btnCancel"));
+            });
+            Click(Control<QPushButton>(sheet, "btnSchedule"));
+            Click(Control<QPushButton>(sheet, "btnOK"));
+        });
+        m_form->runCommand(ConsoleCommand::Properties);
+        QVERIFY(checked);
+    };
+    scheduleSeen(connection, true);
+    QVERIFY(static_cast<TADSConnection *>(connection)->Schedule.closedSpans().isEmpty());
+    scheduleSeen(link, false);
 }
 
 QTEST_MAIN(TestSitesCommands)

@@ -7,7 +7,10 @@
 #include "model/TADSSubnet.h"
 #include "pickers/TSelectComp.h"
 #include "sheets/SheetPageControl.h"
+#include "model/ObjectFields.h"
+#include "sheets/TfContainerProperties.h"
 #include "sites/CertificateTemplatePage.h"
+#include "sites/SiteSettingsSheet.h"
 #include "sites/TConnectionDlg.h"
 #include "sites/TSiteLInkLogonHours.h"
 #include "sites/Tcertpropsdlg.h"
@@ -28,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QtTest>
 
 using namespace vantrel;
@@ -74,10 +78,13 @@ private slots:
 
     void siteLinkMembershipRoundTrip();
     void membersHideTheirSitesIgnoringCase();
-    void costAndIntervalAreNotKept();
-    void bridgeListsItsLinksAndOffersSites();
+    void costIntervalAndScheduleAreKept();
+    void bridgeListsAndOffersSiteLinks();
     void securityInheritanceIsNeverSaved();
-    void connectionAndServerStoreOnlyTheDescription();
+    void connectionAndServerKeepWhatTheyShow();
+    void ntdsAndTransportOptionsAreKept_data();
+    void ntdsAndTransportOptionsAreKept();
+    void siteSettingsKeepTheirSchedule();
     void licensingComputerOfTheSecondDomain();
     void subnetSiteChoice_data();
     void subnetSiteChoice();
@@ -118,7 +125,9 @@ void TestSitesSheets::init()
 void TestSitesSheets::siteLinkMembershipRoundTrip()
 {
     TADSSiteLink *link = defaultLink();
-    QVERIFY(link && link->LinkedNames.isEmpty());
+    QVERIFY(link);
+    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
+    TADSSite *branch = addSite("Branch-1");
     link->Modified = m_longAgo;
     {
         Tsitelinkdlg sheet(*m_schedule);
@@ -130,21 +139,22 @@ void TestSitesSheets::siteLinkMembershipRoundTrip()
         QVERIFY(!sheet.applyButton() && !Control<QPushButton>(&sheet, "btnApply"));
         QVERIFY(sheet.okButton()->isDefault());
         QCOMPARE(sheet.minimumSize(), sheet.maximumSize());
-        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbIn")), QStringList());
-        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList({"Default-First-Site-Name"}));
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbIn")), QStringList({"Default-First-Site-Name"}));
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList({"Branch-1"}));
         QCOMPARE(ReadAloud(Control<QLabel>(&sheet, "lblName")), QString("DEFAULTIPSITELINK"));
         // Nothing selected: the buttons move nothing.
         Click(Control<QPushButton>(&sheet, "btnAdd"));
-        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbIn")), QStringList());
-        move(&sheet, "lbNotIn", "Default-First-Site-Name", "btnAdd");
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbIn")), QStringList({"Default-First-Site-Name"}));
+        move(&sheet, "lbNotIn", "Branch-1", "btnAdd");
         Control<QLineEdit>(&sheet, "edDescription")->setText("Across the river");
         Click(sheet.okButton());
         QCOMPARE(sheet.result(), int(QDialog::Accepted));
     }
-    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
+    const QStringList both{"Default-First-Site-Name", "Branch-1"};
+    QCOMPARE(link->LinkedNames, both);
     QCOMPARE(link->Description, QString("Across the river"));
     QCOMPARE(link->Modified, m_longAgo);
-    QVERIFY(dynamic_cast<TADSSite *>(sites({"Default-First-Site-Name"}))->SiteLinks.isEmpty());
+    QVERIFY(branch->SiteLinks.isEmpty());
 
     // OK without changes leaves both as they were; Cancel stores nothing.
     {
@@ -154,14 +164,14 @@ void TestSitesSheets::siteLinkMembershipRoundTrip()
         QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList());
         Click(sheet.okButton());
     }
-    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
+    QCOMPARE(link->LinkedNames, both);
     QCOMPARE(link->Description, QString("Across the river"));
     Tsitelinkdlg sheet(*m_schedule);
     sheet.setup(link);
     sheet.show();
     move(&sheet, "lbIn", "Default-First-Site-Name", "btnRemove");
     Click(Control<QPushButton>(&sheet, "btnCancel"));
-    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
+    QCOMPARE(link->LinkedNames, both);
 }
 
 void TestSitesSheets::membersHideTheirSitesIgnoringCase()
@@ -183,38 +193,75 @@ void TestSitesSheets::membersHideTheirSitesIgnoringCase()
     QCOMPARE(link->LinkedNames, QStringList({"BRANCH-2", "Gone-Site", "Branch-1"}));
 }
 
-void TestSitesSheets::costAndIntervalAreNotKept()
+void TestSitesSheets::costIntervalAndScheduleAreKept()
 {
-    for (int opening = 0; opening < 2; ++opening) {
+    TADSSiteLink *link = defaultLink();
+    auto *other = m_directory->AddChild(link->Parent, std::make_unique<TADSSiteLink>());
+    other->SetName("HQ-LYON");
+    // What an opening of the sheet shows; on its OK it sets cost, interval and closes Monday's hours from closeFrom on.
+    const auto open = [this](TADSSiteLink *shown, int cost, int interval, int closeFrom, bool ok) {
         Tsitelinkdlg sheet(*m_schedule);
-        sheet.setup(defaultLink());
+        sheet.setup(shown);
         sheet.show();
-        auto *cost = Control<QSpinBox>(&sheet, "seCost");
-        auto *interval = Control<QSpinBox>(&sheet, "seInterval");
-        QCOMPARE(cost->value(), 100);
-        QCOMPARE(interval->value(), 180);
-        QCOMPARE(std::pair(cost->minimum(), cost->maximum()), std::pair(1, 9999));
-        QCOMPARE(std::pair(interval->minimum(), interval->maximum()), std::pair(1, 9999));
-        QVERIFY(LabelledBy(cost, Control<QLabel>(&sheet, "lblCost")));
-        cost->setValue(5);
-        interval->setValue(15);
-        Click(sheet.okButton());
-    }
+        auto *costBox = Control<QSpinBox>(&sheet, "seCost");
+        auto *intervalBox = Control<QSpinBox>(&sheet, "seInterval");
+        const QString seen = QStringLiteral("%1 %2 %3").arg(costBox->value()).arg(intervalBox->value()).arg(shown->Schedule.closedSpans().join(u';'));
+        QStringList grid;
+        onNextModal([&](QWidget *window) {
+            auto *dialog = qobject_cast<TSiteLInkLogonHours *>(window);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->grid()->schedule(), shown->Schedule);
+            dialog->grid()->selectRectangle({closeFrom, 1}, {23, 1});
+            Click(Control<QPushButton>(dialog, "btnDisallow"));
+            Click(Control<QPushButton>(dialog, "btnOK"));
+        });
+        Click(Control<QPushButton>(&sheet, "btnSchedule"));
+        costBox->setValue(cost);
+        intervalBox->setValue(interval);
+        Click(ok ? sheet.okButton() : Control<QPushButton>(&sheet, "btnCancel"));
+        return seen;
+    };
+    QCOMPARE(open(link, 50, 60, 8, true), QString("100 180 "));
+    QCOMPARE(open(other, 200, 360, 20, true), QString("100 180 "));
+    // Each link shows its own values, and Cancel stores none of what it showed.
+    QCOMPARE(open(link, 7, 15, 0, false), QString("50 60 Monday 8:00 to 24:00"));
+    QCOMPARE(open(other, 7, 15, 0, false), QString("200 360 Monday 20:00 to 24:00"));
+    QCOMPARE(std::tuple(link->Cost, link->ReplInterval, link->Schedule.closedSpans()),
+             std::tuple(50, 60, QStringList{"Monday 8:00 to 24:00"}));
+
+    // The boxes refuse what a link cannot hold: an interval is 15 minutes to a week.
+    Tsitelinkdlg sheet(*m_schedule);
+    sheet.setup(link);
+    auto *cost = Control<QSpinBox>(&sheet, "seCost");
+    auto *interval = Control<QSpinBox>(&sheet, "seInterval");
+    QCOMPARE(std::pair(cost->minimum(), cost->maximum()), std::pair(1, 9999));
+    QCOMPARE(std::pair(interval->minimum(), interval->maximum()), std::pair(15, 10080));
+    QVERIFY(LabelledBy(cost, Control<QLabel>(&sheet, "lblCost")));
 }
 
-void TestSitesSheets::bridgeListsItsLinksAndOffersSites()
+void TestSitesSheets::bridgeListsAndOffersSiteLinks()
 {
-    auto *bridge = m_directory->AddChild(sites({"Inter-Site Transports", "IP"}), std::make_unique<TADSSiteLinkBridge>());
-    bridge->LinkedNames = {"DEFAULTIPSITELINK", "MAILLINK"};
+    TBaseADSObject *ip = sites({"Inter-Site Transports", "IP"});
+    m_directory->AddChild(ip, std::make_unique<TADSSiteLink>())->SetName("HQ-LYON");
+    m_directory->AddChild(ip, std::make_unique<TADSSiteLink>())->SetName("HQ-PARIS");
+    auto *smtpLink = m_directory->AddChild(sites({"Inter-Site Transports", "SMTP"}), std::make_unique<TADSSiteLink>());
+    smtpLink->SetName("MAIL-LYON");
+    auto *other = m_directory->AddChild(ip, std::make_unique<TADSSiteLinkBridge>());
+    other->SetName("OLD-BRIDGE");
+    auto *bridge = m_directory->AddChild(ip, std::make_unique<TADSSiteLinkBridge>());
+    bridge->SetName("LYON-PARIS");
+    bridge->LinkedNames = {"DEFAULTIPSITELINK", "hq-lyon"};
     Tsitelinkdlg sheet(*m_schedule);
     sheet.setup(bridge);
     sheet.show();
-    QCOMPARE(sheet.windowTitle(), QString("DEFAULTIPSITELINKBRIDGE Properties"));
+    QCOMPARE(sheet.windowTitle(), QString("LYON-PARIS Properties"));
     QCOMPARE(texts(Control<QListWidget>(&sheet, "lbIn")), bridge->LinkedNames);
-    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList({"Default-First-Site-Name"}));
+    // The site links of its own transport, never sites or bridges.
+    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbNotIn")), QStringList({"HQ-PARIS"}));
     move(&sheet, "lbIn", "DEFAULTIPSITELINK", "btnRemove");
+    move(&sheet, "lbNotIn", "HQ-PARIS", "btnAdd");
     Click(sheet.okButton());
-    QCOMPARE(bridge->LinkedNames, QStringList({"MAILLINK"}));
+    QCOMPARE(bridge->LinkedNames, QStringList({"hq-lyon", "HQ-PARIS"}));
 }
 
 void TestSitesSheets::securityInheritanceIsNeverSaved()
@@ -234,7 +281,7 @@ void TestSitesSheets::securityInheritanceIsNeverSaved()
     QVERIFY(link->InheritPermissions);
 }
 
-void TestSitesSheets::connectionAndServerStoreOnlyTheDescription()
+void TestSitesSheets::connectionAndServerKeepWhatTheyShow()
 {
     TBaseADSObject *server = sites({"Default-First-Site-Name", "Servers", "QUENDALSERVER"});
     auto *connection = m_directory->AddChild(server->Children.first(), std::make_unique<TADSConnection>());
@@ -267,23 +314,142 @@ void TestSitesSheets::connectionAndServerStoreOnlyTheDescription()
         QTest::keyClicks(partial, " too");
         QCOMPARE(partial->text(), QString("All other domains too"));
         Control<QLineEdit>(&sheet, "edDescription")->setText("Nightly");
+        transport->setEditText("smtp");
+        onNextModal([](QWidget *window) {
+            auto *dialog = qobject_cast<TSiteLInkLogonHours *>(window);
+            QVERIFY(dialog);
+            dialog->grid()->selectDay(0);
+            Click(Control<QPushButton>(dialog, "btnDisallow"));
+            Click(Control<QPushButton>(dialog, "btnOK"));
+        });
+        Click(Control<QPushButton>(&sheet, "btnSchedule"));
         Click(sheet.okButton());
     }
     QCOMPARE(connection->Description, QString("Nightly"));
+    QCOMPARE(connection->Transport, QString("SMTP"));
+    QCOMPARE(connection->Schedule.closedSpans(), QStringList({"Sunday 0:00 to 24:00"}));
     QCOMPARE(connection->Modified, m_longAgo);
+    {
+        TConnectionDlg sheet(*m_schedule);
+        sheet.setup(connection);
+        sheet.show();
+        auto *transport = Control<QComboBox>(&sheet, "cbTransport");
+        QCOMPARE(transport->currentText(), QString("SMTP"));
+        // Text that names no transport is not stored.
+        transport->setEditText("X.25");
+        Click(sheet.okButton());
+    }
+    QCOMPARE(connection->Transport, QString("SMTP"));
 
-    Tserverpropsdlg sheet;
-    sheet.setup(server);
-    sheet.show();
-    QCOMPARE(tabsOf(&sheet), QStringList({"Server", "Object", "Security"}));
-    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbTransports")), QStringList({"IP", "SMTP"}));
-    move(&sheet, "lbTransports", "SMTP", "btnAdd");
-    QCOMPARE(texts(Control<QListWidget>(&sheet, "lbBridgehead")), QStringList({"SMTP"}));
-    Click(Control<QPushButton>(&sheet, "btnChange"));
-    QCOMPARE(Control<QLineEdit>(&sheet, "edComputer")->text(), QString());
-    Control<QLineEdit>(&sheet, "edDescription")->setText("The first controller");
-    Click(sheet.okButton());
+    for (bool ok : {false, true}) {
+        Tserverpropsdlg sheet;
+        sheet.setup(server);
+        sheet.show();
+        QCOMPARE(tabsOf(&sheet), QStringList({"Server", "Object", "Security"}));
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbTransports")), QStringList({"IP", "SMTP"}));
+        QVERIFY(Control<QListWidget>(&sheet, "lbTransports")->isEnabled());
+        move(&sheet, "lbTransports", "SMTP", "btnAdd");
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbBridgehead")), QStringList({"SMTP"}));
+        Click(Control<QPushButton>(&sheet, "btnChange"));
+        QCOMPARE(Control<QLineEdit>(&sheet, "edComputer")->text(), QString());
+        Control<QLineEdit>(&sheet, "edDescription")->setText("The first controller");
+        Click(ok ? sheet.okButton() : Control<QPushButton>(&sheet, "btnCancel"));
+        QCOMPARE(static_cast<TADSServer *>(server)->BridgeheadTransports, ok ? QStringList{"SMTP"} : QStringList());
+    }
     QCOMPARE(server->Description, QString("The first controller"));
+    {
+        Tserverpropsdlg sheet;
+        sheet.setup(server);
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbTransports")), QStringList({"IP"}));
+        QCOMPARE(texts(Control<QListWidget>(&sheet, "lbBridgehead")), QStringList({"SMTP"}));
+    }
+
+    // A server without NTDS Settings is no domain controller: it cannot be a bridgehead.
+    Tserverpropsdlg plain;
+    plain.setup(sites({"Lyon", "Servers", "LYONDC"}));
+    plain.show();
+    for (const char *name : {"lbTransports", "lbBridgehead", "btnAdd", "btnRemove"}) {
+        auto *control = Control<QWidget>(&plain, name);
+        QVERIFY2(!control->isEnabled(), name);
+        QVERIFY(control->accessibleDescription().contains("NTDS Settings"));
+    }
+}
+
+void TestSitesSheets::ntdsAndTransportOptionsAreKept_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("seeded");
+    QTest::newRow("Global Catalog of the first domain controller")
+        << QStringList{"Default-First-Site-Name", "Servers", "QUENDALSERVER", "NTDS Settings"} << "cbGlobalCatalog" << "GlobalCatalog" << true;
+    QTest::newRow("Bridge all site links of IP") << QStringList{"Inter-Site Transports", "IP"} << "cbBridgeAll" << "BridgeAllSiteLinks" << true;
+    QTest::newRow("Ignore schedules of SMTP") << QStringList{"Inter-Site Transports", "SMTP"} << "cbIgnoreSchedules" << "IgnoreSchedules" << false;
+}
+
+void TestSitesSheets::ntdsAndTransportOptionsAreKept()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, box);
+    QFETCH(QString, field);
+    QFETCH(bool, seeded);
+    TBaseADSObject *object = sites(path);
+    QVERIFY(object);
+    const auto stored = [&] { return ObjectFields::named(*object, field)->read(*object) == QStringList{"1"}; };
+    QCOMPARE(stored(), seeded);
+    for (bool ok : {false, true}) {
+        TfContainerProperties sheet;
+        sheet.setup(object);
+        sheet.show();
+        auto *check = Control<QCheckBox>(&sheet, qPrintable(box));
+        QCOMPARE(check->parentWidget(), Control<QStackedWidget>(&sheet, "pnlSettings")->currentWidget());
+        QCOMPARE(check->isChecked(), seeded);
+        check->click();
+        Click(ok ? sheet.okButton() : Control<QPushButton>(&sheet, "btnCancel"));
+        QCOMPARE(stored(), ok ? !seeded : seeded);
+    }
+    TfContainerProperties again;
+    again.setup(object);
+    again.show();
+    QCOMPARE(Control<QCheckBox>(&again, qPrintable(box))->isChecked(), !seeded);
+}
+
+void TestSitesSheets::siteSettingsKeepTheirSchedule()
+{
+    auto *settings = dynamic_cast<TADSSiteSettings *>(sites({"Default-First-Site-Name", "NTDS Site Settings"}));
+    QVERIFY(settings);
+    {
+        SiteSettingsSheet sheet(*m_schedule);
+        sheet.setup(settings);
+        sheet.show();
+        QCOMPARE(sheet.windowTitle(), QString("NTDS Site Settings Properties"));
+        QCOMPARE(tabsOf(&sheet), QStringList({"Site Settings", "Object", "Security"}));
+        Control<QLineEdit>(&sheet, "edDescription")->setText("Head office");
+        onNextModal([](QWidget *window) {
+            auto *dialog = qobject_cast<TSiteLInkLogonHours *>(window);
+            QVERIFY(dialog);
+            QVERIFY(dialog->grid()->schedule().closedSpans().isEmpty());
+            dialog->grid()->selectHour(3);
+            Click(Control<QPushButton>(dialog, "btnDisallow"));
+            Click(Control<QPushButton>(dialog, "btnOK"));
+        });
+        Click(Control<QPushButton>(&sheet, "btnSchedule"));
+        Click(sheet.okButton());
+    }
+    QCOMPARE(settings->Description, QString("Head office"));
+    QCOMPARE(settings->Schedule.closedSpans().size(), 7);
+    QCOMPARE(settings->Schedule.closedSpans().first(), QString("Sunday 3:00 to 4:00"));
+    SiteSettingsSheet sheet(*m_schedule);
+    sheet.setup(settings);
+    sheet.show();
+    QCOMPARE(Control<QLineEdit>(&sheet, "edDescription")->text(), QString("Head office"));
+    onNextModal([settings](QWidget *window) {
+        auto *dialog = qobject_cast<TSiteLInkLogonHours *>(window);
+        QCOMPARE(dialog->grid()->schedule(), settings->Schedule);
+        Click(Control<QPushButton>(dialog, "btnCancel"));
+    });
+    Click(Control<QPushButton>(&sheet, "btnSchedule"));
+    Click(Control<QPushButton>(&sheet, "btnCancel"));
 }
 
 void TestSitesSheets::licensingComputerOfTheSecondDomain()
@@ -291,12 +457,11 @@ void TestSitesSheets::licensingComputerOfTheSecondDomain()
     TBaseADSObject *licensing = sites({"Default-First-Site-Name", "Licensing Site Settings"});
     QVERIFY(dynamic_cast<TADSSiteLicense *>(licensing));
     TSelectComp picker;
-    for (int opening = 0; opening < 2; ++opening) {
+    for (bool ok : {false, true}) {
         Tlicpropsdlg sheet(picker);
         sheet.setup(licensing);
         sheet.show();
         QCOMPARE(tabsOf(&sheet), QStringList({"Licensing Settings", "Object", "Security"}));
-        // Nothing of the last choice is kept.
         QCOMPARE(Control<QLineEdit>(&sheet, "edComputer")->text(), QString());
         QCOMPARE(Control<QLineEdit>(&sheet, "edDomain")->text(), QString());
         onNextModal([](QWidget *window) {
@@ -307,13 +472,19 @@ void TestSitesSheets::licensingComputerOfTheSecondDomain()
         Click(Control<QPushButton>(&sheet, "btnChange"));
         QCOMPARE(Control<QLineEdit>(&sheet, "edComputer")->text(), QString("ZIRN-46DLX2II"));
         QCOMPARE(Control<QLineEdit>(&sheet, "edDomain")->text(), QString("marrowind.local"));
-        Click(sheet.okButton());
+        // Cancel the first time, so the second opening starts empty again.
+        Click(ok ? sheet.okButton() : Control<QPushButton>(&sheet, "btnCancel"));
     }
+    auto *settings = static_cast<TADSSiteLicense *>(licensing);
+    QCOMPARE(settings->LicensingComputer, QString("ZIRN-46DLX2II"));
+    QCOMPARE(settings->LicensingDomain, QString("marrowind.local"));
 
-    // A name typed after clearing the list's choice names no known computer: no domain.
+    // The next opening shows the kept computer; a name typed after clearing the list's choice names no known computer: no domain.
     Tlicpropsdlg sheet(picker);
     sheet.setup(licensing);
     sheet.show();
+    QCOMPARE(Control<QLineEdit>(&sheet, "edComputer")->text(), QString("ZIRN-46DLX2II"));
+    QCOMPARE(Control<QLineEdit>(&sheet, "edDomain")->text(), QString("marrowind.local"));
     onNextModal([](QWidget *window) {
         QVERIFY(SelectRow(Control<QTreeWidget>(window, "lvCandidates"), "ZIRN-46DLX2II"));
         Control<QTreeWidget>(window, "lvCandidates")->clearSelection();
