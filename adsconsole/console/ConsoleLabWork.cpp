@@ -7,11 +7,14 @@
 #include "model/DirectoryFile.h"
 #include "model/DirectorySeeder.h"
 #include "model/GoalEvaluator.h"
+#include "model/LabStart.h"
 #include "model/SavedLab.h"
+#include "platform/AppDir.h"
 #include "platform/MessageService.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTimer>
 
@@ -20,6 +23,8 @@ namespace adsconsole {
 ConsoleLabWork::ConsoleLabWork(TMainForm &form, vantrel::SimServerModule &automation)
     : QObject(&form)
     , m_form(form)
+    // The console runs from sims/ in the program folder; the prepared starts lie beside sims/.
+    , m_startsFolder(QDir::cleanPath(vantrel::AppDir::path() + QStringLiteral("../labstarts")))
     , m_saveAfterCheck(new QTimer(this))
 {
     // Not at once: the answer is still on its way out, and a save of a large directory would hold it up.
@@ -49,28 +54,52 @@ void ConsoleLabWork::OpenLab(const QString &labId, const QString & /*client*/)
     QString error;
     if (!save(&error))
         tellLater(error, true);
-    const bool seededAfresh = m_labId.isEmpty();
+    // The console starts seeded: only a lab opened after another, or a file read in part, needs a fresh seed.
+    bool seeded = m_labId.isEmpty();
     m_labId = labId;
-
-    Directory &directory = m_form.directory();
-    QString message;
-    switch (SavedLab(labId).restore(directory, &message)) {
-    case SavedLab::Outcome::Restored:
+    if (restoreSaved(&seeded) || restoreStart(&seeded)) {
         m_form.refill();
         return;
-    case SavedLab::Outcome::SetAside:
-        tellLater(message, false);
-        break;
-    case SavedLab::Outcome::NoneSaved:
-        // The console starts seeded: only a lab opened after another needs a fresh seed.
-        if (seededAfresh)
-            return;
-        break;
     }
+    if (seeded)
+        return;
     // The tree taken off stays owned, so whatever the windows still point to stays valid.
+    Directory &directory = m_form.directory();
     DirectoryFile::DetachTree(directory);
     SeedDirectory(directory, SeedPasswords::FromSettings(vantrel::SettingsStore()));
     m_form.refill();
+}
+
+bool ConsoleLabWork::restoreSaved(bool *seeded)
+{
+    QString message;
+    switch (SavedLab(m_labId).restore(m_form.directory(), &message)) {
+    case SavedLab::Outcome::Restored:
+        return true;
+    case SavedLab::Outcome::SetAside:
+        tellLater(message, false);
+        *seeded = false;
+        return false;
+    case SavedLab::Outcome::NoneSaved:
+        return false;
+    }
+    Q_UNREACHABLE();
+}
+
+bool ConsoleLabWork::restoreStart(bool *seeded)
+{
+    QString message;
+    switch (LabStart(m_startsFolder, m_labId).restore(m_form.directory(), &message)) {
+    case LabStart::Outcome::Restored:
+        return true;
+    case LabStart::Outcome::Unreadable:
+        tellLater(message, true);
+        *seeded = false;
+        return false;
+    case LabStart::Outcome::NoneShipped:
+        return false;
+    }
+    Q_UNREACHABLE();
 }
 
 vantrel::GoalResults ConsoleLabWork::CheckWork(const vantrel::LabGoals &goals)

@@ -5,6 +5,9 @@
 #include "console/ConsoleTreeModel.h"
 #include "console/TMainForm.h"
 #include "model/Directory.h"
+#include "model/ObjectPath.h"
+#include "model/ServerPromotion.h"
+#include "model/TADSGenericContainer.h"
 #include "model/TBaseADSObject.h"
 #include "sheets/SheetPageControl.h"
 #include "widgets/ImageComboBox.h"
@@ -135,12 +138,19 @@ LabStepRunner::LabStepRunner(TMainForm &form, QObject *parent)
 {
 }
 
-void LabStepRunner::start(const LabStepScript &script)
+void LabStepRunner::start(const LabStepScript &script, Allowed allowed)
 {
     m_steps = script.steps();
     m_next = 0;
     m_running = true;
     m_waited.start();
+    const LabStep *setupStep = script.firstSetupStep();
+    if (allowed == Allowed::LearnerSteps && setupStep) {
+        QTimer::singleShot(0, this, [this, refused = setupStep->describe()] {
+            finish(refused + QStringLiteral(": only a setup script may do this; a learner cannot do it in the console"));
+        });
+        return;
+    }
     QTimer::singleShot(0, this, &LabStepRunner::attemptCurrent);
 }
 
@@ -161,6 +171,7 @@ LabStepRunner::Verb LabStepRunner::verbFor(LabVerb verb)
     case LabVerb::Click: return {&LabStepRunner::click, false};
     case LabVerb::Answer: return {&LabStepRunner::answer, false};
     case LabVerb::Rename: return {&LabStepRunner::rename, false};
+    case LabVerb::Promote: return {&LabStepRunner::promote, true};
     }
     Q_UNREACHABLE();
 }
@@ -543,6 +554,23 @@ LabStepRunner::Found LabStepRunner::rename(const LabStep &step)
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(editor, &press);
         });
+    });
+}
+
+LabStepRunner::Found LabStepRunner::promote(const LabStep &step)
+{
+    TBaseADSObject *object = ObjectAtPath(m_form.directory().Root(), step.text);
+    if (!object)
+        return notYet(QStringLiteral("nothing is at that path"));
+    auto *server = dynamic_cast<TADSServer *>(object);
+    if (!server)
+        return failed(QStringLiteral("\"%1\" is no server").arg(object->Name));
+    if (NtdsSettingsOf(*server))
+        return failed(QStringLiteral("Active Directory is installed on \"%1\" already").arg(server->Name));
+    // Done on the computer itself, not in the console: the console only shows the result.
+    return ready(centreOf(&m_form), [this, server] {
+        PromoteServer(m_form.directory(), *server);
+        m_form.refill();
     });
 }
 

@@ -27,7 +27,9 @@ class TMainForm;
  * menu, the pointer resting on each entry of the path before clicking the
  * last. A step whose window or control is not there yet is tried again until
  * patience runs out; an entry missing or disabled in the menu on screen ends
- * the script.
+ * the script. A lab's own script may only do what a learner can; a setup
+ * script, which prepares a lab's start, may also do what only installing
+ * the system does (LabStep::setupOnly).
  */
 class LabStepRunner final : public QObject
 {
@@ -36,8 +38,15 @@ class LabStepRunner final : public QObject
 public:
     explicit LabStepRunner(TMainForm &form, QObject *parent = nullptr);
 
-    /** Starts the script; returns at once. finished() tells the outcome. */
-    void start(const LabStepScript &script);
+    /** Which steps a script may hold. */
+    enum class Allowed { LearnerSteps, SetupSteps };
+
+    /**
+     * Starts the script; returns at once. finished() tells the outcome. A
+     * script of learner steps holding a setup step is refused before any
+     * step is done, with that step's line.
+     */
+    void start(const LabStepScript &script, Allowed allowed = Allowed::LearnerSteps);
     bool isRunning() const { return m_running; }
     /** Time left between two steps, so that a viewer can follow them. */
     void setPause(int milliseconds) { m_pauseMs = milliseconds; }
@@ -96,6 +105,7 @@ private:
     Found click(const LabStep &step);
     Found answer(const LabStep &step);
     Found rename(const LabStep &step);
+    Found promote(const LabStep &step);
 
     /** The gesture that opens the highest closed branch above the object's node, or else the click on the node. */
     Found openBranchesTo(TBaseADSObject *object);

@@ -13,12 +13,16 @@ namespace {
 /** What a verb takes after it on its line. */
 enum class Words { Text, ControlAndText, ControlAndOptionalText };
 
+/** Who may write a verb: every script, or only a setup script that prepares a lab's start. */
+enum class Writers { Any, SetupOnly };
+
 /** A verb as a script writes it. */
 struct VerbForm
 {
     LabVerb verb;
     QLatin1String word;
     Words words;
+    Writers writers = Writers::Any;
 };
 
 // Every verb a script may use: the one list that reading and describing steps follow.
@@ -31,6 +35,7 @@ constexpr VerbForm verbForms[]{
     {LabVerb::Window, QLatin1String("window"), Words::Text},
     {LabVerb::Answer, QLatin1String("answer"), Words::Text},
     {LabVerb::Rename, QLatin1String("rename"), Words::Text},
+    {LabVerb::Promote, QLatin1String("promote"), Words::Text, Writers::SetupOnly},
     {LabVerb::Type, QLatin1String("type"), Words::ControlAndText},
     {LabVerb::Row, QLatin1String("row"), Words::ControlAndText},
     {LabVerb::Tab, QLatin1String("tab"), Words::ControlAndText},
@@ -45,23 +50,33 @@ const VerbForm *formNamed(const QString &word)
     return found == std::end(verbForms) ? nullptr : found;
 }
 
-QLatin1String wordFor(LabVerb verb)
+const VerbForm &formOf(LabVerb verb)
 {
-    const auto found = std::find_if(std::begin(verbForms), std::end(verbForms),
-                                    [verb](const VerbForm &form) { return form.verb == verb; });
-    return found == std::end(verbForms) ? QLatin1String() : found->word;
+    // Every verb has its row.
+    return *std::find_if(std::begin(verbForms), std::end(verbForms), [verb](const VerbForm &form) { return form.verb == verb; });
 }
 
 } // namespace
 
 QString LabStep::describe() const
 {
-    QStringList words{wordFor(verb)};
+    QStringList words{formOf(verb).word};
     if (!control.isEmpty())
         words.append(control);
     if (!text.isEmpty())
         words.append(text);
     return QStringLiteral("line %1 (%2)").arg(line).arg(words.join(u' '));
+}
+
+bool LabStep::setupOnly() const
+{
+    return formOf(verb).writers == Writers::SetupOnly;
+}
+
+const LabStep *LabStepScript::firstSetupStep() const
+{
+    const auto found = std::find_if(m_steps.cbegin(), m_steps.cend(), [](const LabStep &step) { return step.setupOnly(); });
+    return found == m_steps.cend() ? nullptr : &*found;
 }
 
 std::optional<LabStepScript> LabStepScript::load(const QString &path, QString *error)

@@ -8,7 +8,7 @@
 namespace adsconsole {
 
 /** What a step does: the word its line begins with names one of these. */
-enum class LabVerb { Say, Select, Pick, Action, Menu, Window, Type, Row, Check, Tab, Click, Answer, Rename };
+enum class LabVerb { Say, Select, Pick, Action, Menu, Window, Type, Row, Check, Tab, Click, Answer, Rename, Promote };
 
 /** One line of a lab's step script: what a learner does next. */
 struct LabStep
@@ -21,6 +21,8 @@ struct LabStep
     QString text;
 
     QString describe() const;
+    /** Whether only a setup script may do the step: no learner can do it in the console. */
+    bool setupOnly() const;
 };
 
 /**
@@ -36,6 +38,8 @@ public:
     static std::optional<LabStepScript> parse(const QString &text, QString *error);
 
     const QList<LabStep> &steps() const { return m_steps; }
+    /** The first step that only a setup script may do, or nullptr. */
+    const LabStep *firstSetupStep() const;
 
 private:
     QList<LabStep> m_steps;

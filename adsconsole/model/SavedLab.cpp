@@ -1,13 +1,11 @@
 #include "model/SavedLab.h"
 
-#include "model/DirectoryFile.h"
-#include "platform/AtomicFile.h"
+#include "model/LabStateFile.h"
 #include "platform/LearnerData.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace adsconsole {
 
@@ -19,18 +17,11 @@ SavedLab::SavedLab(const QString &labId)
 
 SavedLab::Outcome SavedLab::restore(Directory &directory, QString *message) const
 {
-    QFile file(m_filePath);
-    if (!file.exists())
+    if (!QFile::exists(m_filePath))
         return Outcome::NoneSaved;
     QString reason;
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-    } else {
-        DirectoryFile::DetachTree(directory);
-        if (DirectoryFile::read(file.readAll(), m_labId, directory, &reason) == DirectoryFile::Problem::None)
-            return Outcome::Restored;
-    }
-    file.close();
+    if (LabStateFile(m_filePath, m_labId).read(directory, &reason))
+        return Outcome::Restored;
 
     const QString aside = m_filePath + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     const bool kept = QFile::rename(m_filePath, aside);
@@ -44,12 +35,7 @@ SavedLab::Outcome SavedLab::restore(Directory &directory, QString *message) cons
 
 bool SavedLab::save(const Directory &directory, QString *error) const
 {
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath())) {
-        if (error)
-            *error = QStringLiteral("Cannot make the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(m_filePath).absolutePath()));
-        return false;
-    }
-    return vantrel::AtomicFile::replace(m_filePath, DirectoryFile::write(directory, m_labId), error);
+    return LabStateFile(m_filePath, m_labId).write(directory, error);
 }
 
 bool SavedLab::discard() const

@@ -113,6 +113,11 @@ QString GoalsPage(const QString &appDir, const pugi::xml_node &resource)
     return GoalsPage(appDir, ChildText(resource, "href"));
 }
 
+QString StartStateScript(const pugi::xml_node &resource)
+{
+    return ChildText(resource, "startstate");
+}
+
 QString ReplaceAppDir(QString text, const QString &appDir)
 {
     return text.replace(QStringLiteral("%APPDIR%"), appDir, Qt::CaseInsensitive);

@@ -57,6 +57,14 @@ QString ExercisePage(const QString &appDir, const pugi::xml_node &resource);
 QString GoalsPage(const QString &appDir, const QString &href);
 QString GoalsPage(const QString &appDir, const pugi::xml_node &resource);
 
+/**
+ * The setup script the lab begins from, as its resource's "startstate" names
+ * it ("labsteps/start/threesites.steps", relative to the course's source
+ * folder); empty when the lab begins from the directory as installed. The
+ * build prepares the start from it; the navigator passes it by.
+ */
+QString StartStateScript(const pugi::xml_node &resource);
+
 /** text with every "%APPDIR%", in any case, replaced by appDir. */
 QString ReplaceAppDir(QString text, const QString &appDir);
 

@@ -18,10 +18,15 @@ QString path(const QString &relativePath)
     return folder() + u'/' + relativePath;
 }
 
-QString labStateFile(const QString &labId)
+QString labStateFileName(const QString &labId)
 {
     // The id comes from the catalogue through two programs: made safe, it names a file of the folder and nothing else.
-    return path(QStringLiteral("labstates/") + QString::fromLatin1(QUrl::toPercentEncoding(labId)) + QStringLiteral(".labstate"));
+    return QString::fromLatin1(QUrl::toPercentEncoding(labId)) + QStringLiteral(".labstate");
+}
+
+QString labStateFile(const QString &labId)
+{
+    return path(QStringLiteral("labstates/") + labStateFileName(labId));
 }
 
 } // namespace LearnerData

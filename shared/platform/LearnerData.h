@@ -21,9 +21,12 @@ QString folder();
 QString path(const QString &relativePath);
 
 /**
- * Where the console keeps a lab's saved directory: "labstates/<lab id>.labstate",
- * the id percent-encoded so that it can name only a file of that folder.
+ * The name of a lab's file in the lab state format: "<lab id>.labstate", the
+ * id percent-encoded so that it can name only a file of the folder it is in.
  */
+QString labStateFileName(const QString &labId);
+
+/** Where the console keeps a lab's saved directory: "labstates/" and labStateFileName(). */
 QString labStateFile(const QString &labId);
 
 } // namespace LearnerData

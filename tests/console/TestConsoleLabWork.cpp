@@ -1,6 +1,8 @@
 // The console's lab work on a private bus: the lab a client names keeps its
-// directory between runs, a check judges the goals and saves the work, a
-// save that cannot be read is kept aside, and nobody but the object's
+// directory between runs and begins from its prepared start until the learner
+// has saved work (and again once it is discarded, as Reset Lab does), a check
+// judges the goals and saves the work, a save or a start that cannot be read
+// gives way to the seeded directory with a message, and nobody but the object's
 // creator, and the reader it names, may ask. The console runs under the
 // programs' own application object, so a check can be answered from what the
 // console judged when it last went idle: never from before a change.
@@ -14,6 +16,8 @@
 #include "model/ByteWriter.h"
 #include "model/Directory.h"
 #include "model/DirectoryFile.h"
+#include "model/DirectorySeeder.h"
+#include "model/LabStart.h"
 #include "model/ObjectPath.h"
 #include "model/SavedLab.h"
 #include "model/TADSSite.h"
@@ -52,6 +56,8 @@ private slots:
     void aCheckJudgesTheGoalsAndSavesTheWork();
     void anotherLabStartsAfreshAndTheFirstIsKept();
     void anUnreadableSaveIsToldOnceAndKeptAside();
+    void aLabBeginsFromItsStartUntilWorkIsSavedAndAgainAfterAReset();
+    void anUnreadableStartGivesTheSeededDirectoryAndAMessage();
     void onlyAClientAndTheReaderItNamesMayCheck();
     void aCheckSeesEveryChangeMadeBeforeIt();
     void anIdleConsoleAnswersWithoutItsWindowThread();
@@ -69,6 +75,11 @@ private:
     void putLyon(bool present);
     /** Adds the site Lyon, as the learner would. */
     void buildLyon() { learnerDoes([this] { putLyon(true); }); }
+    /** Opens the lab from a new client, as a new sitting does; the client, still holding the console. */
+    std::unique_ptr<ChildProgram> openLab(const QString &labId);
+    /** Points the console at the folder of prepared starts. */
+    void useStarts(const QString &folder);
+    bool hasSite(const QString &name) const { return ObjectAtPath(directory().Root(), Sites + u'/' + name); }
     /** Lets the console go idle once. */
     static void idle();
     Directory &directory() const { return m_server->program().mainForm().directory(); }
@@ -111,6 +122,20 @@ std::unique_ptr<ChildProgram> TestConsoleLabWork::connectClient()
         || client->waitForLine(QStringLiteral("connected")).isEmpty())
         return nullptr;
     return client;
+}
+
+std::unique_ptr<ChildProgram> TestConsoleLabWork::openLab(const QString &labId)
+{
+    std::unique_ptr<ChildProgram> client = connectClient();
+    if (!client)
+        return nullptr;
+    client->send(QStringLiteral("open ") + labId);
+    return client->waitForLine(QStringLiteral("open-ok")).isEmpty() ? nullptr : std::move(client);
+}
+
+void TestConsoleLabWork::useStarts(const QString &folder)
+{
+    m_server->program().mainForm().findChild<ConsoleLabWork *>()->setStartsFolder(folder);
 }
 
 void TestConsoleLabWork::post(std::function<void()> change, bool &done)
@@ -248,6 +273,99 @@ void TestConsoleLabWork::anUnreadableSaveIsToldOnceAndKeptAside()
     QVERIFY2(m_answers->shown().first().text.contains(QStringLiteral("newer version")), qPrintable(m_answers->shown().first().text));
     QVERIFY(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Default-First-Site-Name")));
     QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("newsite.labstate.unreadable-*")}).size(), 1);
+}
+
+void TestConsoleLabWork::aLabBeginsFromItsStartUntilWorkIsSavedAndAgainAfterAReset()
+{
+    // The lab's start, as the build makes it: the seeded directory with the site Lyon.
+    QTemporaryDir starts;
+    {
+        Directory prepared;
+        SeedDirectory(prepared, {});
+        prepared.AddChild(ObjectAtPath(prepared.Root(), Sites), std::make_unique<TADSSite>())->SetName(QStringLiteral("Lyon"));
+        QString error;
+        QVERIFY2(LabStart(starts.path(), QStringLiteral("newbridge")).write(prepared, &error), qPrintable(error));
+    }
+    useStarts(starts.path());
+    std::unique_ptr<ChildProgram> client = openLab(QStringLiteral("newbridge"));
+    QVERIFY(client);
+    QVERIFY(hasSite(QStringLiteral("Lyon")));
+    // The console shows the start, not the seeded tree it began with.
+    TMainForm &form = m_server->program().mainForm();
+    QVERIFY(form.selectNode(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Lyon"))));
+    // Another lab has no start of its own: it is seeded.
+    client->send(QStringLiteral("open newsite"));
+    QTRY_COMPARE(client->count(QStringLiteral("open-ok")), 2);
+    QVERIFY(!hasSite(QStringLiteral("Lyon")));
+
+    // The learner's work on the start is kept, and a later sitting begins from it, not from the start.
+    client->send(QStringLiteral("open newbridge"));
+    QTRY_COMPARE(client->count(QStringLiteral("open-ok")), 3);
+    learnerDoes([this] {
+        directory().AddChild(ObjectAtPath(directory().Root(), Sites), std::make_unique<TADSSite>())->SetName(QStringLiteral("Paris"));
+        m_server->program().mainForm().refill();
+    });
+    client->send(QStringLiteral("disconnect"));
+    QVERIFY(!client->waitForLine(QStringLiteral("disconnected")).isEmpty());
+    QTRY_VERIFY(QFile::exists(LearnerData::labStateFile(QStringLiteral("newbridge"))));
+    startConsole();
+    useStarts(starts.path());
+    client = openLab(QStringLiteral("newbridge"));
+    QVERIFY(client);
+    QVERIFY(hasSite(QStringLiteral("Lyon")) && hasSite(QStringLiteral("Paris")));
+
+    // Reset Lab discards the saved work once the console has ended: the next sitting begins from the start again.
+    client->send(QStringLiteral("disconnect"));
+    QVERIFY(!client->waitForLine(QStringLiteral("disconnected")).isEmpty());
+    m_server.reset();
+    QVERIFY(SavedLab(QStringLiteral("newbridge")).discard());
+    startConsole();
+    useStarts(starts.path());
+    client = openLab(QStringLiteral("newbridge"));
+    QVERIFY(client);
+    QVERIFY(hasSite(QStringLiteral("Lyon")));
+    QVERIFY(!hasSite(QStringLiteral("Paris")));
+    QVERIFY(m_answers->shown().isEmpty());
+}
+
+void TestConsoleLabWork::anUnreadableStartGivesTheSeededDirectoryAndAMessage()
+{
+    // A start cut short, as a damaged install would leave it; the program folder is only ever read.
+    QTemporaryDir starts;
+    const QString file = starts.filePath(QStringLiteral("newbridge.labstate"));
+    {
+        Directory prepared;
+        SeedDirectory(prepared, {});
+        QString error;
+        QVERIFY2(LabStart(starts.path(), QStringLiteral("newbridge")).write(prepared, &error), qPrintable(error));
+        QFile cut(file);
+        QVERIFY(cut.resize(cut.size() / 2));
+    }
+    const QByteArray damaged = [&file] {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    }();
+    QVERIFY(!damaged.isEmpty());
+
+    // Opened after another lab, so the directory must be seeded afresh rather than left as the start's half.
+    useStarts(starts.path());
+    std::unique_ptr<ChildProgram> client = openLab(QStringLiteral("newsite"));
+    QVERIFY(client);
+    buildLyon();
+    client->send(QStringLiteral("open newbridge"));
+    QTRY_COMPARE(client->count(QStringLiteral("open-ok")), 2);
+    QTRY_COMPARE(m_answers->shown().size(), 1);
+    QCOMPARE(m_answers->shown().first().kind, MessageKind::Warning);
+    const QString text = m_answers->shown().first().text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(file)) && text.contains(QStringLiteral("it is damaged"))
+                 && text.contains(QStringLiteral("starts from the directory as installed")),
+             qPrintable(text));
+    QVERIFY(!hasSite(QStringLiteral("Lyon")));
+    QVERIFY(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Default-First-Site-Name/Servers")));
+    QCOMPARE(QDir(starts.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("newbridge.labstate")});
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
 }
 
 void TestConsoleLabWork::onlyAClientAndTheReaderItNamesMayCheck()

@@ -13,6 +13,10 @@
 #include "labsteps/LabStepScript.h"
 #include "model/Directory.h"
 #include "model/GoalEvaluator.h"
+#include "model/LabStart.h"
+#include "model/ObjectClasses.h"
+#include "model/ObjectPath.h"
+#include "model/TAClObject.h"
 #include "platform/AppDir.h"
 #include "platform/ClassicLook.h"
 #include "recorder/MovieReader.h"
@@ -23,6 +27,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +45,7 @@ namespace LabGoalsReader = labnavigator::LabGoalsReader;
 namespace {
 
 const QString appDir = QStringLiteral(COURSE_APPDIR);
+const QString startsDir = appDir + QStringLiteral("labstarts");
 
 int objectCount(const Directory &directory)
 {
@@ -86,6 +92,16 @@ QString failedGoals(const Directory &directory, const LabGoals &goals)
         if (!result.passed)
             failed.append(result.text);
     return failed.join(u'\n');
+}
+
+/** An object's security lines, one per principal and permission, as its Security page shows them. */
+QStringList securityOf(const TBaseADSObject &object)
+{
+    QStringList lines;
+    for (const auto &entry : object.AccessEntries)
+        for (const auto &permission : entry->Permissions)
+            lines.append(QStringLiteral("%1 %2 allow=%3 deny=%4").arg(entry->PrincipalId, permission->Name).arg(permission->Allow).arg(permission->Deny));
+    return lines;
 }
 
 /**
@@ -308,6 +324,9 @@ private slots:
     void eachLabIsDoneByItsScript_data();
     void eachLabIsDoneByItsScript();
     void aStepTheConsoleCannotDoFailsWithItsLine();
+    void aSetupStepIsRefusedInALabScript();
+    void aPreparedServerIsADomainControllerAsTheSeededOne();
+    void aSetupScriptThatFailsStopsThePreparationWithItsLine();
     void theCourseMapTeachesEveryFeatureThroughItsLabs();
     void everyPageIsWellFormedWithItsTitleAndReferences();
     void everyPageNamesMenusAndWindowsTheConsoleHas();
@@ -317,6 +336,8 @@ private:
     std::set<QString> labIds() const;
     /** Runs a script on a fresh console; returns the runner's failure text (empty when every step was done). */
     QString perform(ConsoleProgram &program, const LabStepScript &script);
+    /** Puts the lab's prepared start, when its entry names one, in place of the console's seeded directory. */
+    void startLab(ConsoleProgram &program, const QString &id);
 
     QTemporaryDir m_home;
     Catalogue m_catalogue;
@@ -464,6 +485,19 @@ QString TestCourse::perform(ConsoleProgram &program, const LabStepScript &script
     return finished.first().first().toString();
 }
 
+void TestCourse::startLab(ConsoleProgram &program, const QString &id)
+{
+    const LabStart start(startsDir, id);
+    const bool named = !labnavigator::StartStateScript(m_catalogue.FindLabResource(id)).isEmpty();
+    // The build prepares a start for exactly the labs whose entries name one.
+    QCOMPARE(QFileInfo::exists(start.filePath()), named);
+    if (!named)
+        return;
+    QString error;
+    QCOMPARE(start.restore(program.mainForm().directory(), &error), LabStart::Outcome::Restored);
+    program.mainForm().refill();
+}
+
 void TestCourse::eachLabIsDoneByItsScript_data()
 {
     addLabRows();
@@ -479,12 +513,15 @@ void TestCourse::eachLabIsDoneByItsScript()
     QVERIFY2(goals, qPrintable(error));
 
     ConsoleProgram program;
+    startLab(program, id);
+    if (QTest::currentTestFailed())
+        return;
     program.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.mainForm()));
     const Directory &directory = program.mainForm().directory();
     const int objectsBefore = objectCount(directory);
-    // No goal list is empty or true from the start: the seeded directory fails at least one goal.
-    QVERIFY2(!failedGoals(directory, *goals).isEmpty(), "the seeded directory already passes every goal");
+    // No goal list is empty or true from the start: the lab's start fails at least one goal.
+    QVERIFY2(!failedGoals(directory, *goals).isEmpty(), "the lab's start already passes every goal");
 
     FeatureWatcher watcher(program.mainForm());
     addWindowsInSight(*directory.Root(), m_windowsInSight);
@@ -525,6 +562,85 @@ void TestCourse::aStepTheConsoleCannotDoFailsWithItsLine()
     QCOMPARE(error, QString("line 1: unknown step \"jump\""));
     QVERIFY(!LabStepScript::parse("# type needs its text\ntype edName\n", &error));
     QCOMPARE(error, QString("line 2: \"type\" needs a text"));
+}
+
+void TestCourse::aSetupStepIsRefusedInALabScript()
+{
+    // A lab's script does only what a learner can: not even a step that would pass is done before the refusal.
+    QString error;
+    const std::optional<LabStepScript> script = LabStepScript::parse(
+        "select Active Directory Sites and Services/Sites/Default-First-Site-Name/Servers\n"
+        "action New|Server\n"
+        "window newserverdlg\n"
+        "type edName LYONDC\n"
+        "click OK\n"
+        "promote Active Directory Sites and Services/Sites/Default-First-Site-Name/Servers/LYONDC\n",
+        &error);
+    QVERIFY2(script, qPrintable(error));
+    ConsoleProgram program;
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.mainForm()));
+    const int objectsBefore = objectCount(program.mainForm().directory());
+    QCOMPARE(perform(program, *script),
+             QString("line 6 (promote Active Directory Sites and Services/Sites/Default-First-Site-Name/Servers/LYONDC): "
+                     "only a setup script may do this; a learner cannot do it in the console"));
+    QCOMPARE(objectCount(program.mainForm().directory()), objectsBefore);
+}
+
+void TestCourse::aPreparedServerIsADomainControllerAsTheSeededOne()
+{
+    // The shipped start's second domain controller holds NTDS Settings as the seeded one does, security and all.
+    Directory directory;
+    QString error;
+    QCOMPARE(LabStart(startsDir, "newbridge").restore(directory, &error), LabStart::Outcome::Restored);
+    const QString sites = "Active Directory Sites and Services/Sites/";
+    const TBaseADSObject *seeded = ObjectAtPath(directory.Root(), sites + "Default-First-Site-Name/Servers/QUENDALSERVER/NTDS Settings");
+    const TBaseADSObject *promoted = ObjectAtPath(directory.Root(), sites + "Lyon/Servers/LYONDC/NTDS Settings");
+    QVERIFY(seeded && promoted);
+    QCOMPARE(ObjectClasses::of(*promoted), ObjectClasses::named("TADSNTDSSetting"));
+    QVERIFY(!securityOf(*seeded).isEmpty());
+    QCOMPARE(securityOf(*promoted), securityOf(*seeded));
+}
+
+void TestCourse::aSetupScriptThatFailsStopsThePreparationWithItsLine()
+{
+    // A catalogue of one lab whose setup script promotes a server that is already a domain
+    // controller, and another's whose script promotes a site: the preparation stops at the first.
+    QTemporaryDir course;
+    QVERIFY(QDir().mkpath(course.filePath("labsteps/start")));
+    const auto write = [&course](const QString &name, const QByteArray &text) {
+        QFile file(course.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    QVERIFY(write("labsteps/start/again.steps",
+                  "# The seeded server is a domain controller already.\n"
+                  "promote Active Directory Sites and Services/Sites/Default-First-Site-Name/Servers/QUENDALSERVER\n"));
+    QVERIFY(write("labsteps/start/site.steps", "promote Active Directory Sites and Services/Sites/Default-First-Site-Name\n"));
+    QVERIFY(write("vantrel.xml",
+                  "<vantrel><courses><course><title>T</title><information>I</information>"
+                  "<topic><title>T</title><lab id=\"a\"/><lab id=\"b\"/></topic></course></courses><resources>"
+                  "<resource id=\"a\"><title>A</title><href>a.htm</href><startstate>labsteps/start/again.steps</startstate></resource>"
+                  "<resource id=\"b\"><title>B</title><href>b.htm</href><startstate>labsteps/start/site.steps</startstate></resource>"
+                  "</resources></vantrel>"));
+    const auto prepare = [&course] {
+        QProcess tool;
+        tool.start(LABSTARTS_PROGRAM, {course.filePath("vantrel.xml"), course.path(), course.filePath("starts")});
+        tool.waitForFinished(60000);
+        // The last line says why; the platform's notices may come before it.
+        return std::pair(tool.exitCode(), QString::fromUtf8(tool.readAllStandardError()).trimmed().section(u'\n', -1));
+    };
+    auto [code, message] = prepare();
+    QCOMPARE(code, 1);
+    QCOMPARE(message, course.filePath("labsteps/start/again.steps")
+                 + ": line 2 (promote Active Directory Sites and Services/Sites/Default-First-Site-Name/Servers/QUENDALSERVER): "
+                   "Active Directory is installed on \"QUENDALSERVER\" already");
+    QVERIFY(!QFileInfo::exists(course.filePath("starts/a.labstate")));
+
+    QVERIFY(write("labsteps/start/again.steps", "say Nothing to prepare.\n"));
+    std::tie(code, message) = prepare();
+    QCOMPARE(code, 1);
+    QCOMPARE(message, course.filePath("labsteps/start/site.steps")
+                 + ": line 1 (promote Active Directory Sites and Services/Sites/Default-First-Site-Name): \"Default-First-Site-Name\" is no server");
 }
 
 void TestCourse::theCourseMapTeachesEveryFeatureThroughItsLabs()

@@ -18,12 +18,12 @@ fail=0
 for path in ./usr/lib/vantrel/labnavigator ./usr/lib/vantrel/sims/desktop ./usr/lib/vantrel/sims/adsconsole \
             ./usr/lib/vantrel/labnavigator_browser.so ./usr/lib/vantrel/liblabnavigator_browserapi.so ./usr/lib/vantrel/vantrel.xml \
             ./usr/lib/vantrel/UserDATA/VantrelUserNotes.xml ./usr/lib/vantrel/UserDATA/PROGRESSREPORTTEMPLATE.HTM \
-            ./usr/lib/vantrel/RESOURCES/SHOCKED/SOLUTIONTEMPLATE.HTM \
+            ./usr/lib/vantrel/RESOURCES/SHOCKED/SOLUTIONTEMPLATE.HTM ./usr/lib/vantrel/labstarts/newbridge.labstate \
             ./usr/share/applications/vantrel-lab.desktop ./usr/share/icons/hicolor/scalable/apps/vantrel-lab.svg; do
   grep -qxF "$path" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
 done
 grep -q '^\./usr/lib/vantrel/RESOURCES/SHOCKED/.*\.vmovie$' <<<"$contents" || { echo "no movies in the package"; fail=1; }
-if grep -E '/(test_|bench|.*_bench$|.*_screenshot$|desktopdriven|labrecorder|picturerender)' <<<"$contents"; then
+if grep -E '/(test_|bench|.*_bench$|.*_screenshot$|desktopdriven|labrecorder|labstarts$|picturerender)' <<<"$contents"; then
   echo "the package holds test, benchmark or build tools (above)"; fail=1
 fi
 

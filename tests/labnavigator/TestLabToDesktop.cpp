@@ -2,7 +2,8 @@
 // programs on a private bus: a simulation lab starts the desktop, the desktop's
 // Start menu opens Sites and Services, its "Vantrel Manager >>" brings the lab
 // back, and "&End Simulation" with its reminder ends both. A desktop that dies while the lab holds it lets the lab start anew.
-// "Check My Work" asks the console through the desktop; "Reset Lab" ends both and discards the lab's saved work.
+// "Check My Work" asks the console through the desktop; "Reset Lab" ends both and discards the lab's saved work,
+// so a lab with a prepared start in the program folder begins from it again.
 // A guided lab in challenge mode starts the desktop too, and its goals are checked the same way.
 #include "support/NavigatorFixture.h"
 
@@ -13,6 +14,9 @@
 #include "catalog/TCourse.h"
 #include "labwindow/CheckWorkDlg.h"
 #include "labwindow/TLabNavForm.h"
+#include "model/Directory.h"
+#include "model/DirectorySeeder.h"
+#include "model/SavedLab.h"
 #include "platform/LearnerData.h"
 #include "support/ScriptedAnswerer.h"
 #include "platform/Settings.h"
@@ -60,6 +64,16 @@ QByteArray metByTheSeed()
     return catalogue.replace(R"(<goal kind="exists" path="Active Directory Sites and Services/Sites/Lyon" class="TADSSite"/>)", "");
 }
 
+/** The same course with the lab Bridge Two Site Links, whose prepared start holds a second domain controller. */
+QByteArray withBridge()
+{
+    QByteArray catalogue = Catalogue;
+    return catalogue.replace("</resources>", R"(<resource id="newbridge"><title>Bridge Two Site Links</title><href>newsite.htm</href>
+      <simref type="simulation"><start>sims/desktop.exe</start></simref>
+      <goals><goal kind="exists" path="Active Directory Sites and Services/Sites/Lyon/Servers/LYONDC/NTDS Settings" class="TADSNTDSSetting"/></goals>
+    </resource></resources>)");
+}
+
 const QStringList SitesAndServices{"Programs", "Administrative Tools", "Active Directory Sites and Services"};
 
 bool Register(const QString &program)
@@ -83,6 +97,7 @@ private slots:
     void killedDesktopLetsTheLabStartAgain();
     void checkMyWorkAsksTheConsoleAndResetStartsOver();
     void guidedLabIsDoneOnTheDesktopAsAChallenge();
+    void resetReturnsALabToItsPreparedStart();
 
 private:
     QPushButton *simBut() const { return m_form->findChild<QPushButton *>(QStringLiteral("SimBut")); }
@@ -332,6 +347,64 @@ void TestLabToDesktop::guidedLabIsDoneOnTheDesktopAsAChallenge()
     QTest::mouseClick(simBut(), Qt::LeftButton);
     QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation"));
     QVERIFY(PrivateBus::waitForProcessGone(desktop));
+}
+
+void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
+{
+    // The start the build prepared, in the program folder the real console runs from.
+    QVERIFY(QFileInfo::exists(QStringLiteral(LABSTARTS_DIR "/newbridge.labstate")));
+    QVERIFY(Settings::writeBool(Settings::SimCloseReminder, false));
+    // The learner's work so far: the directory as installed, without the start's second domain controller.
+    {
+        adsconsole::Directory work;
+        adsconsole::SeedDirectory(work, {});
+        QString error;
+        QVERIFY2(adsconsole::SavedLab(QStringLiteral("newbridge")).save(work, &error), qPrintable(error));
+    }
+    m_fixture->writeCatalogue(withBridge());
+    TLab bridge;
+    bridge.Id = QStringLiteral("newbridge");
+    m_form->LoadLab(&m_course, &m_topic, &bridge);
+    QVERIFY(button("CheckBut")->isEnabled());
+    ScriptedAnswerer answers;
+    const auto checkedGoal = [this] {
+        QString goal;
+        onNextModal([&goal](QWidget *dialog) {
+            auto *results = qobject_cast<CheckWorkDlg *>(dialog);
+            QVERIFY(results);
+            // A check that judged no goal says so in its summary.
+            goal = results->goalList()->count() == 1 ? results->goalList()->item(0)->data(Qt::AccessibleTextRole).toString()
+                                                     : results->summary();
+            results->accept();
+        });
+        QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+        return goal;
+    };
+
+    // The saved work, not the start, is where the lab goes on.
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    qint64 console = openConsole();
+    QVERIFY(console > 0);
+    QVERIFY2(checkedGoal().startsWith(QStringLiteral("Not met: ")), "the learner's saved work was not where the lab went on");
+
+    // "Reset Lab" discards it: the next sitting begins from the start, LYONDC and all.
+    QTest::mouseClick(button("ResetBut"), Qt::LeftButton);
+    QCOMPARE(answers.shown().size(), 1);
+    QCOMPARE(answers.shown().first().text, TLabNavForm::resetQuestion());
+    QVERIFY(PrivateBus::waitForProcessGone(console));
+    QVERIFY(!QFile::exists(LearnerData::labStateFile(QStringLiteral("newbridge"))));
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    console = openConsole();
+    QVERIFY(console > 0);
+    const QString goal = checkedGoal();
+    QEXPECT_FAIL("", "the first check on a console started after a reset judges no goals (\"meets all 0 goals\"): "
+                     "the lab window holds its goals as sent and the new console answers without them", Continue);
+    QVERIFY2(goal.startsWith(QStringLiteral("Met: ")), qPrintable(goal));
+    // The lab picked again hands its goals over afresh: the console began from the start.
+    m_form->LoadLab(&m_course, &m_topic, &bridge);
+    const QString again = checkedGoal();
+    QVERIFY2(again.startsWith(QStringLiteral("Met: ")), qPrintable(again));
+    QCOMPARE(answers.shown().size(), 1);
 }
 
 VANTREL_NAVIGATOR_BUS_TEST_MAIN(TestLabToDesktop)

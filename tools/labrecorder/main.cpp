@@ -1,9 +1,11 @@
 // Films a lab's step script on the real console, offscreen, and writes its
 // demonstration and guided-simulation movies:
-//   labrecorder <script.steps> <output folder> <movie name>
+//   labrecorder <script.steps> <output folder> <movie name> [<starts folder>]
+// The lab begins from its start in the starts folder when there is one, as in the console.
 #include "console/ConsoleProgram.h"
 #include "console/TMainForm.h"
 #include "labsteps/LabStepScript.h"
+#include "model/LabStart.h"
 #include "platform/ClassicLook.h"
 #include "recorder/LabRecorder.h"
 #include "recorder/MovieWriter.h"
@@ -19,11 +21,12 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: labrecorder <script.steps> <output folder> <movie name>\n");
+    if (arguments.size() != 4 && arguments.size() != 5) {
+        std::fprintf(stderr, "usage: labrecorder <script.steps> <output folder> <movie name> [<starts folder>]\n");
         return 2;
     }
     const QString scriptFile = arguments[1];
+    const QString labId = QFileInfo(scriptFile).completeBaseName();
     const labrecorder::MovieWriter writer(arguments[2], arguments[3]);
     QString error;
     const std::optional<adsconsole::LabStepScript> script = adsconsole::LabStepScript::load(scriptFile, &error);
@@ -34,10 +37,19 @@ int main(int argc, char *argv[])
 
     vantrel::ApplyClassicLook(application);
     adsconsole::ConsoleProgram program;
+    if (arguments.size() == 5) {
+        // A film of the lab from anywhere but its start would show steps that cannot be done there.
+        const adsconsole::LabStart start(arguments[4], labId);
+        if (start.restore(program.mainForm().directory(), &error) == adsconsole::LabStart::Outcome::Unreadable) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        program.mainForm().refill();
+    }
     labrecorder::LabRecorder recorder(program.mainForm());
     QObject::connect(&recorder, &labrecorder::LabRecorder::finished, &application, [&](const QString &failure) {
         QString why = failure;
-        if (why.isEmpty() && writer.write(QFileInfo(scriptFile).completeBaseName(), recorder.frames(), &why)) {
+        if (why.isEmpty() && writer.write(labId, recorder.frames(), &why)) {
             application.exit(0);
             return;
         }
