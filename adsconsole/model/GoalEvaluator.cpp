@@ -52,9 +52,11 @@ QStringList readable(const Directory &directory, const TBaseADSObject &object, c
     return names;
 }
 
+/** The values as a result shows them; an empty text is no value either. */
 QString listed(const QStringList &values)
 {
-    return values.isEmpty() ? QStringLiteral("none") : values.join(QStringLiteral(", "));
+    const bool none = values.isEmpty() || (values.size() == 1 && values.first().isEmpty());
+    return none ? QStringLiteral("none") : values.join(QStringLiteral(", "));
 }
 
 GoalResult passed(const QString &text)

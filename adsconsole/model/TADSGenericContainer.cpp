@@ -2,8 +2,7 @@
 
 #include "model/DefaultSecurity.h"
 #include "model/SeededNames.h"
-
-#include <algorithm>
+#include "model/ServerPromotion.h"
 
 namespace adsconsole {
 
@@ -76,8 +75,7 @@ const QStringList &TADSServer::BridgeheadChoices()
 
 bool TADSServer::IsDomainController() const
 {
-    return std::any_of(Children.cbegin(), Children.cend(),
-                       [](const TBaseADSObject *child) { return dynamic_cast<const TADSNTDSSetting *>(child); });
+    return NtdsSettingsOf(*this) != nullptr;
 }
 
 TADSNTDSSetting::TADSNTDSSetting()

@@ -3,6 +3,10 @@
 #include "LabDirectoryFixture.h"
 
 #include "model/GoalEvaluator.h"
+#include "model/TADSGenericContainer.h"
+#include "model/TADSSiteObjects.h"
+
+#include <functional>
 
 #include <QtTest>
 
@@ -26,6 +30,8 @@ class TestGoalEvaluator : public QObject
 private slots:
     void judge_data();
     void judge();
+    void keptValuesAreGoals_data();
+    void keptValuesAreGoals();
     void pathsFollowNamesThatHoldSlashes();
     void everyGoalIsJudgedInOrder();
 };
@@ -84,6 +90,75 @@ void TestGoalEvaluator::judge()
     const GoalResult result = GoalEvaluator(lab.directory).judge(goal);
     QCOMPARE(result.text, text);
     QCOMPARE(result.passed, passed);
+}
+
+using Step = std::function<void(LabDirectory &)>;
+Q_DECLARE_METATYPE(Step)
+
+void TestGoalEvaluator::keptValuesAreGoals_data()
+{
+    QTest::addColumn<LabGoal>("goal");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    using K = LabGoal::Kind;
+    const QString hq = Sites + "/Default-First-Site-Name";
+    const QString server = hq + "/Servers/QUENDALSERVER";
+    const auto link = [](LabDirectory &lab) { return lab.hqLyon; };
+
+    QTest::newRow("a number") << LabGoal{K::Field, IP + "/HQ-LYON", {}, "Cost", "50"}
+                              << Step([=](LabDirectory &lab) { link(lab)->Cost = 50; })
+                              << "Site Link HQ-LYON: cost is 100; expected 50." << "Site Link HQ-LYON: cost is 50.";
+    QTest::newRow("a schedule's span") << LabGoal{K::Holds, IP + "/HQ-LYON", {}, "Schedule", "monday 8:00 to 18:00"}
+                                       << Step([=](LabDirectory &lab) {
+                                              for (int hour = 8; hour < 18; ++hour)
+                                                  link(lab)->Schedule.setAvailable(1, hour, false);
+                                          })
+                                       << "Site Link HQ-LYON: hours without replication are none; expected also monday 8:00 to 18:00."
+                                       << "Site Link HQ-LYON: hours without replication include monday 8:00 to 18:00.";
+    QTest::newRow("a choice") << LabGoal{K::Field, server + "/NTDS Settings/FROM-LYONDC", {}, "Transport", "IP"}
+                              << Step([](LabDirectory &lab) {
+                                     static_cast<TADSConnection *>(lab.at(Sites + "/Default-First-Site-Name/Servers/QUENDALSERVER/NTDS Settings/FROM-LYONDC"))
+                                         ->Transport = QStringLiteral("IP");
+                                 })
+                              << "Connections FROM-LYONDC: transport is RPC; expected IP." << "Connections FROM-LYONDC: transport is IP.";
+    QTest::newRow("a list of choices") << LabGoal{K::Holds, server, {}, "BridgeheadTransports", "IP"}
+                                       << Step([=](LabDirectory &lab) { static_cast<TADSServer *>(lab.at(server))->BridgeheadTransports = {"IP"}; })
+                                       << "Server QUENDALSERVER: bridgehead transports are none; expected also IP."
+                                       << "Server QUENDALSERVER: bridgehead transports include IP.";
+    QTest::newRow("a flag set at first") << LabGoal{K::Field, IP, {}, "BridgeAllSiteLinks", "no"}
+                                         << Step([](LabDirectory &lab) { static_cast<TADSInterSiteTransport *>(lab.at(IP))->BridgeAllSiteLinks = false; })
+                                         << "Inter-site Transport IP: Bridge all site links is yes; expected no."
+                                         << "Inter-site Transport IP: Bridge all site links is no.";
+    QTest::newRow("a flag of the domain controller")
+        << LabGoal{K::Field, server + "/NTDS Settings", {}, "GlobalCatalog", "no"}
+        << Step([=](LabDirectory &lab) { static_cast<TADSNTDSSetting *>(lab.at(server + "/NTDS Settings"))->GlobalCatalog = false; })
+        << "Domain Controller Settings NTDS Settings: Global Catalog is yes; expected no."
+        << "Domain Controller Settings NTDS Settings: Global Catalog is no.";
+    QTest::newRow("a text") << LabGoal{K::Field, hq + "/Licensing Site Settings", {}, "LicensingComputer", "ZIRN-46DLX2II"}
+                            << Step([=](LabDirectory &lab) {
+                                   static_cast<TADSSiteLicense *>(lab.at(hq + "/Licensing Site Settings"))->LicensingComputer = "ZIRN-46DLX2II";
+                               })
+                            << "Licensing Site Settings Licensing Site Settings: licensing computer is none; expected ZIRN-46DLX2II."
+                            << "Licensing Site Settings Licensing Site Settings: licensing computer is ZIRN-46DLX2II.";
+}
+
+void TestGoalEvaluator::keptValuesAreGoals()
+{
+    QFETCH(LabGoal, goal);
+    QFETCH(Step, step);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    LabDirectory lab;
+    auto *ntds = lab.at(Sites + "/Default-First-Site-Name/Servers/QUENDALSERVER/NTDS Settings");
+    lab.directory.AddChild(ntds, std::make_unique<TADSConnection>())->SetName(QStringLiteral("FROM-LYONDC"));
+    const GoalResult fails = GoalEvaluator(lab.directory).judge(goal);
+    QCOMPARE(fails.text, before);
+    QVERIFY(!fails.passed);
+    step(lab);
+    const GoalResult passes = GoalEvaluator(lab.directory).judge(goal);
+    QCOMPARE(passes.text, after);
+    QVERIFY(passes.passed);
 }
 
 void TestGoalEvaluator::pathsFollowNamesThatHoldSlashes()
