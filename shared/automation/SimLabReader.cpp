@@ -1,49 +1,55 @@
 #include "automation/SimLabReader.h"
 
-#include "automation/SimGoalBook.h"
-#include "automation/SimLabReadings.h"
+#include "automation/RunForCaller.h"
+#include "automation/SimServerModule.h"
+#include "automation/SimWorkJudge.h"
 #include "SimLabReaderAdaptor.h"
 
 namespace vantrel {
 
-SimLabReader::SimLabReader(std::shared_ptr<SimLabReadings> readings)
-    : m_readings(std::move(readings))
+SimLabReader::SimLabReader(SimServerModule &module)
+    : QObject(&module)
+    , m_module(module)
 {
     new SimLabReaderAdaptor(this);
 }
 
-SimLabReader::~SimLabReader()
-{
-    // The connection waits for its own thread to hear of a destroyed object: on that thread, it would wait forever.
-    disconnect(this, &QObject::destroyed, nullptr, nullptr);
-}
+SimLabReader::~SimLabReader() = default;
 
 void SimLabReader::SetGoals(const LabGoals &goals)
 {
-    handToBook([goals](SimGoalBook &book, const QDBusMessage &call, const QDBusConnection &bus) { book.setGoals(call, bus, goals); });
+    if (!callerMayRead())
+        return;
+    // Readers that may no longer read leave their goals behind here, not with every later reader.
+    m_goalsOfReader.removeIf([this](const auto &entry) { return !m_module.mayRead(entry.key()); });
+    m_goalsOfReader.insert(message().service(), goals);
 }
 
 GoalResults SimLabReader::CheckWork()
 {
-    if (!calledFromDBus())
+    if (!callerMayRead())
         return {};
-    if (std::optional<GoalResults> results = m_readings->freshResults(message().service())) {
-        m_readings->handToBook([](SimGoalBook &book) { book.workChecked(); });
-        return *results;
+    const auto goals = m_goalsOfReader.constFind(message().service());
+    if (goals == m_goalsOfReader.cend()) {
+        sendErrorReply(QLatin1String(NoGoalsError), QStringLiteral("Set the goals to check first."));
+        return {};
     }
-    handToBook([](SimGoalBook &book, const QDBusMessage &call, const QDBusConnection &bus) { book.checkWork(call, bus); });
-    return {};
+    GoalResults results;
+    RunForCaller(*this, "CheckWork", [&] {
+        results = m_module.workJudge().CheckWork(*goals);
+        m_module.workJudge().WorkChecked();
+    });
+    return results;
 }
 
-void SimLabReader::handToBook(Answer answer)
+bool SimLabReader::callerMayRead()
 {
     if (!calledFromDBus())
-        return;
-    setDelayedReply(true);
-    const QDBusMessage call = message();
-    const QDBusConnection bus = connection();
-    if (!m_readings->handToBook([answer = std::move(answer), call, bus](SimGoalBook &book) { answer(book, call, bus); }))
-        sendErrorReply(QDBusError::Failed, QStringLiteral("The simulation is ending."));
+        return false;
+    if (m_module.mayRead(message().service()))
+        return true;
+    sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Only a client of this simulation, or a reader it named, may check the work."));
+    return false;
 }
 
 } // namespace vantrel

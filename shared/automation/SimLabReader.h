@@ -2,18 +2,13 @@
 
 #include "automation/LabWorkTypes.h"
 
-#include <QDBusConnection>
 #include <QDBusContext>
-#include <QDBusMessage>
+#include <QHash>
 #include <QObject>
-
-#include <functional>
-#include <memory>
 
 namespace vantrel {
 
-class SimGoalBook;
-class SimLabReadings;
+class SimServerModule;
 
 /**
  * The lab reader at "/LabReader" of a program that judges lab work: checks
@@ -21,11 +16,8 @@ class SimLabReadings;
  * those clients named, and refuses every other peer. A lab window asks here
  * directly, so its check does not wait on the desktop between them. Each
  * reader sets its goals once: a check then carries no goals, only results.
- *
- * It lives on the thread that reads the bus connection. A check is answered
- * there from the results judged when the program last went idle, if nothing
- * has run since (SimLabReadings); every other call goes to the main thread's
- * book of goals (SimGoalBook), which keeps the goals and the access rules.
+ * An object of the program's window thread: calls are answered in the order
+ * they arrive, so a check always judges the goals set before it.
  */
 class SimLabReader : public QObject, protected QDBusContext
 {
@@ -35,8 +27,7 @@ public:
     static constexpr char Path[] = "/LabReader";
     static constexpr char Interface[] = "com.marrowind.Sim.LabReader";
 
-    explicit SimLabReader(std::shared_ptr<SimLabReadings> readings);
-    /** Taken off the bus first: its connection is not told that it has gone. */
+    explicit SimLabReader(SimServerModule &module);
     ~SimLabReader() override;
 
 public slots:
@@ -46,12 +37,12 @@ public slots:
     vantrel::GoalResults CheckWork();
 
 private:
-    using Answer = std::function<void(SimGoalBook &book, const QDBusMessage &call, const QDBusConnection &bus)>;
+    /** The caller may read; otherwise the call is answered with a refusal. */
+    bool callerMayRead();
 
-    /** The book answers the current call on the main thread. */
-    void handToBook(Answer answer);
-
-    std::shared_ptr<SimLabReadings> m_readings;
+    SimServerModule &m_module;
+    /** Each reader's goals, by its unique bus name. */
+    QHash<QString, LabGoals> m_goalsOfReader;
 };
 
 } // namespace vantrel

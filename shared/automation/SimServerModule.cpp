@@ -3,9 +3,7 @@
 #include "automation/SimClassObject.h"
 #include "automation/LabWorkTypes.h"
 #include "automation/SimError.h"
-#include "automation/SimGoalBook.h"
 #include "automation/SimLabReader.h"
-#include "automation/SimLabReadings.h"
 #include "automation/TSimServer.h"
 
 #include <QCoreApplication>
@@ -53,18 +51,13 @@ SimServerModule::~SimServerModule()
         m_bus.unregisterService(m_class.busName());
         withdrawFixedObjects();
     }
-    if (m_labReader)
-        m_labReader->deleteLater();
 }
 
 void SimServerModule::setWorkJudge(SimWorkJudge *judge)
 {
     m_workJudge = judge;
-    if (m_labReader)
-        return;
-    auto readings = std::make_shared<SimLabReadings>();
-    new SimGoalBook(*this, readings);
-    m_labReader = new SimLabReader(std::move(readings));
+    if (!m_labReader)
+        m_labReader = new SimLabReader(*this);
 }
 
 void SimServerModule::withdrawFixedObjects()
@@ -96,10 +89,6 @@ bool SimServerModule::publish(QString *error)
             *error = QStringLiteral("The class object could not be offered on the bus.");
         return false;
     }
-    // The connection's own object lives on the thread that reads the connection: the reader answers
-    // a check there without waking the windows' thread.
-    if (m_labReader && m_bus.interface() && m_labReader->thread() != m_bus.interface()->thread())
-        m_labReader->moveToThread(m_bus.interface()->thread());
     // Offered before the name, like the class object: a peer that finds the name finds the reader.
     if (m_labReader && !m_bus.registerObject(QLatin1String(SimLabReader::Path), m_labReader, QDBusConnection::ExportAdaptors)) {
         if (error)

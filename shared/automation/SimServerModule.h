@@ -16,7 +16,6 @@ class QTimer;
 namespace vantrel {
 
 class SimClassObject;
-class SimGoalBook;
 class SimLabReader;
 class SimLabWork;
 class SimWorkJudge;
@@ -95,7 +94,7 @@ signals:
 
 private:
     friend class SimClassObject;
-    friend class SimGoalBook;
+    friend class SimLabReader;
     friend class TSimServer;
 
     TSimServer *createObject(const QString &creator, QString *error);
@@ -129,7 +128,6 @@ private:
     std::function<void()> m_bringToFront;
     SimLabWork *m_labWork = nullptr;
     SimWorkJudge *m_workJudge = nullptr;
-    /** On the connection's thread once published; deleted there. */
     SimLabReader *m_labReader = nullptr;
 
     int m_eventDepth = 0;

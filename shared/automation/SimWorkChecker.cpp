@@ -4,9 +4,9 @@
 #include "automation/SimClient.h"
 #include "automation/SimError.h"
 #include "automation/SimLabReader.h"
+#include "SimLabReaderProxy.h"
 
-#include <QDBusMessage>
-#include <QDBusMetaType>
+#include <QDBusConnectionInterface>
 
 namespace vantrel {
 
@@ -20,40 +20,57 @@ SimWorkChecker::SimWorkChecker(const SimClassInfo &classInfo, const QDBusConnect
 void SimWorkChecker::setGoals(const LabGoals &goals)
 {
     m_goals = goals;
-    m_goalsSent = false;
+    m_goalsHeldBy.clear();
 }
 
 GoalResults SimWorkChecker::check()
 {
-    if (!m_goalsSent)
-        sendGoals();
-    QDBusMessage reply = call(QStringLiteral("CheckWork"));
-    // A program started since the goals went, or one that let this reader go and took it back, has none.
-    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QLatin1String(NoGoalsError)) {
-        sendGoals();
-        reply = call(QStringLiteral("CheckWork"));
+    GoalResults results;
+    QDBusError error;
+    if (ask(&results, &error))
+        return results;
+    // The run that held the goals has gone, or let this reader go and took it back: the goals go again, once.
+    const bool goalsLost = error.name() == QLatin1String(NoGoalsError) || error.type() == QDBusError::ServiceUnknown
+        || error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+    if (!goalsLost)
+        fail(error);
+    m_goalsHeldBy.clear();
+    if (!ask(&results, &error))
+        fail(error);
+    return results;
+}
+
+QString SimWorkChecker::runningProgram()
+{
+    QDBusConnectionInterface *bus = m_bus.interface();
+    const QDBusReply<QString> owner = bus ? bus->serviceOwner(m_class.busName()) : QDBusReply<QString>();
+    if (!owner.isValid())
+        throw SimError(SimError::Kind::NotRunning, QStringLiteral("The simulation %1 is not running.").arg(m_class.progId()));
+    return owner.value();
+}
+
+bool SimWorkChecker::ask(GoalResults *results, QDBusError *error)
+{
+    const QString program = m_goalsHeldBy.isEmpty() ? runningProgram() : m_goalsHeldBy;
+    SimLabReaderProxy reader(program, QLatin1String(SimLabReader::Path), m_bus);
+    reader.setTimeout(SimClient::CallTimeoutMs);
+    if (m_goalsHeldBy.isEmpty()) {
+        QDBusPendingReply<> sent = reader.SetGoals(m_goals);
+        sent.waitForFinished();
+        if (sent.isError()) {
+            *error = sent.error();
+            return false;
+        }
+        m_goalsHeldBy = program;
     }
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        fail(QDBusError(reply));
-    return qdbus_cast<GoalResults>(reply.arguments().constFirst());
-}
-
-void SimWorkChecker::sendGoals()
-{
-    const QDBusMessage reply = call(QStringLiteral("SetGoals"), {QVariant::fromValue(m_goals)});
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        fail(QDBusError(reply));
-    m_goalsSent = true;
-}
-
-QDBusMessage SimWorkChecker::call(const QString &method, const QVariantList &args)
-{
-    QDBusMessage message = QDBusMessage::createMethodCall(m_class.busName(), QLatin1String(SimLabReader::Path),
-                                                          QLatin1String(SimLabReader::Interface), method);
-    // A check asks the work in progress: it never starts a program that has none.
-    message.setAutoStartService(false);
-    message.setArguments(args);
-    return m_bus.call(message, QDBus::Block, SimClient::CallTimeoutMs);
+    QDBusPendingReply<GoalResults> reply = reader.CheckWork();
+    reply.waitForFinished();
+    if (reply.isError()) {
+        *error = reply.error();
+        return false;
+    }
+    *results = reply.value();
+    return true;
 }
 
 void SimWorkChecker::fail(const QDBusError &error) const

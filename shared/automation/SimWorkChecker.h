@@ -4,6 +4,7 @@
 #include "platform/LabGoal.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
 
 namespace vantrel {
 
@@ -29,15 +30,17 @@ public:
     GoalResults check();
 
 private:
-    void sendGoals();
-    /** The lab reader's answer to method with args, an error included. */
-    QDBusMessage call(const QString &method, const QVariantList &args = {});
+    /** The running program's own name on the bus; a call to it can start nothing. */
+    QString runningProgram();
+    /** Asks the program the goals' results; false with *error when it could not answer them. */
+    bool ask(GoalResults *results, QDBusError *error);
     [[noreturn]] void fail(const QDBusError &error) const;
 
     const SimClassInfo &m_class;
     QDBusConnection m_bus;
     LabGoals m_goals;
-    bool m_goalsSent = false;
+    /** The run of the program that holds the goals; empty until they are sent. */
+    QString m_goalsHeldBy;
 };
 
 } // namespace vantrel

@@ -10,8 +10,7 @@ namespace vantrel {
  * The application object of every program. An exception that escapes an
  * event handler, or a command run through RunGuarded (platform/CommandGuard.h),
  * ends that command only: its text is shown in an error box and the program
- * goes on. Its main thread's handling of events is told to other threads
- * (MainThreadActivity).
+ * goes on.
  */
 class GuardedApplication : public QApplication
 {

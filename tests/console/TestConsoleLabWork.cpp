@@ -28,11 +28,11 @@
 #include "support/ChildProgram.h"
 #include "support/PrivateBus.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace adsconsole;
@@ -60,7 +60,7 @@ private slots:
     void anUnreadableStartGivesTheSeededDirectoryAndAMessage();
     void onlyAClientAndTheReaderItNamesMayCheck();
     void aCheckSeesEveryChangeMadeBeforeIt();
-    void anIdleConsoleAnswersWithoutItsWindowThread();
+    void callsAreAnsweredInTheOrderTheyCame();
 
 private:
     /** A console as its start-up makes it, offered on the bus. */
@@ -423,8 +423,8 @@ void TestConsoleLabWork::aCheckSeesEveryChangeMadeBeforeIt()
     QVERIFY(client);
     client->send(QStringLiteral("open newsite"));
     QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
-    // Each round the console goes idle and judges the goals ahead of the next check; then the learner
-    // changes the directory, and the check that follows must see the change.
+    // Each round the console goes idle, then the learner changes the directory, and the check that
+    // follows must see the change.
     for (int round = 1; round <= 6; ++round) {
         idle();
         const bool withLyon = round % 2 == 1;
@@ -435,7 +435,7 @@ void TestConsoleLabWork::aCheckSeesEveryChangeMadeBeforeIt()
     }
 }
 
-void TestConsoleLabWork::anIdleConsoleAnswersWithoutItsWindowThread()
+void TestConsoleLabWork::callsAreAnsweredInTheOrderTheyCame()
 {
     std::unique_ptr<ChildProgram> client = connectClient();
     QVERIFY(client);
@@ -445,47 +445,30 @@ void TestConsoleLabWork::anIdleConsoleAnswersWithoutItsWindowThread()
     client->send(QStringLiteral("allow ") + reader.connection().baseService());
     QVERIFY(!client->waitForLine(QStringLiteral("allow-ok")).isEmpty());
     const QString console = m_module->bus().baseService();
-    QDBusMessage setGoals = QDBusMessage::createMethodCall(console, QLatin1String(SimLabReader::Path), QLatin1String(SimLabReader::Interface),
-                                                           QStringLiteral("SetGoals"));
-    setGoals << QVariant::fromValue(LabGoals{{LabGoal::Kind::Exists, Sites + QStringLiteral("/Lyon"), QStringLiteral("TADSSite"), {}, {}}});
-    QDBusPendingCall goalsSet = reader.connection().asyncCall(setGoals);
-    QVERIFY(QTest::qWaitFor([&] { return goalsSet.isFinished(); }, 10000));
-    QVERIFY(!goalsSet.isError());
-
-    // The console's window thread goes idle, then is held up in a wait of its own: the check is
-    // answered all the same, from what the console judged as it went idle. A change the learner
-    // makes first, in the same run of the event loop, is judged before that.
-    const auto checkWhileHeld = [&](const std::function<void()> &change) {
-        const QDBusMessage check = QDBusMessage::createMethodCall(console, QLatin1String(SimLabReader::Path),
-                                                                  QLatin1String(SimLabReader::Interface), QStringLiteral("CheckWork"));
-        bool changed = true;
-        if (change)
-            post(change, changed);
-        QDBusMessage answer;
-        QEventLoop loop;
-        QMetaObject::Connection held;
-        held = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
-            if (!changed)
-                return;
-            disconnect(held);
-            answer = reader.connection().call(check, QDBus::Block, 3000);
-            loop.quit();
-        });
-        loop.exec();
-        return qdbus_cast<GoalResults>(answer.arguments().value(0));
+    const auto readerCall = [&console](const QString &method) {
+        return QDBusMessage::createMethodCall(console, QLatin1String(SimLabReader::Path), QLatin1String(SimLabReader::Interface), method);
     };
-    GoalResults results = checkWhileHeld({});
-    QCOMPARE(results.size(), 1);
-    QVERIFY(!results.first().passed);
-    // The change comes as a dialog's OK brings it: after the dialog's own event loop, in the same event.
-    results = checkWhileHeld([this] {
-        QEventLoop dialog;
-        QTimer::singleShot(20, &dialog, &QEventLoop::quit);
-        dialog.exec();
-        putLyon(true);
-    });
-    QCOMPARE(results.size(), 1);
-    QVERIFY2(results.first().passed, qPrintable(results.first().text));
+    const auto setGoals = [&](const LabGoals &goals) {
+        QDBusMessage call = readerCall(QStringLiteral("SetGoals"));
+        call << QVariant::fromValue(goals);
+        return reader.connection().asyncCall(call);
+    };
+    const LabGoal lyon{LabGoal::Kind::Exists, Sites + QStringLiteral("/Lyon"), QStringLiteral("TADSSite"), {}, {}};
+    const LabGoal sites{LabGoal::Kind::Exists, Sites, {}, {}, {}};
+
+    // Sent one after the other without waiting: each check judges the goals set just before it.
+    const QList<QDBusPendingCall> calls{setGoals({lyon}), reader.connection().asyncCall(readerCall(QStringLiteral("CheckWork"))),
+                                        setGoals({sites, lyon, sites}), reader.connection().asyncCall(readerCall(QStringLiteral("CheckWork")))};
+    QVERIFY(QTest::qWaitFor([&] { return std::all_of(calls.cbegin(), calls.cend(), [](const QDBusPendingCall &c) { return c.isFinished(); }); },
+                            10000));
+    for (const QDBusPendingCall &call : calls)
+        QVERIFY2(!call.isError(), qPrintable(call.error().message()));
+    const GoalResults first = qdbus_cast<GoalResults>(calls[1].reply().arguments().value(0));
+    const GoalResults second = qdbus_cast<GoalResults>(calls[3].reply().arguments().value(0));
+    QCOMPARE(first.size(), 1);
+    QVERIFY(!first.first().passed);
+    QCOMPARE(second.size(), 3);
+    QVERIFY(second[0].passed && !second[1].passed && second[2].passed);
 }
 
 VANTREL_PRIVATE_BUS_TEST_MAIN_WITH(TestConsoleLabWork, GuardedApplication)

@@ -397,13 +397,7 @@ void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
     console = openConsole();
     QVERIFY(console > 0);
     const QString goal = checkedGoal();
-    QEXPECT_FAIL("", "the first check on a console started after a reset judges no goals (\"meets all 0 goals\"): "
-                     "the lab window holds its goals as sent and the new console answers without them", Continue);
     QVERIFY2(goal.startsWith(QStringLiteral("Met: ")), qPrintable(goal));
-    // The lab picked again hands its goals over afresh: the console began from the start.
-    m_form->LoadLab(&m_course, &m_topic, &bridge);
-    const QString again = checkedGoal();
-    QVERIFY2(again.startsWith(QStringLiteral("Met: ")), qPrintable(again));
     QCOMPARE(answers.shown().size(), 1);
 }
 
