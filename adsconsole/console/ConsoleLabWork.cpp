@@ -31,11 +31,18 @@ ConsoleLabWork::ConsoleLabWork(TMainForm &form, vantrel::SimServerModule &automa
     // Checks in quick succession are saved once.
     m_saveAfterCheck->setSingleShot(true);
     m_saveAfterCheck->setInterval(SaveAfterCheckMs);
-    connect(m_saveAfterCheck, &QTimer::timeout, this, [this] {
+    const auto saveTelling = [this] {
         QString error;
         if (!save(&error))
             tellLater(error, true);
-    });
+    };
+    connect(m_saveAfterCheck, &QTimer::timeout, this, saveTelling);
+    // Not restarted by more input: a learner typing on is saved every SaveSoonMs all the same.
+    m_saveSoon = new QTimer(this);
+    m_saveSoon->setSingleShot(true);
+    m_saveSoon->setInterval(SaveSoonMs);
+    connect(m_saveSoon, &QTimer::timeout, this, saveTelling);
+    qApp->installEventFilter(this);
     // The simulation ends when its last client lets go, or the program quits: the work is kept either way.
     connect(&automation, &vantrel::SimServerModule::objectsChanged, this, [this, &automation] {
         if (automation.objects().isEmpty())
@@ -52,8 +59,13 @@ void ConsoleLabWork::OpenLab(const QString &labId, const QString & /*client*/)
     if (QApplication::activeModalWidget())
         throw vantrel::SimError(vantrel::SimError::Kind::Failed, QStringLiteral("The console is busy with a dialog; close it first."));
     QString error;
-    if (!save(&error))
-        tellLater(error, true);
+    if (!save(&error)) {
+        const QString refusal = error + QStringLiteral(" The lab %1 stays open, so that nothing of it is lost.").arg(m_labId);
+        tellLater(refusal, true);
+        throw vantrel::SimError(vantrel::SimError::Kind::Failed, refusal);
+    }
+    m_saveBlocked = false;
+    m_saved.clear();
     // The console starts seeded: only a lab opened after another, or a file read in part, needs a fresh seed.
     bool seeded = m_labId.isEmpty();
     m_labId = labId;
@@ -73,11 +85,19 @@ void ConsoleLabWork::OpenLab(const QString &labId, const QString & /*client*/)
 bool ConsoleLabWork::restoreSaved(bool *seeded)
 {
     QString message;
-    switch (SavedLab(m_labId).restore(m_form.directory(), &message)) {
+    const SavedLab saved(m_labId);
+    switch (saved.restore(m_form.directory(), &message)) {
     case SavedLab::Outcome::Restored:
+        m_saved = saved.contents(m_form.directory());
         return true;
     case SavedLab::Outcome::SetAside:
         tellLater(message, false);
+        *seeded = false;
+        return false;
+    case SavedLab::Outcome::KeptNewer:
+    case SavedLab::Outcome::NotOpened:
+        m_saveBlocked = true;
+        tellLater(message, true);
         *seeded = false;
         return false;
     case SavedLab::Outcome::NoneSaved:
@@ -112,9 +132,34 @@ void ConsoleLabWork::WorkChecked()
     m_saveAfterCheck->start();
 }
 
-bool ConsoleLabWork::save(QString *error) const
+bool ConsoleLabWork::save(QString *error)
 {
-    return m_labId.isEmpty() || SavedLab(m_labId).save(m_form.directory(), error);
+    m_saveSoon->stop();
+    if (m_labId.isEmpty() || m_saveBlocked)
+        return true;
+    const SavedLab saved(m_labId);
+    QByteArray contents = saved.contents(m_form.directory());
+    if (contents == m_saved)
+        return true;
+    if (!saved.write(contents, error))
+        return false;
+    m_saved = std::move(contents);
+    return true;
+}
+
+bool ConsoleLabWork::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+        if (!m_labId.isEmpty() && !m_saveSoon->isActive())
+            m_saveSoon->start();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ConsoleLabWork::tellLater(const QString &message, bool warning)

@@ -16,13 +16,18 @@ class TMainForm;
 
 /**
  * The console's lab work: the lab the desktop names keeps its own
- * directory between sittings. Opening a lab saves the one open before and
- * restores the new lab's saved directory; a lab without one starts from its
- * prepared start (LabStart) when the program folder has one, else seeded; a check judges the goals on the directory as it stands and
- * saves it a moment after the answer, and the directory is saved once more when the simulation ends
- * (the last client lets go, or the program quits). A saved file that
- * cannot be read is kept aside and the learner told once; a prepared start
- * that cannot be read is left as it is, the lab starts seeded and the
+ * directory between sittings. Opening a lab saves the one open before (a
+ * save that fails refuses the switch and keeps the lab) and restores the
+ * new lab's saved directory; a lab without one starts from its prepared
+ * start (LabStart) when the program folder has one, else seeded.
+ *
+ * The directory is saved within SaveSoonMs of each change the learner makes
+ * (a second after their input, when it differs from what was saved), a
+ * moment after each check, and when the simulation ends (the last client
+ * lets go, or the program quits). A damaged saved file is kept aside and the
+ * learner told; one from a newer version, or one that could not be opened,
+ * is left as it is, told, and never saved over in this sitting. A prepared
+ * start that cannot be read is left as it is, the lab starts seeded and the
  * learner is told.
  */
 class ConsoleLabWork : public QObject, public vantrel::SimLabWork, public vantrel::SimWorkJudge
@@ -32,6 +37,8 @@ class ConsoleLabWork : public QObject, public vantrel::SimLabWork, public vantre
 public:
     /** How long after a check its save waits. */
     static constexpr int SaveAfterCheckMs = 200;
+    /** How long after the learner's input the work is saved, at most. */
+    static constexpr int SaveSoonMs = 1000;
 
     ConsoleLabWork(TMainForm &form, vantrel::SimServerModule &automation);
 
@@ -44,8 +51,16 @@ public:
     vantrel::GoalResults CheckWork(const vantrel::LabGoals &goals) override;
     void WorkChecked() override;
 
-    /** Saves the open lab's directory; false with *error when it could not be written. True with no lab open. */
-    bool save(QString *error = nullptr) const;
+    /**
+     * Saves the open lab's directory when it differs from what was saved;
+     * false with *error when it could not be written. True with no lab open,
+     * and for a lab whose saved file must not be saved over.
+     */
+    bool save(QString *error = nullptr);
+
+protected:
+    /** The learner's input, wherever in the program: the work is saved soon after. */
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     /** Puts the lab's saved work in place; false, with *seeded cleared when the directory was touched, when none was read. */
@@ -58,6 +73,11 @@ private:
     QString m_labId;
     QString m_startsFolder;
     QTimer *m_saveAfterCheck;
+    QTimer *m_saveSoon;
+    /** What the lab's file holds as this console last wrote or read it; empty when unknown. */
+    QByteArray m_saved;
+    /** The lab's saved file belongs to a newer version, or could not be opened: it is left alone. */
+    bool m_saveBlocked = false;
 };
 
 } // namespace adsconsole

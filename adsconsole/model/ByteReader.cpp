@@ -21,6 +21,16 @@ quint32 ByteReader::number()
     return at ? qFromLittleEndian<quint32>(at) : 0;
 }
 
+quint32 ByteReader::count(qsizetype leastBytesEach)
+{
+    const quint32 value = number();
+    if (m_ok && leastBytesEach > 0 && qsizetype(value) > (m_bytes.size() - m_at) / leastBytesEach) {
+        m_ok = false;
+        return 0;
+    }
+    return value;
+}
+
 QByteArray ByteReader::bytes()
 {
     return bytesInPlace().toByteArray();
@@ -48,10 +58,10 @@ bool ByteReader::flag()
 
 QStringList ByteReader::texts()
 {
-    const quint32 count = number();
+    // Each text takes at least its length.
+    const quint32 count = this->count(sizeof(quint32));
     QStringList values;
-    // A damaged count cannot make a list longer than the bytes that are left.
-    values.reserve(qMin<qsizetype>(qsizetype(count), (m_bytes.size() - m_at) / qsizetype(sizeof(quint32))));
+    values.reserve(qsizetype(count));
     for (quint32 i = 0; i < count && m_ok; ++i)
         values.append(text());
     return values;

@@ -16,6 +16,11 @@ public:
     explicit ByteReader(const QByteArray &bytes) : m_bytes(bytes) {}
 
     quint32 number();
+    /**
+     * A count of items that each take at least leastBytesEach of what is
+     * left: a count the bytes cannot hold is damage (not ok, and 0).
+     */
+    quint32 count(qsizetype leastBytesEach);
     QByteArray bytes();
     /** As bytes(), without a copy: a view into the bytes being read, valid as long as they are. */
     QByteArrayView bytesInPlace();

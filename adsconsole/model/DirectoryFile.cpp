@@ -21,6 +21,14 @@ namespace {
 
 // Binary, not text: a learner's directory of thousands of objects is saved and read within a blink.
 constexpr char Mark[] = "VANTREL-LABSTATE";
+// The least each saved item takes: a count larger than the bytes left can hold is damage, not a reason to allocate.
+constexpr qsizetype LeastObjectBytes = 29;  // a class name of one letter, an id, six counts
+constexpr qsizetype LeastFieldBytes = 9;    // a name of one letter and a count of texts
+constexpr qsizetype LeastLineBytes = 7;     // a name and three flags
+constexpr qsizetype LeastEntryBytes = 8;    // a principal and a count of lines
+constexpr qsizetype LeastCertificateBytes = 28;
+// Deeper than any directory a learner builds: a file that nests further is damaged.
+constexpr std::size_t MaxDepth = 4096;
 // About what a learner's object takes saved (a subnet, a user): room made at once for the whole directory.
 constexpr qsizetype BytesPerObject = 512;
 
@@ -48,6 +56,17 @@ class Writer
 public:
     explicit Writer(ByteWriter &out) : m_out(out) {}
 
+    /** The object and its subtree, in pre-order; a deep tree takes no deeper call stack. */
+    void tree(const TBaseADSObject &top)
+    {
+        VisitPreOrder(&top, [this](const TBaseADSObject *object) {
+            this->object(*object);
+            return true;
+        });
+    }
+
+private:
+    /** One object, ending with the number of its children, which follow it. */
     void object(const TBaseADSObject &object)
     {
         const ObjectClass *type = ObjectClasses::of(object);
@@ -88,11 +107,8 @@ public:
             }
         }
         m_out.number(quint32(object.Children.size()));
-        for (const TBaseADSObject *child : object.Children)
-            this->object(*child);
     }
 
-private:
     /** A new object of the class: what is not saved reads back as it. */
     const TBaseADSObject &prototype(const ObjectClass &type)
     {
@@ -111,11 +127,34 @@ class Reader
 public:
     Reader(ByteReader &in, quint32 version, Directory &directory) : m_in(in), m_version(version), m_directory(directory) {}
 
-    /** Reads the tree of that many objects under the directory's root; false when the stream is damaged. */
+    /** Reads the tree under the directory's root; false when the stream is damaged. */
     bool tree()
     {
-        if (!object(nullptr))
+        // An explicit stack of the objects whose children are still to come, so depth costs no call stack.
+        struct Open
+        {
+            TBaseADSObject *object;
+            quint32 childrenLeft;
+        };
+        std::vector<Open> open;
+        quint32 children = 0;
+        TBaseADSObject *root = m_directory.Root();
+        if (!object(nullptr, root, &children))
             return false;
+        open.push_back({root, children});
+        while (!open.empty()) {
+            if (open.back().childrenLeft == 0) {
+                open.pop_back();
+                continue;
+            }
+            --open.back().childrenLeft;
+            if (open.size() > MaxDepth)
+                return false;
+            TBaseADSObject *made = nullptr;
+            if (!object(open.back().object, made, &children))
+                return false;
+            open.push_back({made, children});
+        }
         // References to other objects are set once every object exists.
         const ObjectField::Resolve resolve = [this](const QString &id) { return m_directory.FindById(id); };
         for (const Deferred &deferred : m_deferred)
@@ -180,8 +219,11 @@ private:
         return transport ? ObjectClasses::named(QStringLiteral("TADSInterSiteTransport")) : type;
     }
 
-    /** Reads one object and its subtree under parent; the root's own fields when parent is nullptr. */
-    bool object(TBaseADSObject *parent)
+    /**
+     * Reads one object under parent, or the root's own fields into made when
+     * parent is nullptr; *children tells how many of its children follow.
+     */
+    bool object(TBaseADSObject *parent, TBaseADSObject *&made, quint32 *children)
     {
         const ObjectClass *type = classNamed(m_in.bytesInPlace());
         const QString id = m_in.text();
@@ -189,18 +231,18 @@ private:
         if (!ok() || !type || (parent && (id.isEmpty() || m_directory.FindById(id))))
             return false;
         m_fields.clear();
-        const quint32 fields = m_in.number();
+        const quint32 fields = m_in.count(LeastFieldBytes);
         for (quint32 i = 0; i < fields && ok(); ++i) {
             const QByteArrayView name = m_in.bytesInPlace();
             m_fields.push_back({name, m_in.texts()});
         }
         if (!ok())
             return false;
-        TBaseADSObject *object = m_directory.Root();
         if (parent) {
             const RestoredIdentity identity(id);
-            object = m_directory.AddChild(parent, upgraded(type, m_fields)->make());
+            made = m_directory.AddChild(parent, upgraded(type, m_fields)->make());
         }
+        TBaseADSObject *object = made;
 
         const std::vector<const ObjectField *> &classFields = ObjectFields::of(*object);
         std::size_t nextField = 0;
@@ -213,18 +255,18 @@ private:
                     field->write(*object, saved.texts, {});
             }
         }
-        const quint32 lines = m_in.number();
+        const quint32 lines = m_in.count(LeastLineBytes);
         for (quint32 i = 0; i < lines && ok(); ++i)
             object->PermissionTemplate.push_back(readLine(m_in));
-        const quint32 entries = m_in.number();
+        const quint32 entries = m_in.count(LeastEntryBytes);
         for (quint32 i = 0; i < entries && ok(); ++i) {
             auto entry = std::make_unique<TAClObject>(m_in.text());
-            const quint32 count = m_in.number();
+            const quint32 count = m_in.count(LeastLineBytes);
             for (quint32 j = 0; j < count && ok(); ++j)
                 entry->Permissions.push_back(readLine(m_in));
             object->AccessEntries.push_back(std::move(entry));
         }
-        const quint32 certificates = m_in.number();
+        const quint32 certificates = m_in.count(LeastCertificateBytes);
         auto *user = dynamic_cast<TADSUser *>(object);
         if (certificates && !user)
             return false;
@@ -236,11 +278,7 @@ private:
                 *text = m_in.text();
             user->Certificates.push_back(std::move(c));
         }
-        const quint32 children = m_in.number();
-        for (quint32 i = 0; i < children && ok(); ++i) {
-            if (!this->object(object))
-                return false;
-        }
+        *children = m_in.count(LeastObjectBytes);
         return ok();
     }
 
@@ -272,7 +310,7 @@ QByteArray DirectoryFile::write(const Directory &directory, const QString &labId
     out.number(quint32(Version));
     out.text(labId);
     out.number(quint32(objects));
-    Writer(out).object(*directory.Root());
+    Writer(out).tree(*directory.Root());
     return out.result();
 }
 

@@ -1,5 +1,6 @@
 #include "model/LabStart.h"
 
+#include "model/DirectoryFile.h"
 #include "model/LabStateFile.h"
 #include "platform/LearnerData.h"
 
@@ -19,7 +20,7 @@ LabStart::Outcome LabStart::restore(Directory &directory, QString *message) cons
     if (!QFile::exists(m_filePath))
         return Outcome::NoneShipped;
     QString reason;
-    if (LabStateFile(m_filePath, m_labId).read(directory, &reason))
+    if (LabStateFile(m_filePath, m_labId).read(directory, &reason) == LabStateFile::Read::Done)
         return Outcome::Restored;
     if (message)
         *message = QStringLiteral("The directory this lab begins with (%1) could not be read (%2), so the lab starts "
@@ -30,7 +31,7 @@ LabStart::Outcome LabStart::restore(Directory &directory, QString *message) cons
 
 bool LabStart::write(const Directory &directory, QString *error) const
 {
-    return LabStateFile(m_filePath, m_labId).write(directory, error);
+    return LabStateFile(m_filePath, m_labId).write(DirectoryFile::write(directory, m_labId), error);
 }
 
 } // namespace adsconsole

@@ -15,18 +15,30 @@ LabStateFile::LabStateFile(const QString &filePath, const QString &labId)
 {
 }
 
-bool LabStateFile::read(Directory &directory, QString *reason) const
+LabStateFile::Read LabStateFile::read(Directory &directory, QString *reason) const
 {
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         *reason = file.errorString();
-        return false;
+        return Read::NotOpened;
     }
     DirectoryFile::DetachTree(directory);
-    return DirectoryFile::read(file.readAll(), m_labId, directory, reason) == DirectoryFile::Problem::None;
+    switch (DirectoryFile::read(bytes, m_labId, directory, reason)) {
+    case DirectoryFile::Problem::None:
+        return Read::Done;
+    case DirectoryFile::Problem::Newer:
+        return Read::Newer;
+    case DirectoryFile::Problem::Unreadable:
+    case DirectoryFile::Problem::OtherLab:
+        break;
+    }
+    return Read::Damaged;
 }
 
-bool LabStateFile::write(const Directory &directory, QString *error) const
+bool LabStateFile::write(const QByteArray &contents, QString *error) const
 {
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -34,7 +46,7 @@ bool LabStateFile::write(const Directory &directory, QString *error) const
             *error = QStringLiteral("Cannot make the folder %1.").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    return vantrel::AtomicFile::replace(m_filePath, DirectoryFile::write(directory, m_labId), error);
+    return vantrel::AtomicFile::replace(m_filePath, contents, error);
 }
 
 } // namespace adsconsole

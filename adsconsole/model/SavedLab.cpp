@@ -1,5 +1,6 @@
 #include "model/SavedLab.h"
 
+#include "model/DirectoryFile.h"
 #include "model/LabStateFile.h"
 #include "platform/LearnerData.h"
 
@@ -20,8 +21,25 @@ SavedLab::Outcome SavedLab::restore(Directory &directory, QString *message) cons
     if (!QFile::exists(m_filePath))
         return Outcome::NoneSaved;
     QString reason;
-    if (LabStateFile(m_filePath, m_labId).read(directory, &reason))
+    const QString where = QDir::toNativeSeparators(m_filePath);
+    switch (LabStateFile(m_filePath, m_labId).read(directory, &reason)) {
+    case LabStateFile::Read::Done:
         return Outcome::Restored;
+    case LabStateFile::Read::Newer:
+        if (message)
+            *message = QStringLiteral("The work saved for this lab was written by a newer version of the lab, which this one cannot "
+                                      "read, so the lab starts afresh. The saved file %1 is kept as it is, and what you do in this "
+                                      "sitting is not saved.").arg(where);
+        return Outcome::KeptNewer;
+    case LabStateFile::Read::NotOpened:
+        if (message)
+            *message = QStringLiteral("The work saved for this lab could not be opened (%1), so the lab starts afresh. The saved file "
+                                      "%2 is left as it is, and what you do in this sitting is not saved; start the lab again later to "
+                                      "go on with your work.").arg(reason, where);
+        return Outcome::NotOpened;
+    case LabStateFile::Read::Damaged:
+        break;
+    }
 
     const QString aside = m_filePath + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     const bool kept = QFile::rename(m_filePath, aside);
@@ -35,7 +53,17 @@ SavedLab::Outcome SavedLab::restore(Directory &directory, QString *message) cons
 
 bool SavedLab::save(const Directory &directory, QString *error) const
 {
-    return LabStateFile(m_filePath, m_labId).write(directory, error);
+    return write(contents(directory), error);
+}
+
+QByteArray SavedLab::contents(const Directory &directory) const
+{
+    return DirectoryFile::write(directory, m_labId);
+}
+
+bool SavedLab::write(const QByteArray &contents, QString *error) const
+{
+    return LabStateFile(m_filePath, m_labId).write(contents, error);
 }
 
 bool SavedLab::discard() const

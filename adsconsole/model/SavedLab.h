@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace adsconsole {
@@ -10,8 +11,9 @@ class Directory;
  * One lab's saved directory in the learner's data folder
  * (vantrel::LearnerData::labStateFile). It is
  * replaced whole at every save, so a kill during a save leaves the previous
- * one; a file that cannot be read back (damaged, from a newer version, for
- * another lab) is kept aside under another name, never deleted.
+ * one. A damaged file (or one for another lab) is kept aside under another
+ * name, never deleted; one from a newer version, or one that could not be
+ * opened, is left where it is, and must not be saved over.
  */
 class SavedLab
 {
@@ -24,16 +26,23 @@ public:
     enum class Outcome {
         NoneSaved, ///< the lab has no saved directory; the directory is as it was
         Restored,  ///< the directory holds the saved tree in place of its own
-        SetAside,  ///< the file could not be read and was kept aside; the directory holds no tree, or part of one
+        SetAside,  ///< the file was damaged and was kept aside; the directory holds no tree, or part of one
+        KeptNewer, ///< a newer version saved it; it is left in place, the directory holds no tree
+        NotOpened, ///< it could not be opened; it is left in place, the directory is as it was
     };
     /**
      * Puts the lab's saved tree in place of the directory's own, whose
-     * objects stay owned (DirectoryFile::DetachTree). On SetAside, *message
-     * tells the learner what happened and where the file now is.
+     * objects stay owned (DirectoryFile::DetachTree). Unless Restored or
+     * NoneSaved, *message tells the learner what happened and where the
+     * file is.
      */
     Outcome restore(Directory &directory, QString *message) const;
     /** Saves the directory for the lab; false with *error when it could not be written. */
     bool save(const Directory &directory, QString *error) const;
+    /** What save() writes for the directory. */
+    QByteArray contents(const Directory &directory) const;
+    /** Writes contents() made before; false with *error when it could not be written. */
+    bool write(const QByteArray &contents, QString *error) const;
     /** Forgets the saved directory, so the lab's next start is seeded; true when none is left. */
     bool discard() const;
 

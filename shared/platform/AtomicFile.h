@@ -6,10 +6,10 @@
 namespace vantrel {
 
 /**
- * Replaces a file whole: the bytes go to a new file beside it, which then
- * takes the old one's name in one step. A crash, a kill or a full disk
- * leaves the previous file as it was. It does not wait for the disk: what
- * is kept is whole, not necessarily on the platter.
+ * Replaces a file whole: the bytes go to a new file beside it, reach the
+ * disk, and only then does it take the old one's name, in one step. A
+ * crash, a kill, a power cut or a full disk leaves the previous file as it
+ * was.
  */
 namespace AtomicFile {
 

@@ -29,7 +29,9 @@
 #include "support/PrivateBus.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTreeView>
 #include <QtTest>
 
 #include <algorithm>
@@ -55,7 +57,10 @@ private slots:
     void aLabKeepsItsWorkFromOneRunToTheNext();
     void aCheckJudgesTheGoalsAndSavesTheWork();
     void anotherLabStartsAfreshAndTheFirstIsKept();
-    void anUnreadableSaveIsToldOnceAndKeptAside();
+    void aSaveThatCannotBeReadIsToldAndKept_data();
+    void aSaveThatCannotBeReadIsToldAndKept();
+    void theWorkIsSavedSoonAfterEachChange();
+    void aSwitchWhoseSaveFailsIsRefused();
     void aLabBeginsFromItsStartUntilWorkIsSavedAndAgainAfterAReset();
     void anUnreadableStartGivesTheSeededDirectoryAndAMessage();
     void onlyAClientAndTheReaderItNamesMayCheck();
@@ -252,16 +257,26 @@ void TestConsoleLabWork::anotherLabStartsAfreshAndTheFirstIsKept()
     QVERIFY(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Lyon")));
 }
 
-void TestConsoleLabWork::anUnreadableSaveIsToldOnceAndKeptAside()
+void TestConsoleLabWork::aSaveThatCannotBeReadIsToldAndKept_data()
 {
-    const QString file = LearnerData::labStateFile(QStringLiteral("newsite"));
-    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("newer");
     ByteWriter newer;
     newer.bytes("VANTREL-LABSTATE");
     newer.number(DirectoryFile::Version + 1);
     newer.text(QStringLiteral("newsite"));
+    QTest::newRow("from a newer version, left where it is") << newer.result() << true;
+    QTest::newRow("damaged, set aside") << QByteArray("VANTREL-LABSTATE but not a directory") << false;
+}
+
+void TestConsoleLabWork::aSaveThatCannotBeReadIsToldAndKept()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, newer);
+    const QString file = LearnerData::labStateFile(QStringLiteral("newsite"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     QFile saved(file);
-    QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(newer.result()) == newer.result().size());
+    QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(bytes) == bytes.size());
     saved.close();
 
     std::unique_ptr<ChildProgram> client = connectClient();
@@ -269,10 +284,79 @@ void TestConsoleLabWork::anUnreadableSaveIsToldOnceAndKeptAside()
     client->send(QStringLiteral("open newsite"));
     QVERIFY(!client->waitForLine(QStringLiteral("open-ok")).isEmpty());
     QTRY_COMPARE(m_answers->shown().size(), 1);
-    QCOMPARE(m_answers->shown().first().kind, MessageKind::Information);
-    QVERIFY2(m_answers->shown().first().text.contains(QStringLiteral("newer version")), qPrintable(m_answers->shown().first().text));
-    QVERIFY(ObjectAtPath(directory().Root(), Sites + QStringLiteral("/Default-First-Site-Name")));
-    QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("newsite.labstate.unreadable-*")}).size(), 1);
+    const QString told = m_answers->shown().first().text;
+    QVERIFY2(told.contains(QDir::toNativeSeparators(QFileInfo(file).absolutePath())), qPrintable(told));
+    QVERIFY(hasSite(QStringLiteral("Default-First-Site-Name")));
+    const QStringList aside = QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("newsite.labstate.unreadable-*")});
+    if (newer) {
+        // Kept in place, and never saved over: not by a check, not at the end of the sitting.
+        QVERIFY(told.contains(QStringLiteral("newer version")));
+        QVERIFY(aside.isEmpty());
+        buildLyon();
+        client->send(QStringLiteral("check ") + LyonGoal);
+        QVERIFY(!client->waitForLine(QStringLiteral("checked 1/1")).isEmpty());
+        client->send(QStringLiteral("disconnect"));
+        QVERIFY(!client->waitForLine(QStringLiteral("disconnected")).isEmpty());
+        QVERIFY(m_server->program().mainForm().findChild<ConsoleLabWork *>()->save());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), bytes);
+    } else {
+        QCOMPARE(m_answers->shown().first().kind, MessageKind::Information);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(told.contains(aside.first()));
+    }
+}
+
+void TestConsoleLabWork::theWorkIsSavedSoonAfterEachChange()
+{
+    std::unique_ptr<ChildProgram> client = openLab(QStringLiteral("newsite"));
+    QVERIFY(client);
+    const QString file = LearnerData::labStateFile(QStringLiteral("newsite"));
+    const auto savedWithLyon = [] {
+        Directory saved;
+        return SavedLab(QStringLiteral("newsite")).restore(saved, nullptr) == SavedLab::Outcome::Restored
+            && ObjectAtPath(saved.Root(), Sites + QStringLiteral("/Lyon"));
+    };
+    // The learner's change ends with their input: without any check or end, it is on the disk within two seconds,
+    // so a console killed then loses nothing of it.
+    buildLyon();
+    TMainForm &form = m_server->program().mainForm();
+    QTest::mouseClick(form.treeView()->viewport(), Qt::LeftButton);
+    QElapsedTimer sinceChange;
+    sinceChange.start();
+    QTRY_VERIFY_WITH_TIMEOUT(savedWithLyon(), 2000);
+    QVERIFY(sinceChange.elapsed() < 2000);
+    // Input that changes nothing writes nothing.
+    const QDateTime written = QFileInfo(file).lastModified();
+    QTest::keyClick(form.treeView(), Qt::Key_Home);
+    QTest::qWait(ConsoleLabWork::SaveSoonMs + 300);
+    QCOMPARE(QFileInfo(file).lastModified(), written);
+}
+
+void TestConsoleLabWork::aSwitchWhoseSaveFailsIsRefused()
+{
+    std::unique_ptr<ChildProgram> client = openLab(QStringLiteral("newsite"));
+    QVERIFY(client);
+    buildLyon();
+    // Nothing can be written where the lab's file goes, not even by the superuser.
+    const QString file = LearnerData::labStateFile(QStringLiteral("newsite"));
+    QVERIFY(QDir().mkpath(file + QStringLiteral("/in-the-way")));
+    client->send(QStringLiteral("open newsubnet"));
+    const QString failed = client->waitForLine(QStringLiteral("open-failed"));
+    QVERIFY2(failed.contains(QStringLiteral("stays open")), qPrintable(failed));
+    // The lab and its work are still there, and the learner was told.
+    QCOMPARE(m_server->program().mainForm().findChild<ConsoleLabWork *>()->labId(), QString("newsite"));
+    QVERIFY(hasSite(QStringLiteral("Lyon")));
+    QTRY_COMPARE(m_answers->shown().size(), 1);
+    QCOMPARE(m_answers->shown().first().kind, MessageKind::Warning);
+    // With the way clear the switch goes through, and the work is kept.
+    QVERIFY(QDir(file).removeRecursively());
+    client->send(QStringLiteral("open newsubnet"));
+    QTRY_COMPARE(client->count(QStringLiteral("open-ok")), 2);
+    QVERIFY(!hasSite(QStringLiteral("Lyon")));
+    Directory saved;
+    QCOMPARE(SavedLab(QStringLiteral("newsite")).restore(saved, nullptr), SavedLab::Outcome::Restored);
+    QVERIFY(ObjectAtPath(saved.Root(), Sites + QStringLiteral("/Lyon")));
 }
 
 void TestConsoleLabWork::aLabBeginsFromItsStartUntilWorkIsSavedAndAgainAfterAReset()

@@ -65,6 +65,7 @@ private slots:
     void anUnknownValueLoadsAsTheFieldsDefault();
     void problems_data();
     void problems();
+    void aFileNestedBeyondAnyDirectoryIsRefused();
     void anUnreadableSaveIsKeptAsideAndTheLabStartsSeeded();
     void aLabIdNamesOnlyAFileOfTheFolder();
     void aKillDuringASaveLeavesTheLastStateWhole();
@@ -284,6 +285,15 @@ void TestDirectoryFile::problems_data()
     QTest::newRow("an unknown class") << QByteArray(good).replace("TADSSubnet", "TADSRouter") << int(DirectoryFile::Problem::Unreadable);
     const LabDirectory lab;
     const auto utf16 = [](const QString &text) { return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2); };
+    ByteWriter hugeCount;
+    hugeCount.bytes("VANTREL-LABSTATE");
+    hugeCount.number(DirectoryFile::Version);
+    hugeCount.text(LabId);
+    hugeCount.number(1);
+    hugeCount.bytes("TBaseADSObject");
+    hugeCount.text({});
+    hugeCount.number(0xFFFFFFF0u); // fields
+    QTest::newRow("a count no file could hold") << hugeCount.result() << int(DirectoryFile::Problem::Unreadable);
     QTest::newRow("two objects of one identity")
         << DirectoryFile::write(lab.directory, LabId).replace(utf16(lab.subnet->Id), utf16(lab.lyon->Id)) << int(DirectoryFile::Problem::Unreadable);
 }
@@ -296,6 +306,32 @@ void TestDirectoryFile::problems()
     QString error;
     QCOMPARE(int(DirectoryFile::read(bytes, LabId, into, &error)), problem);
     QVERIFY(!error.isEmpty());
+}
+
+void TestDirectoryFile::aFileNestedBeyondAnyDirectoryIsRefused()
+{
+    // 10 MB of containers, each the only child of the one before: whole, but deeper than any directory.
+    ByteWriter deep;
+    deep.bytes("VANTREL-LABSTATE");
+    deep.number(DirectoryFile::Version);
+    deep.text(LabId);
+    deep.number(1);
+    const auto object = [&deep](const QByteArray &type, const QString &id, quint32 children) {
+        deep.bytes(type);
+        deep.text(id);
+        for (int count = 0; count < 4; ++count) // fields, permission lines, entries, certificates
+            deep.number(0);
+        deep.number(children);
+    };
+    object("TBaseADSObject", {}, 1);
+    int level = 0;
+    while (deep.result().size() < 10 * 1024 * 1024)
+        object("TADSGenericContainer", QStringLiteral("{level-%1}").arg(++level), 1);
+    object("TADSGenericContainer", QStringLiteral("{level-%1}").arg(++level), 0);
+    Directory into;
+    QString error;
+    QCOMPARE(DirectoryFile::read(deep.result(), LabId, into, &error), DirectoryFile::Problem::Unreadable);
+    QCOMPARE(error, QString("it is damaged"));
 }
 
 void TestDirectoryFile::anUnreadableSaveIsKeptAsideAndTheLabStartsSeeded()
