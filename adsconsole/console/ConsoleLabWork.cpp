@@ -55,9 +55,7 @@ void ConsoleLabWork::OpenLab(const QString &labId, const QString & /*client*/)
 {
     if (labId == m_labId)
         return;
-    // A dialog holds objects of the directory shown: it is not exchanged under it.
-    if (QApplication::activeModalWidget())
-        throw vantrel::SimError(vantrel::SimError::Kind::Failed, QStringLiteral("The console is busy with a dialog; close it first."));
+    refuseWhileADialogIsOpen();
     QString error;
     if (!save(&error)) {
         const QString refusal = error + QStringLiteral(" The lab %1 stays open, so that nothing of it is lost.").arg(m_labId);
@@ -73,8 +71,37 @@ void ConsoleLabWork::OpenLab(const QString &labId, const QString & /*client*/)
         m_form.refill();
         return;
     }
-    if (seeded)
+    if (!seeded)
+        reseed();
+}
+
+void ConsoleLabWork::ResetLab(const QString &labId)
+{
+    refuseWhileADialogIsOpen();
+    const SavedLab saved(labId);
+    if (!saved.discard())
+        throw vantrel::SimError(vantrel::SimError::Kind::Failed,
+                                QStringLiteral("The work saved for the lab could not be removed: %1.").arg(QDir::toNativeSeparators(saved.filePath())));
+    if (labId != m_labId)
         return;
+    m_saveBlocked = false;
+    m_saved.clear();
+    bool seeded = false;
+    if (restoreStart(&seeded))
+        m_form.refill();
+    else
+        reseed();
+}
+
+void ConsoleLabWork::refuseWhileADialogIsOpen() const
+{
+    // A dialog holds objects of the directory shown: it is not exchanged under it.
+    if (QApplication::activeModalWidget())
+        throw vantrel::SimError(vantrel::SimError::Kind::Failed, QStringLiteral("The console is busy with a dialog; close it first."));
+}
+
+void ConsoleLabWork::reseed()
+{
     // The tree taken off stays owned, so whatever the windows still point to stays valid.
     Directory &directory = m_form.directory();
     DirectoryFile::DetachTree(directory);

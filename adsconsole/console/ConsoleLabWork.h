@@ -48,6 +48,8 @@ public:
     void setStartsFolder(const QString &folder) { m_startsFolder = folder; }
 
     void OpenLab(const QString &labId, const QString &client) override;
+    /** Discards the lab's saved work; the lab open now starts afresh from its prepared start, or seeded. */
+    void ResetLab(const QString &labId) override;
     vantrel::GoalResults CheckWork(const vantrel::LabGoals &goals) override;
     void WorkChecked() override;
 
@@ -63,6 +65,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void refuseWhileADialogIsOpen() const;
+    /** Puts the seeded directory in place of the one shown. */
+    void reseed();
     /** Puts the lab's saved work in place; false, with *seeded cleared when the directory was touched, when none was read. */
     bool restoreSaved(bool *seeded);
     /** Puts the lab's prepared start in place; the same. */

@@ -15,4 +15,9 @@ void DesktopLabWork::OpenLab(const QString &labId, const QString &client)
     m_tools.setLab(labId, client);
 }
 
+void DesktopLabWork::ResetLab(const QString &labId)
+{
+    m_tools.resetLab(labId);
+}
+
 } // namespace desktop

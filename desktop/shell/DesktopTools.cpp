@@ -71,6 +71,14 @@ void DesktopTools::setLab(const QString &labId, const QString &reader)
     }
 }
 
+void DesktopTools::resetLab(const QString &labId)
+{
+    for (vantrel::SimClient *tool : m_clients) {
+        if (tool->Connected() && !tool->classInfo().labWorkInterface().isEmpty())
+            tool->ResetLab(labId);
+    }
+}
+
 void DesktopTools::tellLab(vantrel::SimClient &tool) const
 {
     if (m_labId.isEmpty() || tool.classInfo().labWorkInterface().isEmpty())

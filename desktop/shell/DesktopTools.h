@@ -42,6 +42,8 @@ public:
      */
     void setLab(const QString &labId, const QString &reader);
     QString labId() const { return m_labId; }
+    /** Has every open tool that keeps lab work drop the lab's saved work and start it afresh. */
+    void resetLab(const QString &labId);
 
     /** The message for a tool that this edition does not have. */
     static QString fullVersionMessage();

@@ -15,10 +15,10 @@ constexpr SimMember desktopServerMembers[] = {{"BringToFront", 1}};
 constexpr SimMember groupPolicyServerMembers[] = {{"BringToFront", 1}};
 constexpr SimMember desktopEvents[] = {{"SimClose", SimClasses::SimCloseId}, {"ShowExercise", SimClasses::ShowExerciseId}};
 constexpr SimMember simCloseOnly[] = {{"SimClose", SimClasses::SimCloseId}};
-// Added beside the protocol's own interfaces, under ids of their own: the lab a client works on and, where the
-// program judges the work, who may read it.
-constexpr SimMember desktopLabWorkMembers[] = {{"OpenLab", 1}};
-constexpr SimMember consoleLabWorkMembers[] = {{"OpenLab", 1}, {"AllowReader", 2}};
+// Added beside the protocol's own interfaces, under ids of their own: the lab a client works on, its reset and, where
+// the program judges the work, who may read it.
+constexpr SimMember desktopLabWorkMembers[] = {{"OpenLab", 1}, {"ResetLab", 2}};
+constexpr SimMember consoleLabWorkMembers[] = {{"OpenLab", 1}, {"AllowReader", 2}, {"ResetLab", 3}};
 
 // Client class, type library name, its help string and id, class id,
 // ISimServer id, ISimServerEvents id, ISimServer members, event members.

@@ -112,6 +112,12 @@ void SimClient::OpenLab(const QString &labId)
                 QStringLiteral("open the lab"));
 }
 
+void SimClient::ResetLab(const QString &labId)
+{
+    callLabWork(&SimInterfaces::resetLab, labId, QStringLiteral("The simulation %1 keeps no lab work.").arg(m_class.progId()),
+                QStringLiteral("reset the lab"));
+}
+
 void SimClient::AllowReader(const QString &reader)
 {
     callLabWork(&SimInterfaces::allowReader, reader, QStringLiteral("The simulation %1 lets nobody read its work.").arg(m_class.progId()),

@@ -58,6 +58,11 @@ public:
      */
     void OpenLab(const QString &labId);
     /**
+     * Has the server drop the lab's saved work and start it afresh, through
+     * its lab work interface; connects first. Throws SimError on failure.
+     */
+    void ResetLab(const QString &labId);
+    /**
      * Lets reader, a unique bus name, check the work this client does in the
      * server (through the server's lab reader); connects first. Throws
      * SimError on failure.

@@ -54,6 +54,7 @@ struct LabWorkRow
     QLatin1String interfaceName;
     void (*attach)(TSimServer *object);
     QDBusPendingReply<> (*openLab)(const CallTarget &target, const QString &labId);
+    QDBusPendingReply<> (*resetLab)(const CallTarget &target, const QString &labId);
     /** nullptr where the interface has no `AllowReader`. */
     QDBusPendingReply<> (*allowReader)(const CallTarget &target, const QString &reader);
 };
@@ -64,6 +65,14 @@ QDBusPendingReply<> openLabThrough(const CallTarget &target, const QString &labI
     Proxy proxy(target.service, target.path, target.bus);
     proxy.setTimeout(target.timeoutMs);
     return proxy.OpenLab(labId);
+}
+
+template<class Proxy>
+QDBusPendingReply<> resetLabThrough(const CallTarget &target, const QString &labId)
+{
+    Proxy proxy(target.service, target.path, target.bus);
+    proxy.setTimeout(target.timeoutMs);
+    return proxy.ResetLab(labId);
 }
 
 using AllowReaderCall = QDBusPendingReply<> (*)(const CallTarget &, const QString &);
@@ -90,7 +99,7 @@ constexpr AllowReaderCall allowReaderThrough()
 
 #define VANTREL_SIM_LABWORK(stem) \
     LabWorkRow{adaptorInterface<stem##LabWorkAdaptor>(), [](TSimServer *object) { new stem##LabWorkAdaptor(object); }, \
-               &openLabThrough<stem##LabWorkProxy>, allowReaderThrough<stem##LabWorkProxy>()}
+               &openLabThrough<stem##LabWorkProxy>, &resetLabThrough<stem##LabWorkProxy>, allowReaderThrough<stem##LabWorkProxy>()}
 
 const LabWorkRow *labWorkRow(const QString &interfaceName)
 {
@@ -153,6 +162,12 @@ std::optional<QDBusPendingReply<>> openLab(const QString &interfaceName, const C
 {
     const LabWorkRow *row = labWorkRow(interfaceName);
     return row ? std::optional(row->openLab(target, labId)) : std::nullopt;
+}
+
+std::optional<QDBusPendingReply<>> resetLab(const QString &interfaceName, const CallTarget &target, const QString &labId)
+{
+    const LabWorkRow *row = labWorkRow(interfaceName);
+    return row ? std::optional(row->resetLab(target, labId)) : std::nullopt;
 }
 
 std::optional<QDBusPendingReply<>> allowReader(const QString &interfaceName, const CallTarget &target, const QString &reader)

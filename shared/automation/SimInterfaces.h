@@ -42,6 +42,8 @@ struct CallTarget
 std::optional<QDBusPendingReply<>> openLab(const QString &interfaceName, const CallTarget &target, const QString &labId);
 
 /** `AllowReader` through the lab work interface's typed proxy; nullopt when the interface has no such member. */
+/** `ResetLab` the same way. */
+std::optional<QDBusPendingReply<>> resetLab(const QString &interfaceName, const CallTarget &target, const QString &labId);
 std::optional<QDBusPendingReply<>> allowReader(const QString &interfaceName, const CallTarget &target, const QString &reader);
 
 /**

@@ -100,6 +100,12 @@ void TSimServer::OpenLab(const QString &labId)
         RunForCaller(*this, "OpenLab", [&] { m_module.labWork().OpenLab(labId, m_creator); });
 }
 
+void TSimServer::ResetLab(const QString &labId)
+{
+    if (callerMayUse())
+        RunForCaller(*this, "ResetLab", [&] { m_module.labWork().ResetLab(labId); });
+}
+
 void TSimServer::AllowReader(const QString &reader)
 {
     if (!callerMayUse())

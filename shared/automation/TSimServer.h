@@ -44,6 +44,7 @@ public slots:
     void BringToFront();
     // The lab work interface of the classes that have it (the desktop, the console)
     void OpenLab(const QString &labId);
+    void ResetLab(const QString &labId);
     void AllowReader(const QString &reader);
 
 private:

@@ -2,9 +2,9 @@
 // on standard output; takes commands, one a line, on standard input.
 //   connected <server name> <object path> | connect-failed <kind> <text>
 //   SimClose | ShowExercise | disconnected | bring-ok | bring-failed <text>
-//   open-ok | open-failed <text>
+//   open-ok | open-failed <text> | reset-ok | reset-failed <text>
 //   result <1|0> <text> (one per goal) then checked <met>/<goals> | check-failed <kind> <text>
-// Commands: connect, disconnect, bring, open <lab id>, check <goals>, quit,
+// Commands: connect, disconnect, bring, open <lab id>, reset <lab id>, check <goals>, quit,
 // where <goals> is kind|path|class|field|value for each goal, joined by ";".
 // On SimClose it disconnects, as the desktop and the lab window do.
 #include "automation/SimClasses.h"
@@ -83,6 +83,8 @@ int main(int argc, char *argv[])
             sayOutcome("bring", [&] { static_cast<TDesktopSimServer *>(client.get())->BringToFront(); });
         else if (command.startsWith(QLatin1String("open ")))
             sayOutcome("open", [&] { client->OpenLab(command.mid(5)); });
+        else if (command.startsWith(QLatin1String("reset ")))
+            sayOutcome("reset", [&] { client->ResetLab(command.mid(6)); });
         else if (command.startsWith(QLatin1String("allow ")))
             sayOutcome("allow", [&] { client->AllowReader(command.mid(6)); });
         else if (command.startsWith(QLatin1String("check "))) {

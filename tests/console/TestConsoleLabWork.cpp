@@ -410,6 +410,24 @@ void TestConsoleLabWork::aLabBeginsFromItsStartUntilWorkIsSavedAndAgainAfterARes
     QVERIFY(hasSite(QStringLiteral("Lyon")));
     QVERIFY(!hasSite(QStringLiteral("Paris")));
     QVERIFY(m_answers->shown().isEmpty());
+
+    // A console that keeps running is told to reset the lab: it drops the work and begins from the start at once,
+    // and what it saves next is the start, not the work that was dropped.
+    learnerDoes([this] {
+        directory().AddChild(ObjectAtPath(directory().Root(), Sites), std::make_unique<TADSSite>())->SetName(QStringLiteral("Paris"));
+        m_server->program().mainForm().refill();
+    });
+    QVERIFY(m_server->program().mainForm().findChild<ConsoleLabWork *>()->save());
+    client->send(QStringLiteral("reset newbridge"));
+    QVERIFY(!client->waitForLine(QStringLiteral("reset-ok")).isEmpty());
+    QVERIFY(hasSite(QStringLiteral("Lyon")));
+    QVERIFY(!hasSite(QStringLiteral("Paris")));
+    QVERIFY(!QFile::exists(LearnerData::labStateFile(QStringLiteral("newbridge"))));
+    client->send(QStringLiteral("disconnect"));
+    QVERIFY(!client->waitForLine(QStringLiteral("disconnected")).isEmpty());
+    Directory kept;
+    QTRY_COMPARE(SavedLab(QStringLiteral("newbridge")).restore(kept, nullptr), SavedLab::Outcome::Restored);
+    QVERIFY(ObjectAtPath(kept.Root(), Sites + QStringLiteral("/Lyon")) && !ObjectAtPath(kept.Root(), Sites + QStringLiteral("/Paris")));
 }
 
 void TestConsoleLabWork::anUnreadableStartGivesTheSeededDirectoryAndAMessage()
