@@ -23,10 +23,10 @@ struct OneLabWindow
     bool make(const QByteArray &resourceExtra = {})
     {
         QDir(folder.path()).mkpath(QStringLiteral("UserDATA"));
-        const QByteArray catalogue = R"(<vantrel><courses><course><title>S</title><information>i</information><topic><title>T</title><lab id="lab"/></topic></course></courses>
+        const QByteArray catalogueXml = R"(<vantrel><courses><course><title>S</title><information>i</information><topic><title>T</title><lab id="lab"/></topic></course></courses>
 <resources><resource id="lab"><title>Lab</title><href>lab.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref>)"
             + resourceExtra + "</resource></resources></vantrel>";
-        if (!write(QStringLiteral("vantrel.xml"), catalogue) || !write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), "<root/>"))
+        if (!write(QStringLiteral("vantrel.xml"), catalogueXml) || !write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), "<root/>"))
             return false;
         if (!catalogue.LoadLabs(folder.filePath(QStringLiteral("vantrel.xml"))))
             return false;

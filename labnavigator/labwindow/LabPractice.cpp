@@ -52,16 +52,19 @@ void LabPractice::setLab(const TLab *lab)
     m_running = false;
 }
 
+bool LabPractice::startsDesktop() const
+{
+    return m_resource.Start && m_resource.Start->compare(DesktopTarget, Qt::CaseInsensitive) == 0;
+}
+
 bool LabPractice::onDesktop() const
 {
-    const bool desktopStart = m_resource.Start && m_resource.Start->compare(DesktopTarget, Qt::CaseInsensitive) == 0;
-    return (desktopStart && (m_resource.Kind == LabKind::Simulation || m_resource.Kind == LabKind::Other))
+    return (startsDesktop() && (m_resource.Kind == LabKind::Simulation || m_resource.Kind == LabKind::Other))
         || m_resource.Kind == LabKind::Director;
 }
 
 void LabPractice::start(LabMode mode)
 {
-    const QString target = m_resource.Start.value_or(QString());
     switch (m_resource.Kind) {
     case LabKind::Director:
         // As a challenge the learner does the guided lab alone on the desktop, as any simulation lab.
@@ -70,7 +73,7 @@ void LabPractice::start(LabMode mode)
             break;
         }
         // The guided simulation plays beside the lab and never runs as the practice part.
-        if (m_viewer && m_viewer->PlayMovie(RestartGuidedCaption, target) && markDone(&NotesStore::SetSolComplete)
+        if (m_viewer && m_viewer->PlayMovie(RestartGuidedCaption, m_resource.Start.value_or(QString())) && markDone(&NotesStore::SetSolComplete)
             && markDone(&NotesStore::SetSimComplete))
             m_marks.refreshList();
         return;
@@ -81,7 +84,7 @@ void LabPractice::start(LabMode mode)
         break;
     case LabKind::Simulation:
     case LabKind::Other:
-        if (target.compare(DesktopTarget, Qt::CaseInsensitive) != 0)
+        if (!startsDesktop())
             return;
         startDesktop();
         break;

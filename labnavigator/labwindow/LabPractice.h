@@ -79,6 +79,8 @@ signals:
     void exerciseRequested();
 
 private:
+    /** Whether the simref's start names the simulated desktop, in any case. */
+    bool startsDesktop() const;
     /** Sets one of the lab's flags; false without a lab or after the error box. */
     bool markDone(LabMarks::Flag flag) const;
     void startDesktop();
