@@ -8,6 +8,7 @@
 
 #include "browser/BrowserPane.h"
 #include "browserapi/BrowserView.h"
+#include "catalog/Catalogue.h"
 #include "mainwindow/TMainForm.h"
 #include "pages/ProgressReport.h"
 #include "report/TProgressDlg.h"
@@ -50,18 +51,22 @@ void WindowFilledWithLabs(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
-/** The report page written from catalogue, notes and template. */
+/** The report page written from the catalogue the program loaded at start, the notes and the template. */
 void ReportBuilt(benchmark::State &state)
 {
     const int labs = int(state.range(0));
     const QString appDir = Folder(labs >= 100 ? labs / 100 : 1, 1, labs >= 100 ? 100 : labs);
+    labnavigator::Catalogue catalogue;
+    if (!catalogue.LoadLabs(appDir + QStringLiteral("vantrel.xml"))) {
+        state.SkipWithError(qPrintable(catalogue.errorText()));
+        return;
+    }
     const labnavigator::ProgressReportFiles files{appDir + QStringLiteral("UserDATA/PROGRESSREPORTTEMPLATE.HTM"),
-                                                  appDir + QStringLiteral("vantrel.xml"),
                                                   appDir + QStringLiteral("UserDATA/VantrelUserNotes.xml"),
                                                   appDir + QStringLiteral("UserDATA/PROGRESSREPORT.HTM")};
     for (auto _ : state) {
         QString error;
-        if (!labnavigator::ProgressReport::build(files, &error))
+        if (!labnavigator::ProgressReport::build(files, catalogue.Courses(), &error))
             state.SkipWithError(qPrintable(error));
     }
     state.SetComplexityN(labs);
@@ -92,7 +97,12 @@ void ReportShown(benchmark::State &state)
     const int labs = int(state.range(0));
     const QString appDir = labs == 0 ? QStringLiteral(APPDIR "/") : Folder(labs / 100, 1, 100);
     QTemporaryDir settings;
-    labnavigator::TProgressDlg dialog(appDir, vantrel::SettingsStore(settings.filePath(QStringLiteral("s.ini"))));
+    labnavigator::Catalogue catalogue;
+    if (!catalogue.LoadLabs(appDir + QStringLiteral("vantrel.xml"))) {
+        state.SkipWithError(qPrintable(catalogue.errorText()));
+        return;
+    }
+    labnavigator::TProgressDlg dialog(appDir, vantrel::SettingsStore(settings.filePath(QStringLiteral("s.ini"))), catalogue);
     dialog.resize(700, 560);
     dialog.show();
     QElapsedTimer sinceShowing;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "catalog/TCourse.h"
-#include "catalog/TLab.h"
-#include "catalog/TTopic.h"
+#include "catalog/Catalogue.h"
 #include "labwindow/LabWindowContext.h"
 #include "labwindow/TLabNavForm.h"
 #include "platform/SettingsStore.h"
@@ -25,15 +23,18 @@ struct OneLabWindow
     bool make(const QByteArray &resourceExtra = {})
     {
         QDir(folder.path()).mkpath(QStringLiteral("UserDATA"));
-        const QByteArray catalogue = R"(<vantrel><courses><course><title>S</title><information>i</information><topic><title>T</title><lab id="lab"/></topic></course></courses>
+        const QByteArray catalogueXml = R"(<vantrel><courses><course><title>S</title><information>i</information><topic><title>T</title><lab id="lab"/></topic></course></courses>
 <resources><resource id="lab"><title>Lab</title><href>lab.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref>)"
             + resourceExtra + "</resource></resources></vantrel>";
-        if (!write(QStringLiteral("vantrel.xml"), catalogue) || !write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), "<root/>"))
+        if (!write(QStringLiteral("vantrel.xml"), catalogueXml) || !write(QStringLiteral("UserDATA/VantrelUserNotes.xml"), "<root/>"))
             return false;
-        lab.Id = QStringLiteral("lab");
+        if (!catalogue.LoadLabs(folder.filePath(QStringLiteral("vantrel.xml"))))
+            return false;
         form = std::make_unique<labnavigator::TLabNavForm>(labnavigator::LabWindowContext{
             folder.path() + u'/', vantrel::SettingsStore(folder.filePath(QStringLiteral("s.ini"))), nullptr, nullptr, {}});
-        form->LoadLab(&course, &topic, &lab);
+        labnavigator::TCourse *course = catalogue.Courses().front().get();
+        labnavigator::TTopic *topic = course->Topics.front().get();
+        form->LoadLab(course, topic, topic->Labs.front().get());
         return true;
     }
 
@@ -44,8 +45,6 @@ struct OneLabWindow
     }
 
     QTemporaryDir folder;
-    labnavigator::TCourse course;
-    labnavigator::TTopic topic;
-    labnavigator::TLab lab;
+    labnavigator::Catalogue catalogue;
     std::unique_ptr<labnavigator::TLabNavForm> form;
 };

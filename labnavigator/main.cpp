@@ -1,3 +1,4 @@
+#include "browser/BrowserSandbox.h"
 #include "platform/AppDir.h"
 #include "platform/GuardedApplication.h"
 #include "platform/ProgramStart.h"
@@ -5,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    labnavigator::TurnBrowserSandboxOffForRoot();
     return vantrel::ProgramStart("labnavigator").run(argc, argv, [](vantrel::GuardedApplication &application) {
         QApplication::setApplicationDisplayName(QStringLiteral("Vantrel Navigator"));
         labnavigator::NavigatorStartup startup(vantrel::AppDir::path());

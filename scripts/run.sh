@@ -18,10 +18,6 @@ for program in labnavigator sims/desktop sims/adsconsole; do
         "$sim" -regserver || echo "Could not register $(basename "$sim")." >&2
       fi
     done
-    # The browser's helper process cannot use its sandbox when run as root.
-    if [ "$(id -u)" = 0 ]; then
-      export QTWEBENGINE_DISABLE_SANDBOX=1
-    fi
     # A session bus lets the programs find each other; start one when none is running.
     if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
       exec dbus-run-session -- "$appdir/$program"

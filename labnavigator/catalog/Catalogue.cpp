@@ -1,6 +1,7 @@
 #include "catalog/Catalogue.h"
 
 #include "catalog/LabGoalsReader.h"
+#include "catalog/LabResource.h"
 #include "catalog/XmlParseError.h"
 #include "catalog/XmlText.h"
 
@@ -65,6 +66,10 @@ bool Catalogue::readCourses()
                 auto lab = std::make_unique<TLab>();
                 lab->Id = AttributeText(labElement, "id");
                 lab->Enabled = ReadBoolean(labElement.attribute("enabled"));
+                if (const pugi::xml_node resource = m_resources.find(lab->Id)) {
+                    lab->Resource = ReadLabResource(resource);
+                    lab->Title = lab->Resource->Title.value_or(QString());
+                }
                 topic->Labs.push_back(std::move(lab));
             }
             course->Topics.push_back(std::move(topic));
@@ -92,9 +97,14 @@ IdIndex IndexResources(const pugi::xml_node &document)
     return IdIndex(document, "resources", "resource");
 }
 
+QString ExercisePage(const QString &appDir, const QString &href)
+{
+    return appDir + href;
+}
+
 QString ExercisePage(const QString &appDir, const pugi::xml_node &resource)
 {
-    return appDir + ChildText(resource, "href");
+    return ExercisePage(appDir, ChildText(resource, "href"));
 }
 
 QString GoalsPage(const QString &appDir, const QString &href)

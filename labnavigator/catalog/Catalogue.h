@@ -13,8 +13,10 @@
 namespace labnavigator {
 
 /**
- * The parsed catalogue: the course tree as records, the document kept for
- * resource look-ups by lab id, and the index that answers them.
+ * The parsed catalogue: the course tree as records, each lab with the record
+ * of its resource, read once as the catalogue loads; the document kept for
+ * the start-up pages and resource look-ups by lab id, and the index that
+ * answers them.
  */
 class Catalogue
 {
@@ -30,7 +32,7 @@ public:
     bool LoadLabs(const QString &filePath);
     QString errorText() const { return m_errorText; }
 
-    const std::vector<std::unique_ptr<TCourse>> &Courses() const { return m_courses; }
+    const CourseList &Courses() const { return m_courses; }
     const pugi::xml_document &document() const { return m_document; }
 
     /** The lab's resource, first in document order; a null node when there is none. */
@@ -43,7 +45,7 @@ private:
 
     pugi::xml_document m_document;
     IdIndex m_resources;
-    std::vector<std::unique_ptr<TCourse>> m_courses;
+    CourseList m_courses;
     QString m_errorText;
 };
 
@@ -51,6 +53,7 @@ private:
 IdIndex IndexResources(const pugi::xml_node &document);
 
 /** appDir followed by the resource's href, unchanged. */
+QString ExercisePage(const QString &appDir, const QString &href);
 QString ExercisePage(const QString &appDir, const pugi::xml_node &resource);
 
 /** The challenge page: the href's folder + "goals\G" + its file name, "\"-separated, under appDir. */

@@ -19,4 +19,7 @@ struct TCourse
     bool Enabled = true;
 };
 
+/** A catalogue's courses, in catalogue order. */
+using CourseList = std::vector<std::unique_ptr<TCourse>>;
+
 } // namespace labnavigator

@@ -2,36 +2,29 @@
 
 #include "ui_TLabNavForm.h"
 
+#include "automation/SimClasses.h"
 #include "automation/SimError.h"
-#include "automation/TCloseSimDlg.h"
 #include "automation/TDesktopSimServer.h"
 #include "browser/BrowserPane.h"
-#include "pages/PageAddress.h"
-#include "automation/SimClasses.h"
 #include "catalog/Catalogue.h"
-#include "catalog/LabGoalsReader.h"
 #include "catalog/TCourse.h"
-#include "catalog/XmlText.h"
 #include "labwindow/CheckWorkDlg.h"
+#include "labwindow/LabPractice.h"
 #include "labwindow/TAboutBoxDlg.h"
 #include "notewindow/TAnnotateDlg.h"
 #include "notes/LearnerFiles.h"
 #include "notes/NotesStore.h"
-#include "platform/AppDir.h"
+#include "pages/PageAddress.h"
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogControls.h"
 #include "platform/FirstPaintProbe.h"
-#include "platform/LearnerData.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramWindows.h"
 #include "platform/Settings.h"
-#include "platform/ShellOpen.h"
 #include "report/TProgressDlg.h"
 #include "settings/NavigatorSettings.h"
 #include "solution/TSolutionDlg.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -52,12 +45,7 @@ const QString StartWithDotsCaption = QStringLiteral("&Start Simulation...");
 const QString EndCaption = QStringLiteral("&End Simulation");
 const QString ChallengeCaption = QStringLiteral("&Challenge Mode");
 const QString ExerciseCaption = QStringLiteral("&Excercise Mode");
-const QString DesktopTarget = QStringLiteral("sims/desktop.exe");
-const QString RestartGuidedCaption = QStringLiteral("Restart Guided Simulation");
 const QString RestartDemonstrationCaption = QStringLiteral("Restart Demonstration");
-
-/** How long a reset waits for the simulation to end and keep its work before it discards it. */
-constexpr int SimulationEndWaitMs = 10000;
 
 /** The first start moves the window here, out of the way of the desktop. */
 constexpr QPoint FirstStartPosition(100, 50);
@@ -69,6 +57,7 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_ui(std::make_unique<Ui::TLabNavForm>())
     , m_context(std::move(context))
+    , m_marks(m_context.appDir, this, m_context.refreshLabMarks)
     , m_workChecker(vantrel::SimClasses::adsConsole())
 {
     m_ui->setupUi(this);
@@ -81,13 +70,16 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
     connect(m_ui->GoalBut, &QPushButton::clicked, this, &TLabNavForm::GoalButClick);
     connect(m_ui->SolBut, &QPushButton::clicked, this, &TLabNavForm::SolButClick);
     connect(m_ui->CheckBut, &QPushButton::clicked, this, &TLabNavForm::CheckButClick);
-    connect(m_ui->ResetBut, &QPushButton::clicked, this, &TLabNavForm::ResetButClick);
     connect(m_ui->CloseBut, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Made once for the program's run: the reminder keeps its check box, the notes dialog its place.
+    // Made once for the program's run: the notes dialog keeps its place.
     m_annotateDlg = new TAnnotateDlg(LearnerFiles(m_context.appDir).notesFile(), this);
-    m_closeSimDlg = new vantrel::TCloseSimDlg(vantrel::TCloseSimDlg::Form::Desktop, this);
     m_checkWorkDlg = new CheckWorkDlg(this);
+    m_practice = new LabPractice(m_context.appDir, m_context.solutionDlg, m_marks, this);
+    connect(m_ui->ResetBut, &QPushButton::clicked, m_practice, &LabPractice::reset);
+    connect(m_practice, &LabPractice::started, this, [this] { setCaption(m_ui->SimBut, EndCaption); });
+    connect(m_practice, &LabPractice::stopped, this, [this] { setCaption(m_ui->SimBut, StartCaption); });
+    connect(m_practice, &LabPractice::exerciseRequested, this, &TLabNavForm::ShowExercise);
 
     m_pane->navigate(QUrl(QStringLiteral("about:blank")));
     // Centred once; after the first start it stays where it was moved.
@@ -131,55 +123,42 @@ void TLabNavForm::LoadLab(TCourse *course, TTopic *topic, TLab *lab)
 {
     m_pane->setZoomLevel(ReadZoomLevel(m_context.settings));
     m_currentLab = lab;
+    m_practice->setLab(lab);
     if (!course || !topic || !lab)
         return;
     m_ui->Label2->setText(QStringLiteral("Subject: ") + course->Title);
     m_ui->Label3->setText(QStringLiteral("Topic: ") + topic->Title);
 
-    // Read afresh: the lab window relies on the file that loaded at start, and keeps no document.
-    pugi::xml_document catalogue;
-    catalogue.load_file(vantrel::AppDir::resolve(QStringLiteral("vantrel.xml"), m_context.appDir).toLocal8Bit().constData());
-    const pugi::xml_node resource = IndexResources(catalogue).find(lab->Id);
-
+    const LabResource resource = lab->Resource.value_or(LabResource());
+    m_mode = LabMode::Exercise;
     m_ui->SimBut->setEnabled(false);
-    m_exercisePage = labnavigator::ExercisePage(m_context.appDir, resource);
+    m_exercisePage = labnavigator::ExercisePage(m_context.appDir, resource.Href);
     m_pane->navigate(PageAddress::url(m_exercisePage, m_context.appDir));
-    m_goalsPage = labnavigator::GoalsPage(m_context.appDir, resource);
+    m_goalsPage = labnavigator::GoalsPage(m_context.appDir, resource.Href);
     m_ui->GoalBut->setEnabled(QFileInfo(PageAddress::localPath(m_goalsPage, m_context.appDir)).isFile());
     setCaption(m_ui->SimBut, StartCaption);
     setCaption(m_ui->GoalBut, ChallengeCaption);
 
-    m_labKind = LabKindOf(resource);
-    const pugi::xml_node simref = resource.child("simref");
-    switch (m_labKind) {
+    switch (resource.Kind) {
     case LabKind::Simulation:
     case LabKind::Director:
         setCaption(m_ui->SimBut, StartWithDotsCaption);
         break;
     case LabKind::Shell:
-        m_shellFile = AttributeText(simref, "filename");
-        m_shellParams = AttributeText(simref, "params");
-        m_shellDirectory = ReplaceAppDir(AttributeText(simref, "directory"), m_context.appDir);
         setCaption(m_ui->SimBut, StartWithDotsCaption);
         m_ui->SimBut->setEnabled(true);
         break;
     case LabKind::Other:
         break;
     }
-    m_startTarget.clear();
-    if (const pugi::xml_node start = simref.child("start")) {
-        m_startTarget = QString::fromUtf8(start.text().get());
+    if (resource.Start)
         m_ui->SimBut->setEnabled(true);
-    }
-    m_demoMovie = QString::fromUtf8(resource.child("solref").child("resource").text().get());
+    m_demoMovie = resource.DemoMovie;
     m_ui->SolBut->setVisible(!m_demoMovie.isEmpty());
-    // The console keeps and judges the work of the labs that run the desktop, a guided lab's done as a challenge too.
-    const bool onDesktop = (m_startTarget.compare(DesktopTarget, Qt::CaseInsensitive) == 0
-                            && (m_labKind == LabKind::Simulation || m_labKind == LabKind::Other))
-        || m_labKind == LabKind::Director;
-    m_workChecker.setGoals(onDesktop ? LabGoalsReader::read(resource, nullptr).value_or(vantrel::LabGoals()) : vantrel::LabGoals());
+    // The console keeps and judges the work of the labs that run the desktop.
+    m_workChecker.setGoals(m_practice->onDesktop() ? resource.Goals : vantrel::LabGoals());
     m_ui->CheckBut->setEnabled(!m_workChecker.goals().isEmpty());
-    m_ui->ResetBut->setEnabled(onDesktop);
+    m_ui->ResetBut->setEnabled(m_practice->onDesktop());
     ApplyZoom();
 }
 
@@ -202,118 +181,17 @@ void TLabNavForm::SimButClick()
         const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
         move(display->geometry().topLeft() + FirstStartPosition);
     }
-    if (m_ui->SimBut->text() != EndCaption)
-        startPractice();
-    else
-        endPractice();
-}
-
-void TLabNavForm::startPractice()
-{
-    switch (m_labKind) {
-    case LabKind::Director:
-        // As a challenge the learner does the guided lab alone on the desktop, as any simulation lab.
-        if (inChallengeMode()) {
-            startDesktop();
-            break;
-        }
-        // The guided simulation plays beside the lab; the button keeps its start caption.
-        if (playMovie(RestartGuidedCaption, m_startTarget) && markComplete(&NotesStore::SetSolComplete)
-            && markComplete(&NotesStore::SetSimComplete))
-            refreshLabMarks();
-        return;
-    case LabKind::Shell:
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        // As with the desktop, a program that does not open shows no message.
-        vantrel::ShellOpen::open(m_shellFile, m_shellParams, m_shellDirectory);
-        break;
-    case LabKind::Simulation:
-    case LabKind::Other:
-        if (m_startTarget.compare(DesktopTarget, Qt::CaseInsensitive) != 0)
-            return;
-        startDesktop();
-        break;
-    }
-    if (!markComplete(&NotesStore::SetSimComplete))
-        return;
-    refreshLabMarks();
-    setCaption(m_ui->SimBut, EndCaption);
-}
-
-void TLabNavForm::startDesktop()
-{
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    // A desktop that does not come is no error to the learner: the practice part simply does not appear.
-    try {
-        desktop().Connect();
-        desktop().BringToFront();
-        // The console the learner opens from the desktop keeps this lab's work.
-        if (m_currentLab)
-            desktop().OpenLab(m_currentLab->Id);
-    } catch (const vantrel::SimError &) {
-    }
-}
-
-void TLabNavForm::refreshLabMarks()
-{
-    if (m_context.refreshLabMarks)
-        m_context.refreshLabMarks();
-}
-
-bool TLabNavForm::markComplete(bool (NotesStore::*set)(const QString &, bool, QString *) const)
-{
-    return m_currentLab && markLab(m_currentLab->Id, set, true);
-}
-
-bool TLabNavForm::markLab(const QString &labId, bool (NotesStore::*set)(const QString &, bool, QString *) const, bool value)
-{
-    QString error;
-    const NotesStore store(LearnerFiles(m_context.appDir).notesFile());
-    if (!(store.*set)(labId, value, &error)) {
-        vantrel::MessageService::error(this, error);
-        return false;
-    }
-    return true;
-}
-
-bool TLabNavForm::playMovie(const QString &restartCaption, const QString &movie)
-{
-    TSolutionDlg *viewer = m_context.solutionDlg;
-    if (!viewer)
-        return false;
-    viewer->setRestartCaption(restartCaption);
-    if (!viewer->ShowMovie(movie))
-        return false;
-    viewer->show();
-    viewer->raise();
-    return true;
+    if (!m_practice->running())
+        m_practice->start(m_mode);
+    else if (m_practice->end())
+        accept(); // the learner was reminded to close the desktop: the lab window goes with it
 }
 
 void TLabNavForm::SolButClick()
 {
-    if (playMovie(RestartDemonstrationCaption, m_demoMovie) && markComplete(&NotesStore::SetSolComplete))
-        refreshLabMarks();
-}
-
-void TLabNavForm::endPractice()
-{
-    setCaption(m_ui->SimBut, StartCaption);
-    if (m_labKind == LabKind::Shell)
-        return; // the opened program is the learner's to close
-    const auto disconnect = [this] {
-        try {
-            if (m_desktop)
-                m_desktop->Disconnect();
-        } catch (const vantrel::SimError &) {
-        }
-    };
-    if (!vantrel::TCloseSimDlg::reminderOn()) {
-        disconnect();
-        return;
-    }
-    if (m_closeSimDlg->ask() == vantrel::TCloseSimDlg::Answer::Yes)
-        disconnect();
-    accept();
+    if (m_context.solutionDlg && m_context.solutionDlg->PlayMovie(RestartDemonstrationCaption, m_demoMovie) && m_currentLab
+        && m_marks.set(m_currentLab->Id, &NotesStore::SetSolComplete, true))
+        m_marks.refreshList();
 }
 
 QString TLabNavForm::startFirstText()
@@ -329,26 +207,20 @@ QString TLabNavForm::challengeFirstText()
                           "and do the lab there; then check your work.");
 }
 
-QString TLabNavForm::resetQuestion()
-{
-    return QStringLiteral("Start this lab over? The simulation closes and the work kept for this lab is discarded, "
-                          "so the lab starts afresh.");
-}
-
 void TLabNavForm::CheckButClick()
 {
     if (!m_currentLab)
         return;
     vantrel::GoalResults results;
     try {
-        if (!m_desktop || !m_desktop->Connected())
+        if (!m_practice->desktopConnected())
             throw vantrel::SimError(vantrel::SimError::Kind::NotRunning, startFirstText());
         // Asked of the console itself, which the desktop let this window read when it opened it.
         results = m_workChecker.check();
     } catch (const vantrel::SimError &failure) {
         if (failure.kind() == vantrel::SimError::Kind::NotRunning)
             // A guided lab's Start Simulation plays the guided movie until challenge mode is on.
-            vantrel::MessageService::information(this, m_labKind == LabKind::Director && !inChallengeMode()
+            vantrel::MessageService::information(this, m_practice->guided() && m_mode == LabMode::Exercise
                                                            ? challengeFirstText()
                                                            : startFirstText());
         else
@@ -361,8 +233,8 @@ void TLabNavForm::CheckButClick()
     const auto mark = [this, marked, labId = m_currentLab->Id, allMet] {
         if (std::exchange(*marked, true))
             return;
-        if (markLab(labId, &NotesStore::SetChecked, allMet))
-            refreshLabMarks();
+        if (m_marks.set(labId, &NotesStore::SetChecked, allMet))
+            m_marks.refreshList();
     };
     vantrel::AfterFirstPaint(m_checkWorkDlg, mark);
     m_checkWorkDlg->showResults(results);
@@ -372,53 +244,14 @@ void TLabNavForm::CheckButClick()
     mark();
 }
 
-void TLabNavForm::ResetButClick()
+vantrel::TDesktopSimServer *TLabNavForm::desktopClient() const
 {
-    if (!m_currentLab || !vantrel::MessageService::confirm(this, resetQuestion()))
-        return;
-    closeSimulation();
-    QFile saved(vantrel::LearnerData::labStateFile(m_currentLab->Id));
-    if (saved.exists() && !saved.remove()) {
-        vantrel::MessageService::error(this, QStringLiteral("Cannot discard %1: %2").arg(QDir::toNativeSeparators(saved.fileName()), saved.errorString()));
-        return;
-    }
-    if (markLab(m_currentLab->Id, &NotesStore::SetChecked, false))
-        refreshLabMarks();
+    return m_practice->desktopClient();
 }
 
-void TLabNavForm::closeSimulation()
+vantrel::TCloseSimDlg *TLabNavForm::closeSimDlg() const
 {
-    if (m_ui->SimBut->text() == EndCaption)
-        setCaption(m_ui->SimBut, StartCaption);
-    if (!m_desktop || !m_desktop->Connected())
-        return;
-    try {
-        m_desktop->Disconnect();
-    } catch (const vantrel::SimError &) {
-    }
-    // The console saves the lab's work as it ends: only then may the saved work be discarded.
-    vantrel::SimClient::WaitUntilEnded(vantrel::SimClasses::adsConsole(), SimulationEndWaitMs);
-}
-
-vantrel::TDesktopSimServer &TLabNavForm::desktop()
-{
-    // Made at the first start: a navigator that never starts a desktop never reaches the bus.
-    if (!m_desktop) {
-        m_desktop = new vantrel::TDesktopSimServer(this);
-        m_desktop->OnSimClose = [this] { SimClose(); };
-        m_desktop->OnShowExercise = [this] { ShowExercise(); };
-    }
-    return *m_desktop;
-}
-
-void TLabNavForm::SimClose()
-{
-    setCaption(m_ui->SimBut, StartCaption);
-    vantrel::ProgramWindows::BringToFront();
-    try {
-        m_desktop->Disconnect();
-    } catch (const vantrel::SimError &) {
-    }
+    return m_practice->closeSimDlg();
 }
 
 void TLabNavForm::ShowExercise()
@@ -434,13 +267,9 @@ void TLabNavForm::ShowExercise()
 
 void TLabNavForm::GoalButClick()
 {
-    if (!inChallengeMode()) {
-        setCaption(m_ui->GoalBut, ExerciseCaption);
-        m_pane->navigate(PageAddress::url(m_goalsPage, m_context.appDir));
-    } else {
-        setCaption(m_ui->GoalBut, ChallengeCaption);
-        m_pane->navigate(PageAddress::url(m_exercisePage, m_context.appDir));
-    }
+    m_mode = m_mode == LabMode::Exercise ? LabMode::Challenge : LabMode::Exercise;
+    setCaption(m_ui->GoalBut, m_mode == LabMode::Challenge ? ExerciseCaption : ChallengeCaption);
+    m_pane->navigate(PageAddress::url(m_mode == LabMode::Challenge ? m_goalsPage : m_exercisePage, m_context.appDir));
 }
 
 void TLabNavForm::toggleAlwaysOnTop()
@@ -460,14 +289,9 @@ void TLabNavForm::setStayOnTop(bool onTop)
         window->setFlags(flags);
 }
 
-bool TLabNavForm::inChallengeMode() const
-{
-    return m_ui->GoalBut->text() != ChallengeCaption;
-}
-
 void TLabNavForm::showCurrentModePage()
 {
-    const QString page = inChallengeMode() ? m_goalsPage : m_exercisePage;
+    const QString page = m_mode == LabMode::Challenge ? m_goalsPage : m_exercisePage;
     if (page.isEmpty())
         return; // no lab loaded yet
     m_pane->navigate(PageAddress::url(page, m_context.appDir));

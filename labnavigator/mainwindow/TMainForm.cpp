@@ -3,7 +3,6 @@
 #include "ui_TMainForm.h"
 
 #include "catalog/LabKind.h"
-#include "catalog/XmlText.h"
 #include "labwindow/TLabNavForm.h"
 #include "mainwindow/GreyedItemDelegate.h"
 #include "widgets/NavigatorIcons.h"
@@ -125,7 +124,7 @@ const TMainForm::HiddenWindows &TMainForm::hiddenWindows()
     if (!m_hiddenWindows) {
         HiddenWindows made;
         made.solution = new TSolutionDlg(m_appDir, this);
-        made.progress = new TProgressDlg(m_appDir, m_settings, this);
+        made.progress = new TProgressDlg(m_appDir, m_settings, m_catalogue, this);
         made.lab = std::make_unique<TLabNavForm>(LabWindowContext{m_appDir, m_settings, made.progress, made.solution, [this] { RefreshLabMarks(); }});
         m_hiddenWindows = std::move(made);
     }
@@ -199,15 +198,13 @@ void TMainForm::ShowLabList()
     list->clear();
     QList<QTreeWidgetItem *> nodes;
     for (const auto &lab : m_currentTopic->Labs) {
-        const pugi::xml_node resource = m_catalogue.FindLabResource(lab->Id);
-        if (!resource)
+        if (!lab->Resource)
             continue; // a lab without a resource has nothing to show or run
-        lab->Title = ChildText(resource, "title");
         auto *labNode = new QTreeWidgetItem({lab->Title});
         labNode->setData(0, NodeRoles::Record, quintptr(lab.get()));
         labNode->setData(0, NodeRoles::Kind, int(NodeKind::Lab));
         labNode->setData(0, NodeRoles::Enabled, lab->Enabled);
-        setStateMark(labNode, KindIndex(LabKindOf(resource)), int(LabMark::Unread), false);
+        setStateMark(labNode, KindIndex(lab->Resource->Kind), int(LabMark::Unread), false);
         nodes.append(labNode);
     }
     // Marked before they join the list: one change per node instead of one per value.

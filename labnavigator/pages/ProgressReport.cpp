@@ -1,12 +1,10 @@
 #include "pages/ProgressReport.h"
 
 #include "pages/GeneratedPage.h"
-#include "catalog/Catalogue.h"
 #include "catalog/IdIndex.h"
 #include "notes/Annotation.h"
 #include "notes/NotesStore.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace labnavigator {
@@ -16,33 +14,25 @@ namespace {
 const QString Read = QStringLiteral("<img src=\"read.bmp\">");
 const QString NotRead = QStringLiteral("<img src=\"notread.bmp\">");
 
-QString TitleOf(const pugi::xml_node &element)
-{
-    return QString::fromUtf8(element.child("title").child_value()).toHtmlEscaped();
-}
-
 } // namespace
 
-QString ProgressReport::reportText(const pugi::xml_node &catalogue, const pugi::xml_node &notes)
+QString ProgressReport::reportText(const CourseList &courses, const pugi::xml_node &notes)
 {
-    const IdIndex resources = IndexResources(catalogue);
     // The report finds entries by "root/annotation[@id=...]": only under the document element.
     const IdIndex entries(notes, "root", "annotation", true);
 
     QString r = QStringLiteral("<ul>");
-    for (const pugi::xpath_node &found : catalogue.select_nodes("//courses/course")) {
-        const pugi::xml_node course = found.node();
-        r += QStringLiteral("<li><b><font size=\"3\" color=\"#000080\" face=\"Arial\">") + TitleOf(course)
+    for (const auto &course : courses) {
+        r += QStringLiteral("<li><b><font size=\"3\" color=\"#000080\" face=\"Arial\">") + course->Title.toHtmlEscaped()
             + QStringLiteral("<br></font></b><ul>");
-        for (const pugi::xml_node topic : course.children("topic")) {
-            r += QStringLiteral("<li><b><font size=\"2\" face=\"Arial\">") + TitleOf(topic) + QStringLiteral("</font></b><ul>");
-            for (const pugi::xml_node lab : topic.children("lab")) {
-                const std::string id = lab.attribute("id").value();
-                const pugi::xml_node resource = resources.find(id);
+        for (const auto &topic : course->Topics) {
+            r += QStringLiteral("<li><b><font size=\"2\" face=\"Arial\">") + topic->Title.toHtmlEscaped() + QStringLiteral("</font></b><ul>");
+            for (const auto &lab : topic->Labs) {
                 // Every shipped lab has a titled resource; without one the id at least names the line.
-                const QString title = resource.child("title") ? TitleOf(resource) : QString::fromStdString(id).toHtmlEscaped();
+                const bool titled = lab->Resource && lab->Resource->Title;
+                const QString title = (titled ? *lab->Resource->Title : lab->Id).toHtmlEscaped();
                 r += QStringLiteral("<li>");
-                const pugi::xml_node entry = entries.find(id);
+                const pugi::xml_node entry = entries.find(lab->Id);
                 if (!entry) {
                     r += NotRead + NotRead + QStringLiteral("<font color=\"#FF0000\"></font> ");
                 } else {
@@ -70,21 +60,18 @@ QString ProgressReport::insertReport(const QString &page, const QString &report)
     return result.insert(marker < 0 ? 0 : marker, report);
 }
 
-bool ProgressReport::build(const ProgressReportFiles &files, QString *error)
+bool ProgressReport::build(const ProgressReportFiles &files, const CourseList &courses, QString *error)
 {
     QString page;
     if (!GeneratedPage::readTemplate(files.templateFile, &page, error))
         return false;
 
-    // The catalogue loaded at start; an unreadable one simply gives an empty report.
-    pugi::xml_document catalogue;
-    catalogue.load_file(QFile::encodeName(files.catalogueFile).constData());
     pugi::xml_document notes;
     if (!NotesStore(files.notesFile).load(notes, error))
         return false;
 
     const QString templateFolder = QFileInfo(files.templateFile).absolutePath();
-    return GeneratedPage::write(files.reportFile, GeneratedPage::withBase(insertReport(page, reportText(catalogue, notes)), templateFolder), error);
+    return GeneratedPage::write(files.reportFile, GeneratedPage::withBase(insertReport(page, reportText(courses, notes)), templateFolder), error);
 }
 
 } // namespace labnavigator

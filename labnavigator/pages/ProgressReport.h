@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/TCourse.h"
+
 #include <pugixml.hpp>
 
 #include <QByteArray>
@@ -11,7 +13,6 @@ namespace labnavigator {
 struct ProgressReportFiles
 {
     QString templateFile;
-    QString catalogueFile;
     QString notesFile;
     QString reportFile;
 };
@@ -25,18 +26,19 @@ struct ProgressReportFiles
 class ProgressReport
 {
 public:
-    /** The report list R, "<br><ul>...</ul>", from the catalogue and notes documents. */
-    static QString reportText(const pugi::xml_node &catalogue, const pugi::xml_node &notes);
+    /** The report list R, "<br><ul>...</ul>", from the catalogue's courses and the notes document. */
+    static QString reportText(const CourseList &courses, const pugi::xml_node &notes);
 
     /** report inserted in front of the first "<progress>" of page, or at its start without one. */
     static QString insertReport(const QString &page, const QString &report);
 
     /**
-     * Builds the page from the files and replaces the report file atomically.
-     * False, with *error for the learner, when the notes cannot be loaded, the
-     * template cannot be read or the report cannot be written.
+     * Builds the page from the courses and the files and replaces the report
+     * file atomically. False, with *error for the learner, when the notes
+     * cannot be loaded, the template cannot be read or the report cannot be
+     * written.
      */
-    static bool build(const ProgressReportFiles &files, QString *error);
+    static bool build(const ProgressReportFiles &files, const CourseList &courses, QString *error);
 };
 
 } // namespace labnavigator

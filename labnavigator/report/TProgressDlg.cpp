@@ -3,6 +3,7 @@
 #include "ui_TProgressDlg.h"
 
 #include "browser/BrowserPane.h"
+#include "catalog/Catalogue.h"
 #include "widgets/NavigatorIcons.h"
 #include "notes/LearnerFiles.h"
 #include "platform/AppDir.h"
@@ -19,11 +20,12 @@
 
 namespace labnavigator {
 
-TProgressDlg::TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWidget *parent)
+TProgressDlg::TProgressDlg(QString appDir, vantrel::SettingsStore settings, const Catalogue &catalogue, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TProgressDlg>())
     , m_appDir(std::move(appDir))
     , m_settings(std::move(settings))
+    , m_catalogue(catalogue)
 {
     m_ui->setupUi(this);
     m_pane = new BrowserPane(m_ui->BrowserFrame, windowTitle());
@@ -68,12 +70,11 @@ bool TProgressDlg::BuildProgressReport()
 {
     const ProgressReportFiles files{
         vantrel::AppDir::resolve(QStringLiteral("USERDATA/PROGRESSREPORTTEMPLATE.HTM"), m_appDir),
-        vantrel::AppDir::resolve(QStringLiteral("vantrel.xml"), m_appDir),
         LearnerFiles(m_appDir).notesFile(),
         reportFile(),
     };
     QString error;
-    if (!ProgressReport::build(files, &error)) {
+    if (!ProgressReport::build(files, m_catalogue.Courses(), &error)) {
         vantrel::MessageService::error(parentWidget(), error);
         return false;
     }

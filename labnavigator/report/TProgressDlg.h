@@ -15,11 +15,12 @@ class TProgressDlg;
 namespace labnavigator {
 
 class BrowserPane;
+class Catalogue;
 
 /**
  * The learner's progress over the whole catalogue as a generated page in an
  * embedded browser, with five text sizes and printing. The page is rebuilt
- * at every showing; the browser is made at the first showing, since it costs
+ * at every showing, from the catalogue the program loaded and the notes; the browser is made at the first showing, since it costs
  * far more than the rest of the program's start.
  */
 class TProgressDlg : public QDialog
@@ -27,7 +28,8 @@ class TProgressDlg : public QDialog
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TProgressDlg)
 public:
-    TProgressDlg(QString appDir, vantrel::SettingsStore settings, QWidget *parent = nullptr);
+    /** catalogue: the program's loaded catalogue, which outlives this window. */
+    TProgressDlg(QString appDir, vantrel::SettingsStore settings, const Catalogue &catalogue, QWidget *parent = nullptr);
     ~TProgressDlg() override;
 
     /** Builds the report and shows it modally; when it cannot be built, reports why and does not open. */
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Ui::TProgressDlg> m_ui;
     QString m_appDir;
     vantrel::SettingsStore m_settings;
+    const Catalogue &m_catalogue;
     BrowserPane *m_pane;
     QPushButton *m_printBut;
 };

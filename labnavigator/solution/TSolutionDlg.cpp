@@ -78,6 +78,16 @@ void TSolutionDlg::setRestartCaption(const QString &caption)
     m_restartBut->setAccessibleName(vantrel::SpokenText(caption));
 }
 
+bool TSolutionDlg::PlayMovie(const QString &restartCaption, const QString &fileName)
+{
+    setRestartCaption(restartCaption);
+    if (!ShowMovie(fileName))
+        return false;
+    show();
+    raise();
+    return true;
+}
+
 bool TSolutionDlg::ShowMovie(const QString &fileName)
 {
     QString error;

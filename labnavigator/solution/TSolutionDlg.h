@@ -40,6 +40,8 @@ public:
     bool ShowMovie(const QString &fileName);
     /** The restart button's caption, set before each showing ("Restart Demonstration"). */
     void setRestartCaption(const QString &caption);
+    /** The movie shown with the restart caption and the window brought forward; false after ShowMovie's error box. */
+    bool PlayMovie(const QString &restartCaption, const QString &fileName);
     /** Stops, rewinds and plays the movie through the page; nothing before a document has loaded. */
     void Restart();
 

@@ -1,4 +1,4 @@
-// The catalogue: the course tree, resource look-ups, page names and the text of a load failure.
+// The catalogue: the course tree with each lab's record, resource look-ups, page names and the text of a load failure.
 #include "support/NavigatorFixture.h"
 
 #include "catalog/Catalogue.h"
@@ -15,6 +15,7 @@ class TestCatalogue : public QObject
 private slots:
     void readsCourseTreeWithEnabledRule();
     void resourcesFirstMatchLikeXPath();
+    void labRecordHoldsItsResource();
     void catalogueWithoutResourcesLoads();
     void labWithoutIdEndsReading();
     void goalsAreReadAndAnUnknownKindIsReported();
@@ -43,9 +44,12 @@ void TestCatalogue::readsCourseTreeWithEnabledRule()
     QStringList ids;
     for (const auto &lab : first.Labs)
         ids << lab->Id;
-    // A lab without a resource stays in the records; titles wait for the lab list.
+    // A lab without a resource stays in the records, without one of its own; the first resource with an id is the lab's.
     QCOMPARE(ids, QStringList({"site1", "nores", "movie1", "odd1"}));
-    QVERIFY(first.Labs[0]->Title.isEmpty());
+    QCOMPARE(first.Labs[0]->Title, QStringLiteral("Create a Site"));
+    QCOMPARE(first.Labs[0]->Resource->Kind, LabKind::Simulation);
+    QVERIFY(!first.Labs[1]->Resource);
+    QVERIFY(first.Labs[1]->Title.isEmpty());
     QVERIFY(first.Labs[0]->Enabled);
     QVERIFY(!first.Labs[3]->Enabled);
     // "FALSE" and "0" are false; a disabled course and topic still hold their children.
@@ -82,6 +86,47 @@ void TestCatalogue::resourcesFirstMatchLikeXPath()
     QCOMPARE(QString::fromUtf8(catalogue.FindLabResource("a").child_value("title")), QStringLiteral("nested a"));
     QCOMPARE(QString::fromUtf8(catalogue.FindLabResource("b").child_value("title")), QStringLiteral("b1"));
     QCOMPARE(QString::fromUtf8(catalogue.FindLabResource("c&<'").child_value("title")), QStringLiteral("odd id"));
+}
+
+void TestCatalogue::labRecordHoldsItsResource()
+{
+    NavigatorFixture fixture;
+    fixture.writeCatalogue(R"(<v><courses><course><title>T</title><information/><topic><title>P</title>
+<lab id="shell"/><lab id="sim"/><lab id="bare"/></topic></course></courses><resources>
+<resource id="shell"><title>Open</title><href>labs/a/open.htm</href>
+  <simref type="shell" filename="tool" params="-x &quot;y z&quot;" directory="%APPDIR%work"/></resource>
+<resource id="sim"><title/><href>sim.htm</href><simref type="simulation"><start>sims/desktop.exe</start></simref>
+  <solref><resource>demo.vmovie</resource></solref><startstate>labsteps/start/three.steps</startstate>
+  <goals><goal kind="exists" path="A/B" class="TADSSite"/></goals></resource>
+<resource id="bare"/>
+</resources></v>)");
+    Catalogue catalogue;
+    QVERIFY(catalogue.LoadLabs(fixture.catalogueFile()));
+    const auto &labs = catalogue.Courses()[0]->Topics[0]->Labs;
+
+    const LabResource &shell = *labs[0]->Resource;
+    QCOMPARE(shell.Title, std::optional<QString>(QStringLiteral("Open")));
+    QCOMPARE(shell.Href, QStringLiteral("labs/a/open.htm"));
+    QCOMPARE(shell.Kind, LabKind::Shell);
+    QVERIFY(!shell.Start);
+    QCOMPARE(shell.ShellFile, QStringLiteral("tool"));
+    QCOMPARE(shell.ShellParams, QStringLiteral("-x \"y z\""));
+    QCOMPARE(shell.ShellDirectory, QStringLiteral("%APPDIR%work"));
+    QVERIFY(shell.DemoMovie.isEmpty() && shell.Goals.isEmpty() && shell.StartState.isEmpty());
+
+    // An empty title is a title: only a resource without one is named by its lab's id.
+    const LabResource &sim = *labs[1]->Resource;
+    QCOMPARE(sim.Title, std::optional<QString>(QString()));
+    QCOMPARE(sim.Kind, LabKind::Simulation);
+    QCOMPARE(sim.Start, std::optional<QString>(QStringLiteral("sims/desktop.exe")));
+    QCOMPARE(sim.DemoMovie, QStringLiteral("demo.vmovie"));
+    QCOMPARE(sim.StartState, QStringLiteral("labsteps/start/three.steps"));
+    QCOMPARE(sim.Goals, (vantrel::LabGoals{{vantrel::LabGoal::Kind::Exists, "A/B", "TADSSite", {}, {}}}));
+
+    const LabResource &bare = *labs[2]->Resource;
+    QVERIFY(!bare.Title);
+    QCOMPARE(bare.Kind, LabKind::Other);
+    QVERIFY(bare.Href.isEmpty() && !bare.Start);
 }
 
 void TestCatalogue::catalogueWithoutResourcesLoads()

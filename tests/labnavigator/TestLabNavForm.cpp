@@ -1,16 +1,19 @@
-// The lab window with real widgets: loading labs of every kind, the challenge
-// page, the text size and its stored value, a "shell" lab that starts a real
-// program, the first start's move, the menu's setting items, and the main
-// window opening it. The desktop itself is started in test_lab_to_desktop.
+// The lab window with real widgets: loading labs of every kind from their
+// records, the challenge page, the text size and its stored value, a "shell"
+// lab that starts a real program, the first start's move, Reset Lab without a
+// simulation, the menu's setting items, and the main window opening it. The
+// desktop itself is started in test_lab_to_desktop.
 #include "support/NavigatorFixture.h"
 
 #include "browser/BrowserPane.h"
 #include "browserapi/BrowserView.h"
 #include "pages/PageAddress.h"
 #include "catalog/TCourse.h"
+#include "labwindow/LabPractice.h"
 #include "labwindow/TLabNavForm.h"
 #include "mainwindow/TMainForm.h"
 #include "support/ScriptedAnswerer.h"
+#include "platform/LearnerData.h"
 #include "platform/Settings.h"
 #include "platform/SettingsStore.h"
 #include "notes/NotesStore.h"
@@ -59,6 +62,9 @@ struct LabWindow
     LabWindow()
     {
         fixture.writeCatalogue(LabCatalogue);
+        // The window works from the records alone: the file is gone once they are read.
+        if (!fixture.loadCatalogue() || !QFile::remove(fixture.catalogueFile()))
+            qFatal("the lab window's catalogue did not load");
         fixture.writeNotes(NavigatorFixture::emptyNotes());
         QDir(fixture.appDir()).mkpath(QStringLiteral("labs/sites/GOALS"));
         QDir(fixture.appDir()).mkpath(QStringLiteral("work"));
@@ -75,11 +81,7 @@ struct LabWindow
         form = std::make_unique<TLabNavForm>(LabWindowContext{fixture.appDir(), settings(), nullptr, solution.get(), [this] { ++refreshes; }});
     }
     vantrel::SettingsStore settings() const { return vantrel::SettingsStore(fixture.path(QStringLiteral("settings.ini"))); }
-    void load(const QString &id)
-    {
-        lab.Id = id;
-        form->LoadLab(&course, &topic, &lab);
-    }
+    void load(const QString &id) { form->LoadLab(&course, &topic, fixture.labRecord(id)); }
     template <typename T>
     T *child(const char *name) const { return form->findChild<T *>(QString::fromLatin1(name)); }
     QPushButton *simBut() const { return child<QPushButton>("SimBut"); }
@@ -99,7 +101,6 @@ struct LabWindow
     NavigatorFixture fixture;
     TCourse course;
     TTopic topic;
-    TLab lab;
     int refreshes = 0;
     std::unique_ptr<TSolutionDlg> solution;
     std::unique_ptr<TLabNavForm> form;
@@ -120,6 +121,7 @@ private slots:
     void shellLabStartsProgramWithArgumentList();
     void unloadableNotesKeepStartCaption();
     void firstPressMovesWindowOnce();
+    void resetDiscardsSavedWorkOnlyWhenConfirmed();
     void setupItemsTurnSettingsBackOn();
     void alwaysOnTopKeepsWindowShown();
     void mainWindowOpensLabWindow();
@@ -293,6 +295,38 @@ void TestLabNavForm::firstPressMovesWindowOnce()
     window.form->move(300, 300);
     QTest::mouseClick(window.simBut(), Qt::LeftButton);
     QCOMPARE(window.form->pos(), QPoint(300, 300));
+}
+
+void TestLabNavForm::resetDiscardsSavedWorkOnlyWhenConfirmed()
+{
+    LabWindow window;
+    window.load(QStringLiteral("sim"));
+    QString error;
+    QVERIFY2(NotesStore(window.fixture.notesFile()).SetChecked(QStringLiteral("sim"), true, &error), qPrintable(error));
+    const QString saved = vantrel::LearnerData::labStateFile(QStringLiteral("sim"));
+    QVERIFY(QDir().mkpath(QFileInfo(saved).absolutePath()));
+    window.fixture.writeAt(saved, "the learner's work");
+    QPushButton *reset = window.child<QPushButton>("ResetBut");
+    QVERIFY(reset->isEnabled());
+
+    // Declined, the work and the mark stay.
+    window.answers.setNextAnswer(vantrel::MessageAnswer::No);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QVERIFY(QFile::exists(saved));
+    QVERIFY(window.fixture.read(window.fixture.notesFile()).contains(R"(checked="true")"));
+    QCOMPARE(window.refreshes, 0);
+    // Confirmed, with no simulation running: the work and the "Checked" mark go, and the list is told.
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QVERIFY(!QFile::exists(saved));
+    QVERIFY(window.fixture.read(window.fixture.notesFile()).contains(R"(checked="false")"));
+    QCOMPARE(window.refreshes, 1);
+    QCOMPARE(window.answers.shown().size(), 2);
+    for (const vantrel::ScriptedAnswerer::Shown &shown : window.answers.shown())
+        QCOMPARE(shown.text, LabPractice::resetQuestion());
+
+    // A lab whose work the console does not keep has nothing to reset.
+    window.load(QStringLiteral("shell"));
+    QVERIFY(!reset->isEnabled());
 }
 
 void TestLabNavForm::setupItemsTurnSettingsBackOn()

@@ -13,6 +13,7 @@
 #include "browserapi/BrowserView.h"
 #include "catalog/TCourse.h"
 #include "labwindow/CheckWorkDlg.h"
+#include "labwindow/LabPractice.h"
 #include "labwindow/TLabNavForm.h"
 #include "model/Directory.h"
 #include "model/DirectorySeeder.h"
@@ -38,7 +39,7 @@ using namespace vantrel;
 
 namespace {
 
-const QByteArray Catalogue = R"(<?xml version="1.0" encoding="UTF-8"?>
+const QByteArray DesktopCatalogue = R"(<?xml version="1.0" encoding="UTF-8"?>
 <vantrel>
   <courses><course><title>Sites</title><information>i</information>
     <topic><title>Creating Sites</title><lab id="newsite"/><lab id="newbranch"/></topic></course></courses>
@@ -60,14 +61,15 @@ const QByteArray Catalogue = R"(<?xml version="1.0" encoding="UTF-8"?>
 /** The same lab asking only for what the seeded directory has. */
 QByteArray metByTheSeed()
 {
-    QByteArray catalogue = Catalogue;
+    QByteArray catalogue = DesktopCatalogue;
     return catalogue.replace(R"(<goal kind="exists" path="Active Directory Sites and Services/Sites/Lyon" class="TADSSite"/>)", "");
 }
 
 /** The same course with the lab Bridge Two Site Links, whose prepared start holds a second domain controller. */
 QByteArray withBridge()
 {
-    QByteArray catalogue = Catalogue;
+    QByteArray catalogue = DesktopCatalogue;
+    catalogue.replace(R"(<lab id="newbranch"/>)", R"(<lab id="newbranch"/><lab id="newbridge"/>)");
     return catalogue.replace("</resources>", R"(<resource id="newbridge"><title>Bridge Two Site Links</title><href>newsite.htm</href>
       <simref type="simulation"><start>sims/desktop.exe</start></simref>
       <goals><goal kind="exists" path="Active Directory Sites and Services/Sites/Lyon/Servers/LYONDC/NTDS Settings" class="TADSNTDSSetting"/></goals>
@@ -105,11 +107,12 @@ private:
     /** Opens Sites and Services from the desktop's Start menu, as the learner would; the console's pid. */
     qint64 openConsole();
     qint64 desktopPid() const { return PrivateBus::instance()->ownerPid(SimClasses::desktop().busName()); }
+    /** The lab's record, from the catalogue written and read as the main window reads it; nullptr when it is not there. */
+    TLab *labFrom(const QByteArray &catalogue, const QString &id);
 
     std::unique_ptr<NavigatorFixture> m_fixture;
     TCourse m_course;
     TTopic m_topic;
-    TLab m_lab;
     std::unique_ptr<TLabNavForm> m_form;
 };
 
@@ -117,7 +120,6 @@ void TestLabToDesktop::initTestCase()
 {
     m_course.Title = QStringLiteral("Sites");
     m_topic.Title = QStringLiteral("Creating Sites");
-    m_lab.Id = QStringLiteral("newsite");
 }
 
 void TestLabToDesktop::init()
@@ -128,13 +130,20 @@ void TestLabToDesktop::init()
     QVERIFY(Register(QStringLiteral(ADSCONSOLE_PROGRAM)));
     // The lab window, the desktop and the console share the private bus's home: its settings and learner's folder.
     m_fixture = std::make_unique<NavigatorFixture>(NavigatorFixture::Home::Inherited);
-    m_fixture->writeCatalogue(Catalogue);
     m_fixture->writeNotes(NavigatorFixture::emptyNotes());
     m_fixture->write(QStringLiteral("newsite.htm"), "<html><title>Create a Site</title></html>");
     m_form = std::make_unique<TLabNavForm>(LabWindowContext{m_fixture->appDir(), SettingsStore(m_fixture->path(QStringLiteral("s.ini"))), nullptr, nullptr, {}});
-    m_form->LoadLab(&m_course, &m_topic, &m_lab);
+    TLab *lab = labFrom(DesktopCatalogue, QStringLiteral("newsite"));
+    QVERIFY(lab);
+    m_form->LoadLab(&m_course, &m_topic, lab);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+TLab *TestLabToDesktop::labFrom(const QByteArray &catalogue, const QString &id)
+{
+    m_fixture->writeCatalogue(catalogue);
+    return m_fixture->loadCatalogue() ? m_fixture->labRecord(id) : nullptr;
 }
 
 void TestLabToDesktop::cleanup()
@@ -276,8 +285,7 @@ void TestLabToDesktop::checkMyWorkAsksTheConsoleAndResetStartsOver()
     QTRY_VERIFY(QFile::exists(saved));
 
     // Every goal met: the lab earns its "Checked" mark.
-    m_fixture->writeCatalogue(metByTheSeed());
-    m_form->LoadLab(&m_course, &m_topic, &m_lab);
+    m_form->LoadLab(&m_course, &m_topic, labFrom(metByTheSeed(), QStringLiteral("newsite")));
     onNextModal([](QWidget *dialog) {
         QVERIFY(qobject_cast<CheckWorkDlg *>(dialog)->summary().contains(QStringLiteral("all 1 goals")));
         qobject_cast<QDialog *>(dialog)->accept();
@@ -292,7 +300,7 @@ void TestLabToDesktop::checkMyWorkAsksTheConsoleAndResetStartsOver()
     QCOMPARE(simBut()->text(), QStringLiteral("&End Simulation"));
     QTest::mouseClick(button("ResetBut"), Qt::LeftButton);
     QCOMPARE(answers.shown().size(), 1);
-    QCOMPARE(answers.shown().first().text, TLabNavForm::resetQuestion());
+    QCOMPARE(answers.shown().first().text, LabPractice::resetQuestion());
     QVERIFY(PrivateBus::waitForProcessGone(desktop));
     QVERIFY(PrivateBus::waitForProcessGone(console));
     QVERIFY(!QFile::exists(saved));
@@ -305,9 +313,9 @@ void TestLabToDesktop::guidedLabIsDoneOnTheDesktopAsAChallenge()
     QVERIFY(Settings::writeBool(Settings::SimCloseReminder, false));
     QVERIFY(QDir().mkpath(m_fixture->path(QStringLiteral("goals"))));
     m_fixture->write(QStringLiteral("goals/Gnewsite.htm"), "<html><title>Guided Simulation: Set Up a Branch Office Site</title></html>");
-    TLab guided;
-    guided.Id = QStringLiteral("newbranch");
-    m_form->LoadLab(&m_course, &m_topic, &guided);
+    TLab *guided = m_fixture->labRecord(QStringLiteral("newbranch"));
+    QVERIFY(guided);
+    m_form->LoadLab(&m_course, &m_topic, guided);
     ScriptedAnswerer answers;
     QVERIFY(button("CheckBut")->isEnabled());
     QVERIFY(button("ResetBut")->isEnabled());
@@ -361,10 +369,9 @@ void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
         QString error;
         QVERIFY2(adsconsole::SavedLab(QStringLiteral("newbridge")).save(work, &error), qPrintable(error));
     }
-    m_fixture->writeCatalogue(withBridge());
-    TLab bridge;
-    bridge.Id = QStringLiteral("newbridge");
-    m_form->LoadLab(&m_course, &m_topic, &bridge);
+    TLab *bridge = labFrom(withBridge(), QStringLiteral("newbridge"));
+    QVERIFY(bridge);
+    m_form->LoadLab(&m_course, &m_topic, bridge);
     QVERIFY(button("CheckBut")->isEnabled());
     ScriptedAnswerer answers;
     const auto checkedGoal = [this] {
@@ -390,7 +397,7 @@ void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
     // "Reset Lab" discards it: the next sitting begins from the start, LYONDC and all.
     QTest::mouseClick(button("ResetBut"), Qt::LeftButton);
     QCOMPARE(answers.shown().size(), 1);
-    QCOMPARE(answers.shown().first().text, TLabNavForm::resetQuestion());
+    QCOMPARE(answers.shown().first().text, LabPractice::resetQuestion());
     QVERIFY(PrivateBus::waitForProcessGone(console));
     QVERIFY(!QFile::exists(LearnerData::labStateFile(QStringLiteral("newbridge"))));
     QTest::mouseClick(simBut(), Qt::LeftButton);

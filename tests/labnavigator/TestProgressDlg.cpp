@@ -75,6 +75,8 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
     TMainForm form(fixture.appDir(), settings);
     form.show();
     TProgressDlg *dialog = form.progressDialog();
+    // The report is made from the catalogue the program read at its start, not from the file.
+    QVERIFY(QFile::remove(fixture.catalogueFile()));
 
     // A stay-on-top window of the program, such as the lab window, is put back on top once the report is built.
     QWidget onTop(nullptr, Qt::WindowStaysOnTopHint);
@@ -117,6 +119,7 @@ void TestProgressDlg::shownFromMainWindowWithStoredTextSize()
     QVERIFY(answers.shown().isEmpty());
     QCOMPARE(settings.readString("LabView", "ZoomLevel"), QStringLiteral("1"));
     QVERIFY(QFileInfo(fixture.reportFile()).isFile());
+    QVERIFY(fixture.read(fixture.reportFile()).contains("Create a Site"));
 
     // The five sizes grow.
     for (int level = 1; level <= 4; ++level)
@@ -130,7 +133,8 @@ void TestProgressDlg::unloadableNotesKeepWindowClosed()
     fixture.writeNotes("not xml");
     fixture.writeTemplate("<progress>");
     vantrel::ScriptedAnswerer answers;
-    TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")));
+    QVERIFY(fixture.loadCatalogue());
+    TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")), fixture.catalogue());
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(answers.shown().size(), 1);
     QCOMPARE(answers.shown().front().text, QStringLiteral("Cannot load UserData\\VantreluserNotes.xml.  Recheck Installation."));
@@ -145,7 +149,8 @@ void TestProgressDlg::documentThatFailedToLoad()
     fixture.writeNotes(NavigatorFixture::emptyNotes());
     fixture.writeTemplate("<progress>");
     vantrel::ScriptedAnswerer answers;
-    TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")));
+    QVERIFY(fixture.loadCatalogue());
+    TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")), fixture.catalogue());
     QVERIFY(dialog.BuildProgressReport());
     dialog.show();
     // The report vanishes before the browser opens it.
@@ -175,7 +180,8 @@ void TestProgressDlg::shippedTemplateBringsEveryLabIntoView()
     fixture.writeNotes(NavigatorFixture::emptyNotes());
     for (const char *name : {"PROGRESSREPORTTEMPLATE.HTM", "read.bmp", "notread.bmp"})
         QVERIFY(QFile::copy(QStringLiteral(LABNAVIGATOR_APPDIR "/UserDATA/") + name, fixture.path("UserDATA/") + name));
-    TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")));
+    QVERIFY(fixture.loadCatalogue());
+    TProgressDlg dialog(fixture.appDir(), vantrel::SettingsStore(fixture.path("settings.ini")), fixture.catalogue());
     dialog.show();
     const auto showAndWait = [&] {
         QSignalSpy loads(dialog.browserPane(), &BrowserPane::loadFinished);

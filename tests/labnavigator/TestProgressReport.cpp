@@ -1,4 +1,4 @@
-// The progress report page, built from files without a browser, and the stored text size.
+// The progress report page, built from the catalogue's records and the files without a browser, and the stored text size.
 #include "support/NavigatorFixture.h"
 
 #include "platform/SettingsStore.h"
@@ -11,13 +11,13 @@ using namespace labnavigator;
 
 namespace {
 
-const QByteArray Catalogue = R"(<v>
+const QByteArray ReportCatalogue = R"(<v>
   <courses>
     <course>
       <title>Sites &amp; &lt;Links&gt;</title><information/>
       <topic>
         <title>Topic "one"</title>
-        <lab id="none"/><lab id="sim"/><lab id="sol"/><lab id="both" enabled="false"/>
+        <lab id="none"/><lab id="sim"/><lab id="sol"/><lab id="both" enabled="false"/><lab id="bare&amp;id"/>
       </topic>
     </course>
     <course enabled="false">
@@ -51,6 +51,8 @@ const QString Report = QStringLiteral(
     "<li><img src=\"notread.bmp\"><img src=\"read.bmp\"><font face=\"Arial\" size=\"1\">Sol</font></li>"
     "<li><img src=\"read.bmp\"><img src=\"read.bmp\"><font face=\"Arial\" size=\"1\">Both 'quoted'</font>"
     " <font face=\"Arial\" size=\"1\" color=\"#1F4FBF\"><b>Checked</b></font></li>"
+    "<li><img src=\"notread.bmp\"><img src=\"notread.bmp\"><font color=\"#FF0000\"></font> "
+    "<font face=\"Arial\" size=\"1\">bare&amp;id</font></li>"
     "</ul></li>"
     "</ul></li><br><br>"
     "<li><b><font size=\"3\" color=\"#000080\" face=\"Arial\">Later<br></font></b><ul>"
@@ -89,11 +91,12 @@ private slots:
 void TestProgressReport::wholePageFromFiles()
 {
     NavigatorFixture fixture;
-    fixture.writeCatalogue(Catalogue);
+    fixture.writeCatalogue(ReportCatalogue);
     fixture.writeNotes(Notes);
     fixture.writeTemplate("<html>\n<HEAD lang=\"en\"><title>T</title></HEAD>\n<body>\r\n<h1>Mine</h1><progress>\n</body>\n</html>\n");
     QString error;
-    QVERIFY(ProgressReport::build({fixture.templateFile(), fixture.catalogueFile(), fixture.notesFile(), fixture.reportFile()}, &error));
+    QVERIFY(fixture.loadCatalogue());
+    QVERIFY(ProgressReport::build({fixture.templateFile(), fixture.notesFile(), fixture.reportFile()}, fixture.catalogue().Courses(), &error));
     // The page is the learner's; its links lead back to the template's folder.
     QCOMPARE(QString::fromUtf8(fixture.read(fixture.reportFile())),
              QStringLiteral("<html>\r\n<HEAD lang=\"en\">") + baseOf(fixture) + QStringLiteral("<title>T</title></HEAD>\r\n<body>\r\n<h1>Mine</h1>") + Report
@@ -119,17 +122,18 @@ void TestProgressReport::templateMarker()
 void TestProgressReport::rebuiltAfterMarksChange()
 {
     NavigatorFixture fixture;
-    fixture.writeCatalogue(Catalogue);
+    fixture.writeCatalogue(ReportCatalogue);
     fixture.writeNotes(NavigatorFixture::emptyNotes());
     fixture.writeTemplate("<progress>");
-    const ProgressReportFiles files{fixture.templateFile(), fixture.catalogueFile(), fixture.notesFile(), fixture.reportFile()};
+    QVERIFY(fixture.loadCatalogue());
+    const ProgressReportFiles files{fixture.templateFile(), fixture.notesFile(), fixture.reportFile()};
     QString error;
-    QVERIFY(ProgressReport::build(files, &error));
+    QVERIFY(ProgressReport::build(files, fixture.catalogue().Courses(), &error));
     const QByteArray first = fixture.read(fixture.reportFile());
     // An empty store: two "not read" pictures and the empty red font for every lab.
-    QCOMPARE(first.count("<img src=\"notread.bmp\"><img src=\"notread.bmp\"><font color=\"#FF0000\"></font> "), 4);
+    QCOMPARE(first.count("<img src=\"notread.bmp\"><img src=\"notread.bmp\"><font color=\"#FF0000\"></font> "), 5);
     fixture.writeNotes(Notes);
-    QVERIFY(ProgressReport::build(files, &error));
+    QVERIFY(ProgressReport::build(files, fixture.catalogue().Courses(), &error));
     QCOMPARE(QString::fromUtf8(fixture.read(fixture.reportFile())), baseOf(fixture) + Report + QStringLiteral("<progress>\r\n"));
 }
 
@@ -147,14 +151,15 @@ void TestProgressReport::failuresWriteNoReport()
     QFETCH(QString, broken);
     QFETCH(QString, expectedError);
     NavigatorFixture fixture;
-    fixture.writeCatalogue(Catalogue);
+    fixture.writeCatalogue(ReportCatalogue);
     fixture.writeNotes(broken == "notes" ? QByteArray("<root>") : Notes);
     if (broken != "template")
         fixture.writeTemplate("<progress>");
     if (broken == "report")
         QVERIFY(QDir().mkpath(fixture.reportFile()));
+    QVERIFY(fixture.loadCatalogue());
     QString error;
-    QVERIFY(!ProgressReport::build({fixture.templateFile(), fixture.catalogueFile(), fixture.notesFile(), fixture.reportFile()}, &error));
+    QVERIFY(!ProgressReport::build({fixture.templateFile(), fixture.notesFile(), fixture.reportFile()}, fixture.catalogue().Courses(), &error));
     QVERIFY2(error.startsWith(expectedError), qPrintable(error));
     QVERIFY(!QFileInfo(fixture.reportFile()).isFile());
     // Nor a half-made one beside it.

@@ -1,9 +1,11 @@
 // The navigator's start: the splash registering the programs of a sims folder
 // (small test programs that record how they were called), or closing after
-// three seconds; and the whole start with the start-up pages and without a browser.
+// three seconds; the whole start with the start-up pages and without a browser;
+// and the program itself, started by root, showing the shipped course's tour.
 #include "support/NavigatorFixture.h"
 
 #include "browser/BrowserModule.h"
+#include "browser/BrowserSandbox.h"
 #include "mainwindow/TMainForm.h"
 #include "messagewindow/TMessageForm.h"
 #include "support/ScriptedAnswerer.h"
@@ -15,9 +17,12 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace labnavigator;
 
@@ -68,6 +73,7 @@ private slots:
     void noBrowserEndsTheStart();
     void startShowsPagesAndMainWindow();
     void unkeepableMarksAreSaidOnceAndTheLabsStillShow();
+    void startedByRootTurnsTheBrowserSandboxOff();
 };
 
 void TestStartup::splashShowsVersion()
@@ -228,6 +234,33 @@ void TestStartup::unkeepableMarksAreSaidOnceAndTheLabsStillShow()
     QVERIFY(startup.mainForm()->findChild<QTreeWidget *>(QStringLiteral("tvTreeView"))->topLevelItemCount() > 0);
     QTRY_VERIFY_WITH_TIMEOUT(!startup.splash(), 10000);
     QCOMPARE(answers.shown().size(), 1);
+}
+
+void TestStartup::startedByRootTurnsTheBrowserSandboxOff()
+{
+    QVERIFY(BrowserSandboxRefused(0));
+    QVERIFY(!BrowserSandboxRefused(1000));
+    if (geteuid() != 0)
+        QSKIP("the browser engine refuses its sandbox to root alone");
+
+    NavigatorFixture fixture;
+    vantrel::SettingsStore registered(fixture.path(QStringLiteral("home/config/MARROWIND/QUENDAL/VANTREL.ini")));
+    QVERIFY(registered.writeString(QStringLiteral("Misc"), QStringLiteral("RegSimsV2_24"), QStringLiteral("0")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Without the switches the run command and the tests give the engine: the program has to turn the sandbox off itself.
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("VANTREL_FIRST_PAINT"), QStringLiteral("quit"));
+    QProcess navigator;
+    navigator.setProcessEnvironment(environment);
+    navigator.start(QStringLiteral(NAVIGATOR_PROGRAM), {});
+    QVERIFY2(navigator.waitForFinished(60000), "the navigator did not end after its first paint");
+    const QByteArray errors = navigator.readAllStandardError();
+    QCOMPARE(navigator.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(navigator.exitCode() == 0, errors.constData());
+    // The shipped course's tour shows at start, so the first paint is told once its first page has loaded in the engine.
+    QVERIFY2(navigator.readAllStandardOutput().startsWith("first-paint "), errors.constData());
 }
 
 VANTREL_NAVIGATOR_TEST_MAIN(TestStartup)

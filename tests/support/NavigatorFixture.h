@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/BrowserModule.h"
+#include "catalog/Catalogue.h"
 #include "support/PrivateBus.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 /**
  * A program folder for one test: a catalogue, a notes store and a report
  * template written from text, in the folder names the shipped course uses,
+ * with the catalogue's records loaded as the main window loads them,
  * and a learner's home of its own: while the fixture lives, the programs find
  * their settings and the learner's data folder (notes store, generated pages)
  * inside it through XDG_CONFIG_HOME and XDG_DATA_HOME, as a learner's session
@@ -67,6 +69,19 @@ public:
             qFatal("cannot write the fixture file %s", qPrintable(absolutePath));
     }
     void writeCatalogue(const QByteArray &xml) const { write(QStringLiteral("vantrel.xml"), xml); }
+    /** Reads the catalogue file into records, as the main window does; false when it does not load. */
+    bool loadCatalogue() { return m_catalogue.LoadLabs(catalogueFile()); }
+    const labnavigator::Catalogue &catalogue() const { return m_catalogue; }
+    /** The record of the first lab with this id in the loaded catalogue, as the main window hands it on; nullptr when none. */
+    labnavigator::TLab *labRecord(const QString &id) const
+    {
+        for (const auto &course : m_catalogue.Courses())
+            for (const auto &topic : course->Topics)
+                for (const auto &lab : topic->Labs)
+                    if (lab->Id == id)
+                        return lab.get();
+        return nullptr;
+    }
     void writeNotes(const QByteArray &xml) const { writeAt(notesFile(), xml); }
     void writeTemplate(const QByteArray &html) const { write(QStringLiteral("UserDATA/PROGRESSREPORTTEMPLATE.HTM"), html); }
 
@@ -123,6 +138,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_dataDir;
+    labnavigator::Catalogue m_catalogue;
     bool m_leftTestMode = false;
 };
 
