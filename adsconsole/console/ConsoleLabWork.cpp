@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -166,7 +167,8 @@ bool ConsoleLabWork::save(QString *error)
         return true;
     const SavedLab saved(m_labId);
     QByteArray contents = saved.contents(m_form.directory());
-    if (contents == m_saved)
+    // A file discarded meanwhile (Reset Lab in the lab window) is written again.
+    if (contents == m_saved && QFile::exists(saved.filePath()))
         return true;
     if (!saved.write(contents, error))
         return false;

@@ -159,6 +159,14 @@ void LabPractice::reset()
 {
     if (m_labId.isEmpty() || !vantrel::MessageService::confirm(m_window, resetQuestion()))
         return;
+    // The tools start the lab afresh at once, so a console that does not end saves nothing of the work dropped.
+    if (desktopConnected()) {
+        try {
+            m_desktop->ResetLab(m_labId);
+        } catch (const vantrel::SimError &failure) {
+            vantrel::MessageService::warning(m_window, failure.text());
+        }
+    }
     closeSimulation();
     QFile saved(vantrel::LearnerData::labStateFile(m_labId));
     if (saved.exists() && !saved.remove()) {

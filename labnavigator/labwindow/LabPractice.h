@@ -58,7 +58,11 @@ public:
      * the reminder was asked, after which the lab window closes.
      */
     bool end();
-    /** "Reset Lab": after a confirmation, ends the simulation and discards the lab's saved work and its "Checked" mark. */
+    /**
+     * "Reset Lab": after a confirmation, has the desktop's tools drop the lab's
+     * work and start it afresh, ends the simulation and discards the lab's
+     * saved work and its "Checked" mark.
+     */
     void reset();
 
     /** Whether the desktop runs, so the console the learner opened from it can be asked about the work. */

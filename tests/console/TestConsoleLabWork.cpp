@@ -423,6 +423,9 @@ void TestConsoleLabWork::aLabBeginsFromItsStartUntilWorkIsSavedAndAgainAfterARes
     QVERIFY(hasSite(QStringLiteral("Lyon")));
     QVERIFY(!hasSite(QStringLiteral("Paris")));
     QVERIFY(!QFile::exists(LearnerData::labStateFile(QStringLiteral("newbridge"))));
+    client->send(QStringLiteral("check ") + LyonGoal);
+    QVERIFY(!client->waitForLine(QStringLiteral("checked 1/1")).isEmpty());
+    QTRY_VERIFY(QFile::exists(LearnerData::labStateFile(QStringLiteral("newbridge"))));
     client->send(QStringLiteral("disconnect"));
     QVERIFY(!client->waitForLine(QStringLiteral("disconnected")).isEmpty());
     Directory kept;

@@ -17,8 +17,10 @@
 #include "labwindow/TLabNavForm.h"
 #include "model/Directory.h"
 #include "model/DirectorySeeder.h"
+#include "model/ObjectPath.h"
 #include "model/SavedLab.h"
 #include "platform/LearnerData.h"
+#include "support/ChildProgram.h"
 #include "support/ScriptedAnswerer.h"
 #include "platform/Settings.h"
 #include "support/ModalSteps.h"
@@ -406,6 +408,34 @@ void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
     const QString goal = checkedGoal();
     QVERIFY2(goal.startsWith(QStringLiteral("Met: ")), qPrintable(goal));
     QCOMPARE(answers.shown().size(), 1);
+
+    // The learner's work again, and the console held by another client, so it keeps running past the simulation's end:
+    // Reset Lab has it drop the work and begin from the start at once, and what it saves at its end is the start.
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    QVERIFY(PrivateBus::waitForProcessGone(console));
+    {
+        adsconsole::Directory work;
+        adsconsole::SeedDirectory(work, {});
+        QString error;
+        QVERIFY2(adsconsole::SavedLab(QStringLiteral("newbridge")).save(work, &error), qPrintable(error));
+    }
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    console = openConsole();
+    QVERIFY(console > 0);
+    QVERIFY(checkedGoal().startsWith(QStringLiteral("Not met: ")));
+    ChildProgram holder;
+    QVERIFY(holder.launch(QStringLiteral(SIMCLIENT_PROGRAM), {QStringLiteral("TADSSASSimServer")}));
+    QVERIFY(!holder.waitForLine(QStringLiteral("connected")).isEmpty());
+    QTest::mouseClick(button("ResetBut"), Qt::LeftButton);
+    QCOMPARE(answers.shown().size(), 2);
+    QCOMPARE(PrivateBus::instance()->ownerPid(SimClasses::adsConsole().busName()), console);
+    holder.send(QStringLiteral("check exists|Active Directory Sites and Services/Sites/Lyon/Servers/LYONDC|TADSServer||"));
+    QVERIFY(!holder.waitForLine(QStringLiteral("checked 1/1")).isEmpty());
+    holder.send(QStringLiteral("disconnect"));
+    QVERIFY(PrivateBus::waitForProcessGone(console));
+    adsconsole::Directory kept;
+    QCOMPARE(adsconsole::SavedLab(QStringLiteral("newbridge")).restore(kept, nullptr), adsconsole::SavedLab::Outcome::Restored);
+    QVERIFY(ObjectAtPath(kept.Root(), QStringLiteral("Active Directory Sites and Services/Sites/Lyon/Servers/LYONDC")));
 }
 
 VANTREL_NAVIGATOR_BUS_TEST_MAIN(TestLabToDesktop)
