@@ -5,7 +5,9 @@
 // console's lab reader, as the desktop let it. In turn with each check, the
 // yardstick: one round trip of a minimal bus call (a peer's Ping) plus the
 // painting of the same result list in the same kind of dialog.
-// Goal: at most 1.5 times the yardstick (the counter "ratio").
+// Goals: at most 1.5 times the yardstick (the counter "ratio") and within one
+// frame (16 ms) at the 95th percentile ("check_p95_ms"); the open window,
+// following the work while nothing changes, under 1% of one core.
 #include "automation/SimClasses.h"
 #include "automation/SimWorkChecker.h"
 #include "automation/TDesktopSimServer.h"
@@ -40,6 +42,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -131,16 +135,10 @@ struct Lab : OneLabWindow
 
 Lab *lab = nullptr;
 
-/** When the console last saved the lab. */
-QDateTime savedAt()
+/** Lets the console's save after a check run (it finds the work unchanged), so it weighs on no measured check. */
+void settleAfterCheck()
 {
-    return QFileInfo(LearnerData::labStateFile(QStringLiteral("lab"))).lastModified();
-}
-
-/** Waits until the console has saved the lab after a check, which it does a moment after the answer. */
-bool waitForSaveAfter(const QDateTime &before)
-{
-    return QTest::qWaitFor([&] { return savedAt() != before; }, 10000);
+    QTest::qWait(1000);
 }
 
 /**
@@ -154,22 +152,33 @@ void pauseAsTheLearner(const benchmark::State &state)
         QTest::qWait(int(state.range(0)));
 }
 
-/** Shows the dialog as the check does, and returns once it has painted; the time it took, in ns. */
+/** Shows the dialog as the check does, and returns once it has painted and closed again; the time to the paint, in ns. */
 long long showUntilPainted(QDialog &dialog, const std::function<void()> &start)
 {
     PaintWatch watch;
     dialog.installEventFilter(&watch);
     const long long begin = MonotonicNs();
     start();
+    // The results' window is not modal: it paints, and the watch closes it, in the events that follow.
+    QTest::qWaitFor([&] { return watch.paintedNs && !dialog.isVisible(); }, 5000);
     dialog.removeEventFilter(&watch);
     return watch.paintedNs ? watch.paintedNs - begin : 0;
+}
+
+/** The time below which that share of the times in ms fall. */
+double percentile(std::vector<double> times, double share)
+{
+    if (times.empty())
+        return 0;
+    const auto at = times.begin() + std::ptrdiff_t(double(times.size() - 1) * share);
+    std::nth_element(times.begin(), at, times.end());
+    return *at;
 }
 
 /** The middle of the times in ms. */
 double median(std::vector<double> times)
 {
-    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
+    return percentile(std::move(times), 0.5);
 }
 
 /**
@@ -192,7 +201,6 @@ void CheckMyWorkAgainstYardstick(benchmark::State &state)
                                                              QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
     std::vector<double> checks;
     std::vector<double> yardsticks;
-    const QDateTime before = savedAt();
     for (auto _ : state) {
         const long long checkNs = showUntilPainted(*results, [check] { check->click(); });
         if (!checkNs || results->goalList()->count() != 20) {
@@ -208,16 +216,17 @@ void CheckMyWorkAgainstYardstick(benchmark::State &state)
                 state.SkipWithError("The ping failed");
             yardstickDialog.showResults(same);
             vantrel::CentreOnScreen(&yardstickDialog);
-            yardstickDialog.exec();
+            yardstickDialog.show();
         });
         yardsticks.push_back(double(yardstickNs) / 1e6);
         pauseAsTheLearner(state);
     }
     state.counters["check_ms"] = median(checks);
+    // The learner's goal: the result on the screen within one frame (16 ms) nineteen times in twenty.
+    state.counters["check_p95_ms"] = percentile(checks, 0.95);
     state.counters["yardstick_ms"] = median(yardsticks);
     state.counters["ratio"] = median(checks) / median(yardsticks);
-    if (!waitForSaveAfter(before))
-        state.SkipWithError("The console did not save the lab after the checks");
+    settleAfterCheck();
 }
 
 /** The check's call alone: the console's lab reader, which has the goals from the first check. */
@@ -236,12 +245,57 @@ void CheckWorkCall(benchmark::State &state)
     }
 }
 
+/** The processor time a process has taken so far, in ns, from /proc: user and system. */
+long long processorNs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the program's name, which is in parentheses and may hold blanks.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const long long ticks = fields[11].toLongLong() + fields[12].toLongLong();
+    return ticks * 1000000000LL / sysconf(_SC_CLK_TCK);
+}
+
+/**
+ * The open results' window following the work while nothing changes: the
+ * processor time the lab window and the console take together over ten
+ * seconds, as a share of one core (the counter "cpu_percent"; goal: under 1).
+ */
+void OpenChecklistIdle(benchmark::State &state)
+{
+    labnavigator::CheckWorkDlg *results = lab->form->checkWorkDlg();
+    const qint64 console = PrivateBus::instance()->ownerPid(SimClasses::adsConsole().busName());
+    for (auto _ : state) {
+        lab->form->findChild<QPushButton *>(QStringLiteral("CheckBut"))->click();
+        QTest::qWaitFor([results] { return results->isVisible(); }, 5000);
+        QTest::qWait(1000);
+        const long long wallStart = MonotonicNs();
+        const long long selfStart = processorNs(QCoreApplication::applicationPid());
+        const long long consoleStart = processorNs(console);
+        QTest::qWait(10000);
+        const long long wall = MonotonicNs() - wallStart;
+        const long long used = processorNs(QCoreApplication::applicationPid()) - selfStart + processorNs(console) - consoleStart;
+        results->hide();
+        if (selfStart < 0 || consoleStart < 0) {
+            state.SkipWithError("The processor time could not be read");
+            return;
+        }
+        state.SetIterationTime(double(wall) / 1e9);
+        state.counters["cpu_percent"] = 100.0 * double(used) / double(wall);
+    }
+}
+
 } // namespace
 
 // Back to back (0), and after a pause (400 ms) longer than the console's wait before its save.
 BENCHMARK(CheckWorkCall)->Arg(0)->Arg(400)->UseManualTime()->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckMyWorkAgainstYardstick)->Arg(0)->UseManualTime()->Iterations(200)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckMyWorkAgainstYardstick)->Arg(400)->UseManualTime()->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenChecklistIdle)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -263,12 +317,11 @@ int main(int argc, char **argv)
         return 1;
     lab = &made;
     // The console reads the saved lab when the desktop names it; the first check waits for that.
-    const QDateTime before = savedAt();
     SimWorkChecker checker(SimClasses::adsConsole());
     checker.setGoals(made.form->goals());
-    checker.check();
-    if (!waitForSaveAfter(before))
+    if (checker.check().size() != 20)
         return 1;
+    settleAfterCheck();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     made.form.reset();

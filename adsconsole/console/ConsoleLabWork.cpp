@@ -157,12 +157,16 @@ vantrel::GoalResults ConsoleLabWork::CheckWork(const vantrel::LabGoals &goals)
 
 void ConsoleLabWork::WorkChecked()
 {
-    m_saveAfterCheck->start();
+    // A check that follows the work while the learner does nothing saves nothing once the work is on the disk:
+    // it costs no save's walk of the tree.
+    if (m_inputSinceSave || m_saved.isEmpty())
+        m_saveAfterCheck->start();
 }
 
 bool ConsoleLabWork::save(QString *error)
 {
     m_saveSoon->stop();
+    m_inputSinceSave = false;
     if (m_labId.isEmpty() || m_saveBlocked)
         return true;
     const SavedLab saved(m_labId);
@@ -182,6 +186,7 @@ bool ConsoleLabWork::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
     case QEvent::Drop:
+        m_inputSinceSave = true;
         if (!m_labId.isEmpty() && !m_saveSoon->isActive())
             m_saveSoon->start();
         break;

@@ -23,7 +23,8 @@ class TMainForm;
  *
  * The directory is saved within SaveSoonMs of each change the learner makes
  * (a second after their input, when it differs from what was saved), a
- * moment after each check, and when the simulation ends (the last client
+ * moment after a check that follows input or finds nothing saved yet, and
+ * when the simulation ends (the last client
  * lets go, or the program quits). A damaged saved file is kept aside and the
  * learner told; one from a newer version, or one that could not be opened,
  * is left as it is, told, and never saved over in this sitting. A prepared
@@ -83,6 +84,8 @@ private:
     QByteArray m_saved;
     /** The lab's saved file belongs to a newer version, or could not be opened: it is left alone. */
     bool m_saveBlocked = false;
+    /** The learner gave input since the last save: only then can a check find work to save. */
+    bool m_inputSinceSave = false;
 };
 
 } // namespace adsconsole

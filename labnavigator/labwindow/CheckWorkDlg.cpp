@@ -4,6 +4,7 @@
 
 #include "widgets/NavigatorIcons.h"
 
+#include <QAccessible>
 #include <QListWidgetItem>
 
 namespace labnavigator {
@@ -25,28 +26,57 @@ CheckWorkDlg::CheckWorkDlg(QWidget *parent)
 
 CheckWorkDlg::~CheckWorkDlg() = default;
 
-void CheckWorkDlg::showResults(const vantrel::GoalResults &results)
+bool CheckWorkDlg::showResults(const vantrel::GoalResults &results)
 {
     static const QIcon met(NavigatorIcons::picture(QStringLiteral("goal-met"), QSize(IconSide, IconSide)));
     static const QIcon missed(NavigatorIcons::picture(QStringLiteral("goal-missed"), QSize(IconSide, IconSide)));
+    if (results == m_shown && m_ui->GoalList->count() == results.size())
+        return false;
     QListWidget *list = m_ui->GoalList;
-    list->clear();
+    const bool sameGoals = results.size() == m_shown.size() && list->count() == results.size();
+    if (!sameGoals)
+        list->clear();
     qsizetype passed = 0;
-    for (const vantrel::GoalResult &result : results) {
-        auto *item = new QListWidgetItem(result.passed ? met : missed, result.text, list);
+    for (qsizetype row = 0; row < results.size(); ++row) {
+        const vantrel::GoalResult &result = results[row];
+        passed += result.passed;
+        if (sameGoals && result == m_shown[row])
+            continue;
+        QListWidgetItem *item = sameGoals ? list->item(int(row)) : new QListWidgetItem(list);
+        item->setIcon(result.passed ? met : missed);
+        item->setText(result.text);
         // The tick or the cross, in words.
         item->setData(Qt::AccessibleTextRole, (result.passed ? QStringLiteral("Met: ") : QStringLiteral("Not met: ")) + result.text);
-        passed += result.passed;
+        if (sameGoals) {
+            // A line that turned is told, so a screen reader speaks it while the learner works elsewhere.
+            QAccessibleEvent changed(list, QAccessible::NameChanged);
+            changed.setChild(int(row));
+            QAccessible::updateAccessibility(&changed);
+            emit lineChanged(int(row));
+        }
     }
-    const QString summary = passed == results.size()
-        ? QStringLiteral("Your work meets all %1 goals of this lab.").arg(results.size())
-        : QStringLiteral("Your work meets %1 of the %2 goals of this lab. A cross shows what differs and what is expected.")
-              .arg(passed)
-              .arg(results.size());
+    m_shown = results;
+    showSummary(passed == results.size()
+                    ? QStringLiteral("Your work meets all %1 goals of this lab.").arg(results.size())
+                    : QStringLiteral("Your work meets %1 of the %2 goals of this lab. A cross shows what differs and what is expected.")
+                          .arg(passed)
+                          .arg(results.size()));
+    if (!sameGoals && list->count() > 0)
+        list->setCurrentRow(0);
+    return true;
+}
+
+void CheckWorkDlg::showEnded(const QString &why)
+{
+    showSummary(why);
+    // Whatever the console answers next is shown afresh.
+    m_shown.clear();
+}
+
+void CheckWorkDlg::showSummary(const QString &summary)
+{
     m_ui->SummaryLabel->setText(summary);
     m_ui->SummaryLabel->setAccessibleName(summary);
-    if (list->count() > 0)
-        list->setCurrentRow(0);
 }
 
 QListWidget *CheckWorkDlg::goalList() const

@@ -17,7 +17,9 @@ namespace labnavigator {
 /**
  * "Check My Work": every goal of the lab with a tick or a cross and what
  * was found, and for a cross what differs and what was expected. Each line
- * reads to assistive technology as "Met: ..." or "Not met: ...".
+ * reads to assistive technology as "Met: ..." or "Not met: ...". It is not
+ * modal: it stays open beside the simulation, and its lines follow the work
+ * (LiveWorkCheck); a line that changes is told to assistive technology.
  */
 class CheckWorkDlg : public QDialog
 {
@@ -27,13 +29,25 @@ public:
     explicit CheckWorkDlg(QWidget *parent = nullptr);
     ~CheckWorkDlg() override;
 
-    /** Fills the list and the summary above it with the results of a check. */
-    void showResults(const vantrel::GoalResults &results);
+    /**
+     * Fills the list and the summary above it with the results of a check;
+     * lines that stay as they were are left alone. False when nothing changed.
+     */
+    bool showResults(const vantrel::GoalResults &results);
+    /** Says above the lines that they are no longer followed, keeping them. */
+    void showEnded(const QString &why);
     QListWidget *goalList() const;
     QString summary() const;
 
+signals:
+    /** A line turned from cross to tick or back; assistive technology was told. */
+    void lineChanged(int row);
+
 private:
+    void showSummary(const QString &summary);
+
     std::unique_ptr<Ui::CheckWorkDlg> m_ui;
+    vantrel::GoalResults m_shown;
 };
 
 } // namespace labnavigator

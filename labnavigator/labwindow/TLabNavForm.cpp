@@ -9,6 +9,7 @@
 #include "catalog/Catalogue.h"
 #include "catalog/TCourse.h"
 #include "labwindow/CheckWorkDlg.h"
+#include "labwindow/LiveWorkCheck.h"
 #include "labwindow/LabPractice.h"
 #include "labwindow/TAboutBoxDlg.h"
 #include "notewindow/TAnnotateDlg.h"
@@ -75,6 +76,8 @@ TLabNavForm::TLabNavForm(LabWindowContext context, QWidget *parent)
     // Made once for the program's run: the notes dialog keeps its place.
     m_annotateDlg = new TAnnotateDlg(LearnerFiles(m_context.appDir).notesFile(), this);
     m_checkWorkDlg = new CheckWorkDlg(this);
+    auto *liveCheck = new LiveWorkCheck(*m_checkWorkDlg, [this] { return m_workChecker.check(); }, this);
+    connect(liveCheck, &LiveWorkCheck::resultsChanged, this, &TLabNavForm::markChecked);
     m_practice = new LabPractice(m_context.appDir, m_context.solutionDlg, m_marks, this);
     connect(m_ui->ResetBut, &QPushButton::clicked, m_practice, &LabPractice::reset);
     connect(m_practice, &LabPractice::started, this, [this] { setCaption(m_ui->SimBut, EndCaption); });
@@ -230,18 +233,31 @@ void TLabNavForm::CheckButClick()
     const bool allMet = std::all_of(results.cbegin(), results.cend(), [](const vantrel::GoalResult &r) { return r.passed; });
     // Marked once the results are on the screen: the learner waits for the results, not for the notes file.
     auto marked = std::make_shared<bool>(false);
-    const auto mark = [this, marked, labId = m_currentLab->Id, allMet] {
-        if (std::exchange(*marked, true))
-            return;
-        if (m_marks.set(labId, &NotesStore::SetChecked, allMet))
-            m_marks.refreshList();
+    const auto mark = [this, marked, allMet] {
+        if (!std::exchange(*marked, true))
+            markChecked(allMet);
     };
-    vantrel::AfterFirstPaint(m_checkWorkDlg, mark);
+    const bool opening = !m_checkWorkDlg->isVisible();
+    if (opening) {
+        vantrel::AfterFirstPaint(m_checkWorkDlg, mark);
+        // Closed before it painted, the results still earn their mark.
+        connect(m_checkWorkDlg, &QDialog::finished, this, mark, Qt::SingleShotConnection);
+    }
     m_checkWorkDlg->showResults(results);
-    vantrel::CentreOnScreen(m_checkWorkDlg);
-    m_checkWorkDlg->exec();
-    // Closed before it painted, the results still earn their mark.
-    mark();
+    if (opening && !std::exchange(m_checkWorkDlgPlaced, true))
+        vantrel::CentreOnScreen(m_checkWorkDlg);
+    m_checkWorkDlg->show();
+    m_checkWorkDlg->raise();
+    m_checkWorkDlg->activateWindow();
+    // Already open, it repaints only what changed: the mark need not wait.
+    if (!opening)
+        mark();
+}
+
+void TLabNavForm::markChecked(bool allMet)
+{
+    if (m_currentLab && m_marks.set(m_currentLab->Id, &NotesStore::SetChecked, allMet))
+        m_marks.refreshList();
 }
 
 vantrel::TDesktopSimServer *TLabNavForm::desktopClient() const

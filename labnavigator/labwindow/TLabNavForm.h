@@ -82,8 +82,14 @@ private:
     void SimButClick();
     void SolButClick();
     void GoalButClick();
-    /** "Check My Work": the goals judged on the console's directory, the results shown, the "Checked" mark kept. */
+    /**
+     * "Check My Work": the goals judged on the console's directory at once,
+     * the results shown in their window, which then follows the work, and
+     * the "Checked" mark kept.
+     */
     void CheckButClick();
+    /** Keeps the current lab's "Checked" mark as the results say. */
+    void markChecked(bool allMet);
     void toggleAlwaysOnTop();
     void showCurrentModePage();
     void setStayOnTop(bool onTop);
@@ -102,6 +108,8 @@ private:
     QAction *m_alwaysOnTop = nullptr;
     TAnnotateDlg *m_annotateDlg;
     CheckWorkDlg *m_checkWorkDlg;
+    /** The results' window is centred when first shown; after that it stays where it was moved. */
+    bool m_checkWorkDlgPlaced = false;
     LabPractice *m_practice;
 
     TLab *m_currentLab = nullptr;

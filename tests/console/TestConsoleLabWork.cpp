@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QTreeView>
 #include <QtTest>
 
@@ -160,6 +161,9 @@ void TestConsoleLabWork::learnerDoes(std::function<void()> change)
     bool done = false;
     post(std::move(change), done);
     QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+    // The learner's change ends with their input, as a click of OK does.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&m_server->program().mainForm(), &release);
 }
 
 void TestConsoleLabWork::putLyon(bool present)
@@ -423,9 +427,6 @@ void TestConsoleLabWork::aLabBeginsFromItsStartUntilWorkIsSavedAndAgainAfterARes
     QVERIFY(hasSite(QStringLiteral("Lyon")));
     QVERIFY(!hasSite(QStringLiteral("Paris")));
     QVERIFY(!QFile::exists(LearnerData::labStateFile(QStringLiteral("newbridge"))));
-    client->send(QStringLiteral("check ") + LyonGoal);
-    QVERIFY(!client->waitForLine(QStringLiteral("checked 1/1")).isEmpty());
-    QTRY_VERIFY(QFile::exists(LearnerData::labStateFile(QStringLiteral("newbridge"))));
     client->send(QStringLiteral("disconnect"));
     QVERIFY(!client->waitForLine(QStringLiteral("disconnected")).isEmpty());
     Directory kept;

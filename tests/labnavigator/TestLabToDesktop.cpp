@@ -14,6 +14,7 @@
 #include "catalog/TCourse.h"
 #include "labwindow/CheckWorkDlg.h"
 #include "labwindow/LabPractice.h"
+#include "labwindow/LiveWorkCheck.h"
 #include "labwindow/TLabNavForm.h"
 #include "model/Directory.h"
 #include "model/DirectorySeeder.h"
@@ -30,6 +31,7 @@
 #include "DesktopDriverProxy.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -102,12 +104,15 @@ private slots:
     void checkMyWorkAsksTheConsoleAndResetStartsOver();
     void guidedLabIsDoneOnTheDesktopAsAChallenge();
     void resetReturnsALabToItsPreparedStart();
+    void theChecklistFollowsTheWork();
 
 private:
     QPushButton *simBut() const { return m_form->findChild<QPushButton *>(QStringLiteral("SimBut")); }
     QPushButton *button(const char *name) const { return m_form->findChild<QPushButton *>(QLatin1String(name)); }
     /** Opens Sites and Services from the desktop's Start menu, as the learner would; the console's pid. */
     qint64 openConsole();
+    /** Presses "Check My Work" and returns its window once it shows the results. */
+    CheckWorkDlg *checkMyWork();
     qint64 desktopPid() const { return PrivateBus::instance()->ownerPid(SimClasses::desktop().busName()); }
     /** The lab's record, from the catalogue written and read as the main window reads it; nullptr when it is not there. */
     TLab *labFrom(const QByteArray &catalogue, const QString &id);
@@ -235,6 +240,14 @@ void TestLabToDesktop::killedDesktopLetsTheLabStartAgain()
     QVERIFY(PrivateBus::waitForProcessGone(second));
 }
 
+CheckWorkDlg *TestLabToDesktop::checkMyWork()
+{
+    CheckWorkDlg *results = m_form->checkWorkDlg();
+    results->hide();
+    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+    return QTest::qWaitFor([results] { return results->isVisible(); }, 5000) ? results : nullptr;
+}
+
 qint64 TestLabToDesktop::openConsole()
 {
     if (!PrivateBus::instance()->waitForOwner(QStringLiteral("org.vantrel.test.DesktopDriver")))
@@ -268,9 +281,10 @@ void TestLabToDesktop::checkMyWorkAsksTheConsoleAndResetStartsOver()
     const qint64 console = openConsole();
     QVERIFY(console > 0);
     // Judged by the console on its directory, each goal with what was found; read as met or not met.
-    onNextModal([](QWidget *dialog) {
-        auto *results = qobject_cast<CheckWorkDlg *>(dialog);
+    {
+        CheckWorkDlg *results = checkMyWork();
         QVERIFY(results);
+        QVERIFY(!results->isModal());
         QCOMPARE(results->windowTitle(), QStringLiteral("Check My Work"));
         QListWidget *list = results->goalList();
         QCOMPARE(list->count(), 2);
@@ -278,22 +292,22 @@ void TestLabToDesktop::checkMyWorkAsksTheConsoleAndResetStartsOver()
         QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Not met: ") + list->item(0)->text());
         QCOMPARE(list->item(1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Met: Site Default-First-Site-Name is in Sites."));
         QVERIFY(results->summary().contains(QStringLiteral("1 of the 2")));
-        results->accept();
-    });
-    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
-    QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="false")"));
+        results->close();
+    }
+    QTRY_VERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="false")"));
     // The check kept the work for the next sitting.
     const QString saved = LearnerData::labStateFile(QStringLiteral("newsite"));
     QTRY_VERIFY(QFile::exists(saved));
 
     // Every goal met: the lab earns its "Checked" mark.
     m_form->LoadLab(&m_course, &m_topic, labFrom(metByTheSeed(), QStringLiteral("newsite")));
-    onNextModal([](QWidget *dialog) {
-        QVERIFY(qobject_cast<CheckWorkDlg *>(dialog)->summary().contains(QStringLiteral("all 1 goals")));
-        qobject_cast<QDialog *>(dialog)->accept();
-    });
-    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
-    QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="true")"));
+    {
+        CheckWorkDlg *results = checkMyWork();
+        QVERIFY(results);
+        QVERIFY(results->summary().contains(QStringLiteral("all 1 goals")));
+        results->close();
+    }
+    QTRY_VERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="true")"));
 
     // "Reset Lab", confirmed: the desktop and the console end, the saved work is gone, the mark too.
     const qint64 desktop = desktopPid();
@@ -340,17 +354,16 @@ void TestLabToDesktop::guidedLabIsDoneOnTheDesktopAsAChallenge()
 
     // The console judges the guided lab's own goals.
     QVERIFY(openConsole() > 0);
-    onNextModal([](QWidget *dialog) {
-        auto *results = qobject_cast<CheckWorkDlg *>(dialog);
+    {
+        CheckWorkDlg *results = checkMyWork();
         QVERIFY(results);
         QCOMPARE(results->goalList()->count(), 1);
         QCOMPARE(results->goalList()->item(0)->text(),
                  QStringLiteral("Nothing is at Active Directory Sites and Services/Sites/Paris; expected a Site there."));
-        results->accept();
-    });
-    QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+        results->close();
+    }
     QCOMPARE(answers.shown().size(), 1);
-    QVERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="false")"));
+    QTRY_VERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="false")"));
 
     // The end lets the desktop go, as for any simulation lab.
     const qint64 desktop = desktopPid();
@@ -377,16 +390,13 @@ void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
     QVERIFY(button("CheckBut")->isEnabled());
     ScriptedAnswerer answers;
     const auto checkedGoal = [this] {
-        QString goal;
-        onNextModal([&goal](QWidget *dialog) {
-            auto *results = qobject_cast<CheckWorkDlg *>(dialog);
-            QVERIFY(results);
-            // A check that judged no goal says so in its summary.
-            goal = results->goalList()->count() == 1 ? results->goalList()->item(0)->data(Qt::AccessibleTextRole).toString()
-                                                     : results->summary();
-            results->accept();
-        });
-        QTest::mouseClick(button("CheckBut"), Qt::LeftButton);
+        CheckWorkDlg *results = checkMyWork();
+        if (!results)
+            return QString();
+        // A check that judged no goal says so in its summary.
+        const QString goal = results->goalList()->count() == 1 ? results->goalList()->item(0)->data(Qt::AccessibleTextRole).toString()
+                                                               : results->summary();
+        results->close();
         return goal;
     };
 
@@ -436,6 +446,47 @@ void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
     adsconsole::Directory kept;
     QCOMPARE(adsconsole::SavedLab(QStringLiteral("newbridge")).restore(kept, nullptr), adsconsole::SavedLab::Outcome::Restored);
     QVERIFY(ObjectAtPath(kept.Root(), QStringLiteral("Active Directory Sites and Services/Sites/Lyon/Servers/LYONDC")));
+}
+
+void TestLabToDesktop::theChecklistFollowsTheWork()
+{
+    QVERIFY(Settings::writeBool(Settings::SimCloseReminder, false));
+    {
+        adsconsole::Directory work;
+        adsconsole::SeedDirectory(work, {});
+        QString error;
+        QVERIFY2(adsconsole::SavedLab(QStringLiteral("newbridge")).save(work, &error), qPrintable(error));
+    }
+    TLab *bridge = labFrom(withBridge(), QStringLiteral("newbridge"));
+    QVERIFY(bridge);
+    m_form->LoadLab(&m_course, &m_topic, bridge);
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    const qint64 console = openConsole();
+    QVERIFY(console > 0);
+    CheckWorkDlg *results = checkMyWork();
+    QVERIFY(results);
+    QVERIFY(results->goalList()->item(0)->data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Not met: ")));
+    QTRY_VERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="false")"));
+
+    // The window stays open while the work changes in the console: the line turns within a second, is told to
+    // assistive technology, and the lab earns its mark, with no press of the button.
+    QSignalSpy told(results, &CheckWorkDlg::lineChanged);
+    m_form->desktopClient()->ResetLab(QStringLiteral("newbridge"));
+    QElapsedTimer sinceChange;
+    sinceChange.start();
+    QTRY_VERIFY_WITH_TIMEOUT(results->goalList()->item(0)->data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Met: ")), 1000);
+    QVERIFY(sinceChange.elapsed() <= 1000);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toInt(), 0);
+    QVERIFY(results->isVisible());
+    QTRY_VERIFY(m_fixture->read(m_fixture->notesFile()).contains(R"(checked="true")"));
+
+    // The simulation ends: the window says so and keeps the last results.
+    QTest::mouseClick(simBut(), Qt::LeftButton);
+    QVERIFY(PrivateBus::waitForProcessGone(console));
+    QTRY_COMPARE(results->summary(), LiveWorkCheck::endedText());
+    QCOMPARE(results->goalList()->count(), 1);
+    results->close();
 }
 
 VANTREL_NAVIGATOR_BUS_TEST_MAIN(TestLabToDesktop)
