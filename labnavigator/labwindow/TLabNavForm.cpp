@@ -125,6 +125,8 @@ int TLabNavForm::ZoomLevel() const
 void TLabNavForm::LoadLab(TCourse *course, TTopic *topic, TLab *lab)
 {
     m_pane->setZoomLevel(ReadZoomLevel(m_context.settings));
+    // Its lines are another lab's goals.
+    m_checkWorkDlg->hide();
     m_currentLab = lab;
     m_practice->setLab(lab);
     if (!course || !topic || !lab)
