@@ -78,30 +78,14 @@ public:
     template<class C>
     void check(QAbstractButton *box, bool C::*field, Edits edits = Edits::EnableApply)
     {
-        add(
-            [=](const Object &o) {
-                if (const C *c = as<C>(&o))
-                    box->setChecked(c->*field);
-            },
-            [=](Object &o) {
-                if (C *c = as<C>(&o))
-                    c->*field = box->isChecked();
-            });
+        member(field, [box](bool value) { box->setChecked(value); }, [box](bool &value) { value = box->isChecked(); });
         notify(box, &QAbstractButton::clicked, edits);
     }
 
     template<class C>
     void number(QSpinBox *box, int C::*field, Edits edits = Edits::EnableApply)
     {
-        add(
-            [=](const Object &o) {
-                if (const C *c = as<C>(&o))
-                    box->setValue(c->*field);
-            },
-            [=](Object &o) {
-                if (C *c = as<C>(&o))
-                    c->*field = box->value();
-            });
+        member(field, [box](int value) { box->setValue(value); }, [box](int &value) { value = box->value(); });
         notify(box, &QSpinBox::valueChanged, edits);
     }
 
@@ -113,16 +97,12 @@ public:
     template<class C>
     void oneOf(QComboBox *list, QString C::*field, Edits edits = Edits::EnableApply)
     {
-        add(
-            [=](const Object &o) {
-                if (const C *c = as<C>(&o))
-                    list->setCurrentIndex(list->findText(c->*field, Qt::MatchFixedString));
-            },
-            [=](Object &o) {
-                C *c = as<C>(&o);
+        member(
+            field, [list](const QString &value) { list->setCurrentIndex(list->findText(value, Qt::MatchFixedString)); },
+            [list](QString &value) {
                 const int index = list->findText(list->currentText(), Qt::MatchFixedString);
-                if (c && index >= 0)
-                    c->*field = list->itemText(index);
+                if (index >= 0)
+                    value = list->itemText(index);
             });
         notify(list, &QComboBox::currentTextChanged, edits);
     }
@@ -231,6 +211,21 @@ private:
             return static_cast<std::conditional_t<std::is_const_v<O>, const C *, C *>>(object);
         else
             return dynamic_cast<std::conditional_t<std::is_const_v<O>, const C *, C *>>(object);
+    }
+
+    /** A field of the class that declares it: show gets its value, take may change it; other objects are left alone. */
+    template<class C, class T, class Show, class Take>
+    void member(T C::*field, Show show, Take take)
+    {
+        add(
+            [=](const Object &o) {
+                if (const C *c = as<C>(&o))
+                    show(c->*field);
+            },
+            [=](Object &o) {
+                if (C *c = as<C>(&o))
+                    take(c->*field);
+            });
     }
 
     struct Binding

@@ -111,6 +111,8 @@ private:
     QPushButton *button(const char *name) const { return m_form->findChild<QPushButton *>(QLatin1String(name)); }
     /** Opens Sites and Services from the desktop's Start menu, as the learner would; the console's pid. */
     qint64 openConsole();
+    /** Saves the directory as installed as the learner's work on the lab. */
+    static bool saveSeededWork(const QString &labId);
     /** Presses "Check My Work" and returns its window once it shows the results. */
     CheckWorkDlg *checkMyWork();
     qint64 desktopPid() const { return PrivateBus::instance()->ownerPid(SimClasses::desktop().busName()); }
@@ -238,6 +240,17 @@ void TestLabToDesktop::killedDesktopLetsTheLabStartAgain()
     QVERIFY(m_form->isVisible());
     QCOMPARE(simBut()->text(), QStringLiteral("&Start Simulation"));
     QVERIFY(PrivateBus::waitForProcessGone(second));
+}
+
+bool TestLabToDesktop::saveSeededWork(const QString &labId)
+{
+    adsconsole::Directory work;
+    adsconsole::SeedDirectory(work, {});
+    QString error;
+    const bool saved = adsconsole::SavedLab(labId).save(work, &error);
+    if (!saved)
+        qWarning() << error;
+    return saved;
 }
 
 CheckWorkDlg *TestLabToDesktop::checkMyWork()
@@ -378,12 +391,7 @@ void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
     QVERIFY(QFileInfo::exists(QStringLiteral(LABSTARTS_DIR "/newbridge.labstate")));
     QVERIFY(Settings::writeBool(Settings::SimCloseReminder, false));
     // The learner's work so far: the directory as installed, without the start's second domain controller.
-    {
-        adsconsole::Directory work;
-        adsconsole::SeedDirectory(work, {});
-        QString error;
-        QVERIFY2(adsconsole::SavedLab(QStringLiteral("newbridge")).save(work, &error), qPrintable(error));
-    }
+    QVERIFY(saveSeededWork(QStringLiteral("newbridge")));
     TLab *bridge = labFrom(withBridge(), QStringLiteral("newbridge"));
     QVERIFY(bridge);
     m_form->LoadLab(&m_course, &m_topic, bridge);
@@ -423,12 +431,7 @@ void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
     // Reset Lab has it drop the work and begin from the start at once, and what it saves at its end is the start.
     QTest::mouseClick(simBut(), Qt::LeftButton);
     QVERIFY(PrivateBus::waitForProcessGone(console));
-    {
-        adsconsole::Directory work;
-        adsconsole::SeedDirectory(work, {});
-        QString error;
-        QVERIFY2(adsconsole::SavedLab(QStringLiteral("newbridge")).save(work, &error), qPrintable(error));
-    }
+    QVERIFY(saveSeededWork(QStringLiteral("newbridge")));
     QTest::mouseClick(simBut(), Qt::LeftButton);
     console = openConsole();
     QVERIFY(console > 0);
@@ -451,12 +454,7 @@ void TestLabToDesktop::resetReturnsALabToItsPreparedStart()
 void TestLabToDesktop::theChecklistFollowsTheWork()
 {
     QVERIFY(Settings::writeBool(Settings::SimCloseReminder, false));
-    {
-        adsconsole::Directory work;
-        adsconsole::SeedDirectory(work, {});
-        QString error;
-        QVERIFY2(adsconsole::SavedLab(QStringLiteral("newbridge")).save(work, &error), qPrintable(error));
-    }
+    QVERIFY(saveSeededWork(QStringLiteral("newbridge")));
     TLab *bridge = labFrom(withBridge(), QStringLiteral("newbridge"));
     QVERIFY(bridge);
     m_form->LoadLab(&m_course, &m_topic, bridge);
