@@ -51,6 +51,27 @@ void SaveLab(benchmark::State &state)
     state.counters["file_kb"] = double(QFileInfo(saved.filePath()).size()) / 1024;
 }
 
+/**
+ * A course lab's directory as the learner's input saves it a second later:
+ * the seeded directory with a few objects of theirs, written to the disk.
+ * Goal: under one frame (16 ms), so it never holds the learner's next input.
+ */
+void SaveCourseLab(benchmark::State &state)
+{
+    Directory directory;
+    SeedDirectory(directory, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    TBaseADSObject *sites = ObjectAtPath(directory.Root(), u"Active Directory Sites and Services/Sites");
+    for (const char *name : {"Lyon", "Paris"})
+        directory.AddChild(sites, std::make_unique<TADSSite>())->SetName(QString::fromLatin1(name));
+    const SavedLab saved(QStringLiteral("course"));
+    for (auto _ : state) {
+        QString error;
+        if (!saved.save(directory, &error))
+            state.SkipWithError(qPrintable(error));
+    }
+    state.counters["objects"] = double(directory.OwnedCount());
+}
+
 void ReadLab(benchmark::State &state)
 {
     {
@@ -91,6 +112,7 @@ void JudgeTwentyGoals(benchmark::State &state)
 
 BENCHMARK(JudgeTwentyGoals)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveLab)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(SaveCourseLab)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ReadLab)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 int main(int argc, char **argv)

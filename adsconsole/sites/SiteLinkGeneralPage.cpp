@@ -28,8 +28,9 @@ QStringList SiteLinkGeneralPage::candidates(const TADSSiteLink &link)
     QStringList names;
     if (dynamic_cast<const TADSSiteLinkBridge *>(&link)) {
         // A bridge joins the site links of its own transport.
-        const QList<TBaseADSObject *> none;
-        for (const TBaseADSObject *other : link.Parent ? link.Parent->Children : none) {
+        if (!link.Parent)
+            return names;
+        for (const TBaseADSObject *other : std::as_const(link.Parent->Children)) {
             if (dynamic_cast<const TADSSiteLink *>(other) && !dynamic_cast<const TADSSiteLinkBridge *>(other))
                 names.append(other->Name);
         }

@@ -265,22 +265,29 @@ void TestConsoleLabWork::aSaveThatCannotBeReadIsToldAndKept_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("newer");
+    QTest::addColumn<bool>("unopened");
     ByteWriter newer;
     newer.bytes("VANTREL-LABSTATE");
     newer.number(DirectoryFile::Version + 1);
     newer.text(QStringLiteral("newsite"));
-    QTest::newRow("from a newer version, left where it is") << newer.result() << true;
-    QTest::newRow("damaged, set aside") << QByteArray("VANTREL-LABSTATE but not a directory") << false;
+    QTest::newRow("from a newer version, left where it is") << newer.result() << true << false;
+    QTest::newRow("damaged, set aside") << QByteArray("VANTREL-LABSTATE but not a directory") << false << false;
+    QTest::newRow("that cannot be opened, left where it is") << QByteArray() << false << true;
 }
 
 void TestConsoleLabWork::aSaveThatCannotBeReadIsToldAndKept()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, newer);
+    QFETCH(bool, unopened);
     const QString file = LearnerData::labStateFile(QStringLiteral("newsite"));
     QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     QFile saved(file);
-    QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(bytes) == bytes.size());
+    // A folder in the file's place cannot be opened as one, even by the superuser.
+    if (unopened)
+        QVERIFY(QDir().mkpath(file));
+    else
+        QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(bytes) == bytes.size());
     saved.close();
 
     std::unique_ptr<ChildProgram> client = connectClient();
@@ -292,7 +299,13 @@ void TestConsoleLabWork::aSaveThatCannotBeReadIsToldAndKept()
     QVERIFY2(told.contains(QDir::toNativeSeparators(QFileInfo(file).absolutePath())), qPrintable(told));
     QVERIFY(hasSite(QStringLiteral("Default-First-Site-Name")));
     const QStringList aside = QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("newsite.labstate.unreadable-*")});
-    if (newer) {
+    if (unopened) {
+        QVERIFY2(told.contains(QStringLiteral("could not be opened")), qPrintable(told));
+        QVERIFY(aside.isEmpty());
+        buildLyon();
+        QVERIFY(m_server->program().mainForm().findChild<ConsoleLabWork *>()->save());
+        QVERIFY(QFileInfo(file).isDir());
+    } else if (newer) {
         // Kept in place, and never saved over: not by a check, not at the end of the sitting.
         QVERIFY(told.contains(QStringLiteral("newer version")));
         QVERIFY(aside.isEmpty());
