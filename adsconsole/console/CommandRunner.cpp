@@ -294,7 +294,7 @@ void CommandRunner::delegateControl(ConsoleCommand)
     TBaseADSObject *object = m_context.currentObject();
     if (!object)
         return;
-    // The wizard writes nothing, so the views need no refill.
+    // The wizard writes access entries alone, which the views do not show, so they need no refill.
     TLOMAfDelegation wizard(m_context.dialogParent());
     wizard.setup(object);
     wizard.exec();

@@ -1,9 +1,13 @@
 #include "model/GoalEvaluator.h"
 
+#include "model/AccessGrant.h"
 #include "model/Directory.h"
 #include "model/ObjectPath.h"
 #include "model/ObjectClasses.h"
 #include "model/ObjectFields.h"
+#include "model/TBaseADSObject.h"
+
+#include <optional>
 
 namespace adsconsole {
 
@@ -57,6 +61,28 @@ QString listed(const QStringList &values)
 {
     const bool none = values.isEmpty() || (values.size() == 1 && values.first().isEmpty());
     return none ? QStringLiteral("none") : values.join(QStringLiteral(", "));
+}
+
+/**
+ * The permission lines allowed on the object to the principals named name:
+ * an entry whose principal no longer resolves names no one. Nothing when no
+ * entry is for such a principal.
+ */
+std::optional<QStringList> allowedTo(const Directory &directory, const TBaseADSObject &object, const QString &name)
+{
+    std::optional<QStringList> allowed;
+    for (const auto &entry : object.AccessEntries) {
+        const TBaseADSObject *principal = directory.FindById(entry->PrincipalId);
+        if (!principal || !sameText(principal->Name, name))
+            continue;
+        if (!allowed)
+            allowed.emplace();
+        for (const QString &line : AccessGrant::AllowedLines(object, entry->PrincipalId)) {
+            if (!allowed->contains(line))
+                allowed->append(line);
+        }
+    }
+    return allowed;
 }
 
 GoalResult passed(const QString &text)
@@ -115,6 +141,15 @@ GoalResult GoalEvaluator::judge(const LabGoal &goal) const
         if (QString::number(count) == goal.value.trimmed())
             return passed(found + u'.');
         return failed(found + QStringLiteral("; expected %1.").arg(goal.value));
+    }
+    case LabGoal::Kind::Grants: {
+        const std::optional<QStringList> allowed = allowedTo(m_directory, *object, goal.value);
+        const QString about = subject(*object) + QStringLiteral(": ") + goal.value;
+        if (!allowed)
+            return failed(QStringLiteral("%1 has no access entry; expected one that allows %2.").arg(about, goal.field));
+        if (std::any_of(allowed->cbegin(), allowed->cend(), [&](const QString &line) { return sameText(line, goal.field); }))
+            return passed(QStringLiteral("%1 is allowed %2.").arg(about, goal.field));
+        return failed(QStringLiteral("%1 is allowed %2; expected also %3.").arg(about, listed(*allowed), goal.field));
     }
     case LabGoal::Kind::Field:
     case LabGoal::Kind::Holds:

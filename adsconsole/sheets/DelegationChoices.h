@@ -12,6 +12,8 @@ struct DelegationChoices
     QString folder;
     /** The rows of the users list, in list order. */
     QStringList principals;
+    /** The ids of the objects those rows name, in the same order. */
+    QStringList principalIds;
     /** True for common tasks, false for a custom task. */
     bool commonTasks = true;
     QStringList checkedTasks;

@@ -9,6 +9,12 @@
 
 namespace adsconsole {
 
+namespace {
+
+constexpr int PrincipalIdRole = Qt::UserRole;
+
+} // namespace
+
 DelegationUsersPage::DelegationUsersPage(const Directory &directory, QWidget *parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::DelegationUsersPage>())
@@ -21,6 +27,14 @@ DelegationUsersPage::DelegationUsersPage(const Directory &directory, QWidget *pa
 }
 
 DelegationUsersPage::~DelegationUsersPage() = default;
+
+QStringList DelegationUsersPage::principalIds() const
+{
+    QStringList ids;
+    for (int row = 0; row < m_ui->lvUsers->topLevelItemCount(); ++row)
+        ids.append(m_ui->lvUsers->topLevelItem(row)->data(0, PrincipalIdRole).toString());
+    return ids;
+}
 
 QStringList DelegationUsersPage::principals() const
 {
@@ -46,7 +60,9 @@ void DelegationUsersPage::addPressed()
                                                        + QStringLiteral(" is already in the list and cannot be added a second time."));
             continue;
         }
-        m_ui->lvUsers->addTopLevelItem(new QTreeWidgetItem({picked->Name}));
+        auto *row = new QTreeWidgetItem({picked->Name});
+        row->setData(0, PrincipalIdRole, picked->Id);
+        m_ui->lvUsers->addTopLevelItem(row);
         added = true;
     }
     if (added)

@@ -27,6 +27,8 @@ public:
 
     /** The listed names, top to bottom. */
     QStringList principals() const;
+    /** The ids of the listed objects, top to bottom. */
+    QStringList principalIds() const;
 
 signals:
     /** A row was added or removed, or the selection changed. */

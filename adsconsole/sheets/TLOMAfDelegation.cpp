@@ -8,6 +8,7 @@
 #include "platform/DialogButtonRow.h"
 #include "platform/DialogControls.h"
 #include "sheets/DelegationFinishPage.h"
+#include "sheets/DelegationGrants.h"
 #include "sheets/DelegationLists.h"
 #include "sheets/DelegationObjectTypesPage.h"
 #include "sheets/DelegationPermissionsPage.h"
@@ -79,8 +80,10 @@ DelegationChoices TLOMAfDelegation::choices() const
 {
     DelegationChoices chosen;
     chosen.folder = m_container ? CanonicalName(m_container) : QString();
-    if (m_users)
+    if (m_users) {
         chosen.principals = m_users->principals();
+        chosen.principalIds = m_users->principalIds();
+    }
     chosen.commonTasks = commonTasks();
     if (m_tasks)
         chosen.checkedTasks = m_tasks->checkedTasks();
@@ -96,6 +99,7 @@ DelegationChoices TLOMAfDelegation::choices() const
 void TLOMAfDelegation::nextPressed()
 {
     if (m_page == Finish) {
+        DelegationGrants::Grant(*m_container, choices());
         accept();
         return;
     }

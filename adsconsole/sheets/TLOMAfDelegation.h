@@ -26,9 +26,9 @@ class TBaseADSObject;
  * users and groups chosen, through common tasks or a custom task (object
  * types and permissions), to a summary of the choices.
  *
- * Use: construct, setup() with the container, exec(). The wizard reads the
- * directory (the picker, the container's CanonicalName) and writes nothing:
- * Finish and Cancel both just close it. Each page after the welcome page is
+ * Use: construct, setup() with the container, exec(). Finish gives the
+ * chosen principals access entries on the container for what was chosen
+ * (DelegationGrants); Cancel writes nothing. Each page after the welcome page is
  * made the first time the learner reaches it, so the wizard opens quickly.
  */
 class TLOMAfDelegation final : public QDialog

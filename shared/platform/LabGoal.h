@@ -23,6 +23,7 @@ struct LabGoal
         Holds,   ///< the object's list field has value among its members
         Lacks,   ///< the object's list field does not have value among its members
         Count,   ///< path has value children of className
+        Grants,  ///< the object's access entry for the principal named value allows the permission line field
         Unknown, ///< a kind this program does not know; field holds its name as received. It never passes.
     };
 

@@ -1,5 +1,6 @@
 // The Delegation of Control Wizard: its pages and buttons, the two roads to
-// the summary, the users page, and that it leaves the directory as it was.
+// the summary, the users page, and the access entries Finish leaves, as the
+// Security page shows them and a lab goal judges them.
 #include "support/ConsoleFixture.h"
 #include "support/AccessibleText.h"
 #include "support/MenuPath.h"
@@ -9,11 +10,17 @@
 #include "model/TADSSiteObjects.h"
 
 #include "model/DirectoryPaths.h"
+#include "model/DefaultSecurity.h"
+#include "model/GoalEvaluator.h"
 #include "model/TAClObject.h"
+#include "model/TADSGroup.h"
 #include "model/TDomainContainer.h"
 #include "model/TPermission.h"
 #include "platform/ClassicLook.h"
 #include "support/ScriptedAnswerer.h"
+#include "support/SecuritySheet.h"
+#include "sheets/DelegationGrants.h"
+#include "sheets/DelegationLists.h"
 #include "sheets/TLOMAfDelegation.h"
 #include "widgets/CheckListBox.h"
 
@@ -42,8 +49,12 @@ private slots:
     void taskListFollowsTheContainer_data();
     void taskListFollowsTheContainer();
     void usersPageRefusesANameTwiceAndKeepsNext();
-    void finishAndCancelWriteNothing_data();
-    void finishAndCancelWriteNothing();
+    void cancelWritesNothing();
+    void finishGrantsWhatTheSecurityPageShows_data();
+    void finishGrantsWhatTheSecurityPageShows();
+    void everyOfferedTaskGrantsLines();
+    void removalOnTheSecurityPageUndoesTheGrant();
+    void aDeletedPrincipalLeavesAnUnresolvedEntry();
     void openedFromTheConsoleMenus_data();
     void openedFromTheConsoleMenus();
 
@@ -67,10 +78,23 @@ private:
     void addUsers(const QString &names);
     /** Walks from the welcome page to the tasks page with two groups chosen. */
     void reachTasks();
+    /** Opens the wizard on container and walks to its finish page for the principals and the tasks (a custom task when none). */
+    void reachFinish(TBaseADSObject *container, const QString &principals, const QStringList &tasks,
+                     const QStringList &permissions = {}, const QStringList &types = {});
+    /** Opens the Security page of object with the principal of that caption selected; nullptr when it is not listed. */
+    std::unique_ptr<SecuritySheet> securityOf(TBaseADSObject *object, const QString &caption);
+    /** The lines the Security page shows as allowed, top to bottom. */
+    static QStringList allowedLines(const SecuritySheet &sheet);
+    TADSGroup *helpDesk() { return m_helpDesk; }
+    QString helpDeskCaption() { return PrincipalDisplayName(m_helpDesk); }
+    /** The goal that Help Desk is allowed the line on Domain Controllers. */
+    vantrel::GoalResult judgeHelpDeskAllowed(const QString &line);
 
     QTemporaryDir m_home;
     std::unique_ptr<Directory> m_directory;
     std::unique_ptr<TLOMAfDelegation> m_wizard;
+    /** A group of its own, with no entry anywhere until a delegation gives it one. */
+    TADSGroup *m_helpDesk = nullptr;
 };
 
 void TestDelegationWizard::initTestCase()
@@ -82,6 +106,8 @@ void TestDelegationWizard::initTestCase()
 void TestDelegationWizard::init()
 {
     m_directory = SeededDirectory();
+    m_helpDesk = m_directory->AddChild(DomainObject(*m_directory, {"Users"}), std::make_unique<TADSGroup>());
+    m_helpDesk->SetName(QStringLiteral("Help Desk"));
     open(domainControllers());
 }
 
@@ -302,16 +328,8 @@ void TestDelegationWizard::usersPageRefusesANameTwiceAndKeepsNext()
     QVERIFY(button("btnNext")->isEnabled());
 }
 
-void TestDelegationWizard::finishAndCancelWriteNothing_data()
+void TestDelegationWizard::cancelWritesNothing()
 {
-    QTest::addColumn<QByteArray>("closeWith");
-    QTest::newRow("Finish") << QByteArray("btnNext");
-    QTest::newRow("Cancel") << QByteArray("btnCancel");
-}
-
-void TestDelegationWizard::finishAndCancelWriteNothing()
-{
-    QFETCH(QByteArray, closeWith);
     // Every entry of every object, with every line's marks, as one text to compare.
     const auto snapshot = [this] {
         QStringList text;
@@ -328,17 +346,199 @@ void TestDelegationWizard::finishAndCancelWriteNothing()
         return text;
     };
     const QStringList before = snapshot();
-    reachTasks();
-    choose("rbCustomTask");
+    reachFinish(domainControllers(), "Help Desk", {}, {"Full Control"});
+    Click(button("btnCancel"));
+    QVERIFY(!m_wizard->isVisible());
+    QCOMPARE(m_wizard->result(), int(QDialog::Rejected));
+    QCOMPARE(snapshot(), before);
+}
+
+void TestDelegationWizard::reachFinish(TBaseADSObject *container, const QString &principals, const QStringList &tasks,
+                                       const QStringList &permissions, const QStringList &types)
+{
+    open(container);
     Click(button("btnNext"));
+    addUsers(principals);
     Click(button("btnNext"));
-    toggleLine(list("clbPermissions"), "Full Control");
+    if (tasks.isEmpty()) {
+        choose("rbCustomTask");
+        Click(button("btnNext"));
+        if (!types.isEmpty()) {
+            choose("rbOnlyObjects");
+            for (const QString &type : types)
+                toggleLine(list("clbObjectTypes"), type);
+        }
+        Click(button("btnNext"));
+        // Both boxes: the general lines, then the property-specific ones.
+        choose("cbPropertySpecific");
+        for (const QString &permission : permissions)
+            toggleLine(list("clbPermissions"), permission);
+    } else {
+        for (const QString &task : tasks)
+            toggleLine(list("clbTasks"), task);
+    }
     Click(button("btnNext"));
     QCOMPARE(m_wizard->currentPage(), Page::Finish);
-    Click(button(closeWith.constData()));
-    QVERIFY(!m_wizard->isVisible());
-    QCOMPARE(m_wizard->result(), closeWith == "btnNext" ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QCOMPARE(snapshot(), before);
+}
+
+std::unique_ptr<SecuritySheet> TestDelegationWizard::securityOf(TBaseADSObject *object, const QString &caption)
+{
+    auto sheet = std::make_unique<SecuritySheet>();
+    sheet->setup(object);
+    sheet->show();
+    if (!QTest::qWaitForWindowExposed(sheet.get()))
+        return nullptr;
+    if (!SelectRow(Control<QTreeWidget>(sheet->security, "lvPrincipals"), caption))
+        return nullptr;
+    return sheet;
+}
+
+QStringList TestDelegationWizard::allowedLines(const SecuritySheet &sheet)
+{
+    QStringList allowed;
+    const auto *lines = Control<QTreeWidget>(sheet.security, "lvPermissions");
+    for (int row = 0; row < lines->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *line = lines->topLevelItem(row);
+        if (line->data(1, Qt::AccessibleTextRole).toString() == "Allow: checked")
+            allowed << line->text(0);
+    }
+    return allowed;
+}
+
+vantrel::GoalResult TestDelegationWizard::judgeHelpDeskAllowed(const QString &line)
+{
+    const vantrel::LabGoal goal{vantrel::LabGoal::Kind::Grants, "Active Directory Users and Computers/quendal.local/Domain Controllers",
+                                {}, line, "help desk"};
+    return GoalEvaluator(*m_directory).judge(goal);
+}
+
+void TestDelegationWizard::finishGrantsWhatTheSecurityPageShows_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QStringList>("tasks");
+    QTest::addColumn<QStringList>("permissions");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QStringList>("allowed");
+    const QStringList unit{"Active Directory Users and Computers", "quendal.local", "Domain Controllers"};
+    const QStringList domain{"Active Directory Users and Computers", "quendal.local"};
+    QTest::newRow("user accounts: made in the unit, managed inside it")
+        << unit << QStringList{"Create, delete, and manage user accounts", "Reset passwords on user accounts"} << QStringList{}
+        << QStringList{}
+        << QStringList{"Create User Objects", "Delete User Objects", "Full Control (User objects)", "Reset Password (User objects)"};
+    QTest::newRow("two tasks naming one line grant it once")
+        << unit << QStringList{"Create, delete and manage groups", "Modify the membership of a group"} << QStringList{} << QStringList{}
+        << QStringList{"Create Group Objects", "Delete Group Objects", "Full Control (Group objects)",
+                       "Read Members (Group objects)", "Write Members (Group objects)"};
+    QTest::newRow("the domain's tasks")
+        << domain << QStringList{"Join a computer to the domain", "Manage Group Policy Links"} << QStringList{} << QStringList{}
+        << QStringList{"Create Computer Objects", "Read gPLink", "Write gPLink", "Read gPOptions", "Write gPOptions"};
+    QTest::newRow("custom Full Control on the folder allows every line")
+        << unit << QStringList{} << QStringList{"Read", "Full Control"} << QStringList{}
+        << DefaultSecurity::Lines(PermissionSet::Container);
+    QTest::newRow("custom lines on the checked types")
+        << unit << QStringList{} << QStringList{"Read", "Read allowedAttributes"} << QStringList{"User objects", "Computer objects"}
+        << QStringList{"Read (Computer objects)", "Read allowedAttributes (Computer objects)", "Read (User objects)",
+                       "Read allowedAttributes (User objects)"};
+}
+
+void TestDelegationWizard::finishGrantsWhatTheSecurityPageShows()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QStringList, tasks);
+    QFETCH(QStringList, permissions);
+    QFETCH(QStringList, types);
+    QFETCH(QStringList, allowed);
+    TBaseADSObject *folder = objectAt(*m_directory, path);
+    QVERIFY(folder);
+    // Domain Admins already holds an entry there: it keeps its one entry, with the granted lines added.
+    reachFinish(folder, "Help Desk;Domain Admins", tasks, permissions, types);
+    Click(button("btnNext"));
+    QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
+
+    const QString domainAdmins = PrincipalDisplayName(m_directory->FindById(m_directory->FindIdByName("Domain Admins")));
+    const std::unique_ptr<SecuritySheet> sheet = securityOf(folder, helpDeskCaption());
+    QVERIFY(sheet);
+    const QStringList captions = ColumnTexts(Control<QTreeWidget>(sheet->security, "lvPrincipals"));
+    QCOMPARE(captions.count(helpDeskCaption()), 1);
+    QCOMPARE(captions.count(domainAdmins), 1);
+    QCOMPARE(allowedLines(*sheet), allowed);
+    QVERIFY(SelectRow(Control<QTreeWidget>(sheet->security, "lvPrincipals"), domainAdmins));
+    const QStringList domainAdminsAllowed = allowedLines(*sheet);
+    for (const QString &line : allowed)
+        QVERIFY2(domainAdminsAllowed.contains(line), qPrintable(line));
+}
+
+void TestDelegationWizard::everyOfferedTaskGrantsLines()
+{
+    // A task without lines would finish without a trace.
+    QStringList tasks = DelegationLists::TasksFor(domainControllers());
+    tasks += DelegationLists::TasksFor(objectAt(*m_directory, {"Active Directory Users and Computers", "quendal.local"}));
+    for (const QString &task : std::as_const(tasks))
+        QVERIFY2(!DelegationGrants::LinesForTask(task).isEmpty(), qPrintable(task));
+}
+
+void TestDelegationWizard::removalOnTheSecurityPageUndoesTheGrant()
+{
+    const QString line = QStringLiteral("Reset Password (User objects)");
+    const vantrel::GoalResult before = judgeHelpDeskAllowed(line);
+    QVERIFY(!before.passed);
+    QCOMPARE(before.text, QString("Organizational Unit Domain Controllers: help desk has no access entry; expected one that allows %1.").arg(line));
+
+    reachFinish(domainControllers(), "Help Desk", {"Reset passwords on user accounts"});
+    Click(button("btnNext"));
+    const vantrel::GoalResult granted = judgeHelpDeskAllowed(line);
+    QVERIFY2(granted.passed, qPrintable(granted.text));
+    QCOMPARE(granted.text, QString("Organizational Unit Domain Controllers: help desk is allowed %1.").arg(line));
+    QVERIFY(!judgeHelpDeskAllowed("Full Control (User objects)").passed);
+
+    std::unique_ptr<SecuritySheet> sheet = securityOf(domainControllers(), helpDeskCaption());
+    QVERIFY(sheet);
+    Click(Control<QPushButton>(sheet->security, "btnRemove"));
+    QVERIFY(!ColumnTexts(Control<QTreeWidget>(sheet->security, "lvPrincipals")).contains(helpDeskCaption()));
+    sheet.reset();
+    QVERIFY(!judgeHelpDeskAllowed(line).passed);
+    const auto &entries = domainControllers()->AccessEntries;
+    QVERIFY(std::none_of(entries.cbegin(), entries.cend(), [this](const auto &entry) { return entry->PrincipalId == helpDesk()->Id; }));
+}
+
+void TestDelegationWizard::aDeletedPrincipalLeavesAnUnresolvedEntry()
+{
+    const QString line = QStringLiteral("Read (User objects)");
+    const QString helpDeskId = helpDesk()->Id;
+    const auto entriesOfHelpDesk = [&] {
+        const auto &entries = domainControllers()->AccessEntries;
+        return std::count_if(entries.cbegin(), entries.cend(), [&](const auto &entry) { return entry->PrincipalId == helpDeskId; });
+    };
+    reachFinish(domainControllers(), "Help Desk", {"Read all user information"});
+    Click(button("btnNext"));
+    QVERIFY(judgeHelpDeskAllowed(line).passed);
+
+    Directory::RemoveChild(helpDesk());
+    QCOMPARE(entriesOfHelpDesk(), 1);
+    // The goal names a principal the entry no longer resolves to.
+    QVERIFY(!judgeHelpDeskAllowed(line).passed);
+    // The page lists the entries that resolve, and removing one of them leaves the unresolved entry alone.
+    const QString domainAdmins = PrincipalDisplayName(m_directory->FindById(m_directory->FindIdByName("Domain Admins")));
+    std::unique_ptr<SecuritySheet> sheet = securityOf(domainControllers(), domainAdmins);
+    QVERIFY(sheet);
+    auto *principals = Control<QTreeWidget>(sheet->security, "lvPrincipals");
+    QCOMPARE(std::size_t(principals->topLevelItemCount()), domainControllers()->AccessEntries.size() - 1);
+    Click(Control<QPushButton>(sheet->security, "btnRemove"));
+    QVERIFY(!ColumnTexts(principals).contains(domainAdmins));
+    QCOMPARE(entriesOfHelpDesk(), 1);
+    sheet.reset();
+
+    // A principal deleted while the wizard is open gets nothing at Finish.
+    m_directory->AddChild(DomainObject(*m_directory, {"Users"}), helpDesk());
+    reachFinish(domainControllers(), "Help Desk", {"Manage printers"});
+    Directory::RemoveChild(helpDesk());
+    Click(button("btnNext"));
+    QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
+    const auto &entries = domainControllers()->AccessEntries;
+    for (const auto &entry : entries) {
+        for (const auto &granted : entry->Permissions)
+            QVERIFY(granted->Name != "Full Control (Printer objects)");
+    }
 }
 
 void TestDelegationWizard::openedFromTheConsoleMenus_data()

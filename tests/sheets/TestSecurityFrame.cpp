@@ -5,8 +5,7 @@
 #include "model/TAClObject.h"
 #include "model/TADSUser.h"
 #include "support/ScriptedAnswerer.h"
-#include "sheets/TLOMAfAncestorProperties.h"
-#include "sheets/TfSecurityFrame.h"
+#include "support/SecuritySheet.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -18,13 +17,6 @@ using namespace vantrel;
 using namespace adsconsole;
 
 namespace {
-
-class SecuritySheet final : public TLOMAfAncestorProperties
-{
-public:
-    SecuritySheet() { addPage(security, QStringLiteral("Security")); }
-    TfSecurityFrame *security = new TfSecurityFrame;
-};
 
 struct Line
 {
