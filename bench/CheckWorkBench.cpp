@@ -160,9 +160,9 @@ long long showUntilPainted(QDialog &dialog, const std::function<void()> &start)
     const long long begin = MonotonicNs();
     start();
     // The results' window is not modal: it paints, and the watch closes it, in the events that follow.
-    QTest::qWaitFor([&] { return watch.paintedNs && !dialog.isVisible(); }, 5000);
+    const bool closed = QTest::qWaitFor([&] { return watch.paintedNs && !dialog.isVisible(); }, 5000);
     dialog.removeEventFilter(&watch);
-    return watch.paintedNs ? watch.paintedNs - begin : 0;
+    return closed ? watch.paintedNs - begin : 0;
 }
 
 /** The time below which that share of the times in ms fall. */
@@ -271,7 +271,10 @@ void OpenChecklistIdle(benchmark::State &state)
     const qint64 console = PrivateBus::instance()->ownerPid(SimClasses::adsConsole().busName());
     for (auto _ : state) {
         lab->form->findChild<QPushButton *>(QStringLiteral("CheckBut"))->click();
-        QTest::qWaitFor([results] { return results->isVisible(); }, 5000);
+        if (!QTest::qWaitFor([results] { return results->isVisible(); }, 5000)) {
+            state.SkipWithError("The results did not show");
+            return;
+        }
         QTest::qWait(1000);
         const long long wallStart = MonotonicNs();
         const long long selfStart = processorNs(QCoreApplication::applicationPid());
