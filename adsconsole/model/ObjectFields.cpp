@@ -347,6 +347,7 @@ const std::vector<ObjectField> &rows()
         field<TADSOrgUnit>("CountryRegion", &TADSOrgUnit::CountryRegion),
 
         field<TADSPrinter>("Location", "location", &TADSPrinter::Location),
+        field<TADSPrinter>("UncPath", "network path", &TADSPrinter::UncPath),
         field<TADSPrinter>("Model", "model", &TADSPrinter::Model),
         field<TADSPrinter>("Color", &TADSPrinter::Color),
         field<TADSPrinter>("Staple", &TADSPrinter::Staple),

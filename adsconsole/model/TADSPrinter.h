@@ -11,6 +11,8 @@ public:
     void BuildDefaultSecurity() override;
 
     QString Location;
+    /** The network path of the print share the printer was published from (\\server\share). */
+    QString UncPath;
     QString Model = QStringLiteral("HP LaserJet 4000m");
     bool Color = true;
     bool Staple = false;

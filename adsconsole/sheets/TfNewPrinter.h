@@ -7,9 +7,10 @@ namespace Ui { class TfNewPrinter; }
 namespace adsconsole {
 
 /**
- * "New Object - Printer": the network path of the print share, stored as
- * the printer's Location as typed (no check of its form; empty too); the
- * printer keeps its class's name and model.
+ * "New Object - Printer": publishes the printer of a print share by its
+ * network path, kept as typed (no check of its form; empty too). The printer
+ * is named after its server and share, "\\LYONSRV\Laser1" as LYONSRV-Laser1;
+ * a path of another shape names it as typed.
  */
 class TfNewPrinter final : public NewObjectDialog
 {
@@ -20,6 +21,7 @@ public:
     ~TfNewPrinter() override;
 
 private:
+    static QString nameForPath(const QString &path);
     void setUp() override;
     std::unique_ptr<TBaseADSObject> makeObject() override;
 

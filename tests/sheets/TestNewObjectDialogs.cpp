@@ -98,6 +98,8 @@ private slots:
     void computerJoinPrincipal();
     void contactNeedsAName();
     void emptyNamesAccepted();
+    void printerNamedAfterItsShare_data();
+    void printerNamedAfterItsShare();
     void sharedFolderNeedsBothBoxes();
 
 private:
@@ -123,8 +125,8 @@ void TestNewObjectDialogs::everyDialogTitledLocatedAndReadable_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("title");
-    const char *titles[]{"New Object - User",         "New Object - Group",   "New Computer",
-                         "New Object - Organizational Unit", "New Contact", "New Object - Printer",
+    const char *titles[]{"New Object - User",         "New Object - Group",   "New Object - Computer",
+                         "New Object - Organizational Unit", "New Object - Contact", "New Object - Printer",
                          "New Object - Shared Folder"};
     for (int kind = 0; kind < int(std::size(titles)); ++kind)
         QTest::newRow(titles[kind]) << kind << QString(titles[kind]);
@@ -486,13 +488,34 @@ void TestNewObjectDialogs::emptyNamesAccepted()
     Click(button(printer.get(), "btnOk"));
     auto *made = dynamic_cast<TADSPrinter *>(printer->createdObject());
     QVERIFY(made);
-    QCOMPARE(made->Location, QString());
-    QCOMPARE(made->Name, QStringLiteral("HP LaserJet"));
+    QCOMPARE(made->UncPath, QString());
+    QCOMPARE(made->Name, QString());
+}
 
-    auto typed = open<TfNewPrinter>(users());
-    type(typed.get(), "edPath", "\\\\lab\\laser");
-    Click(button(typed.get(), "btnOk"));
-    QCOMPARE(dynamic_cast<TADSPrinter *>(typed->createdObject())->Location, QStringLiteral("\\\\lab\\laser"));
+void TestNewObjectDialogs::printerNamedAfterItsShare_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("server and share") << "\\\\LYONSRV\\Laser1" << "LYONSRV-Laser1";
+    QTest::newRow("blanks around") << "  \\\\lab\\laser " << "lab-laser";
+    QTest::newRow("no share") << "\\\\LYONSRV" << "\\\\LYONSRV";
+    QTest::newRow("deeper path") << "\\\\LYONSRV\\Laser1\\x" << "\\\\LYONSRV\\Laser1\\x";
+    QTest::newRow("no server") << "\\\\\\Laser1" << "\\\\\\Laser1";
+    QTest::newRow("not a network path") << "Laser1" << "Laser1";
+}
+
+void TestNewObjectDialogs::printerNamedAfterItsShare()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    auto dialog = open<TfNewPrinter>(users());
+    type(dialog.get(), "edPath", path);
+    Click(button(dialog.get(), "btnOk"));
+    auto *made = dynamic_cast<TADSPrinter *>(dialog->createdObject());
+    QVERIFY(made);
+    QCOMPARE(made->Name, name);
+    QCOMPARE(made->UncPath, path.trimmed());
+    QCOMPARE(made->Location, QString());
 }
 
 void TestNewObjectDialogs::sharedFolderNeedsBothBoxes()
