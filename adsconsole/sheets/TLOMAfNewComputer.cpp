@@ -13,7 +13,7 @@
 namespace adsconsole {
 
 TLOMAfNewComputer::TLOMAfNewComputer(QWidget *parent)
-    : NewObjectDialog(QStringLiteral("New Object - Computer"), parent)
+    : NewObjectDialog(QStringLiteral("New Computer"), parent)
     , m_ui(std::make_unique<Ui::TLOMAfNewComputer>())
 {
     setObjectName(QStringLiteral("LOMAfNewComputer"));

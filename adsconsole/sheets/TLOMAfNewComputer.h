@@ -7,7 +7,7 @@ namespace Ui { class TLOMAfNewComputer; }
 namespace adsconsole {
 
 /**
- * "New Object - Computer": the name, whose every change writes the pre-Windows 2000
+ * "New Computer": the name, whose every change writes the pre-Windows 2000
  * name in upper case; the user or group that may join the computer to a
  * domain ("Domain Admins" until "&Change..." picks another); and whether
  * pre-Windows 2000 computers may use the account. OK is enabled while the

@@ -8,7 +8,7 @@
 namespace adsconsole {
 
 TNewContactForm::TNewContactForm(QWidget *parent)
-    : NewObjectDialog(QStringLiteral("New Object - Contact"), parent)
+    : NewObjectDialog(QStringLiteral("New Contact"), parent)
     , m_ui(std::make_unique<Ui::TNewContactForm>())
 {
     setObjectName(QStringLiteral("NewContactForm"));

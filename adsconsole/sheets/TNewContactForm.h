@@ -7,7 +7,7 @@ namespace Ui { class TNewContactForm; }
 namespace adsconsole {
 
 /**
- * "New Object - Contact": the person's names with the full name derived as in the
+ * "New Contact": the person's names with the full name derived as in the
  * new-user wizard, and a display name of its own. OK with an empty full
  * name says so and stays open.
  */

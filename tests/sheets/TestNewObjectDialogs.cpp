@@ -125,8 +125,8 @@ void TestNewObjectDialogs::everyDialogTitledLocatedAndReadable_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("title");
-    const char *titles[]{"New Object - User",         "New Object - Group",   "New Object - Computer",
-                         "New Object - Organizational Unit", "New Object - Contact", "New Object - Printer",
+    const char *titles[]{"New Object - User",         "New Object - Group",   "New Computer",
+                         "New Object - Organizational Unit", "New Contact", "New Object - Printer",
                          "New Object - Shared Folder"};
     for (int kind = 0; kind < int(std::size(titles)); ++kind)
         QTest::newRow(titles[kind]) << kind << QString(titles[kind]);
