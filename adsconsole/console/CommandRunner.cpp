@@ -190,6 +190,21 @@ std::optional<std::size_t> propertySheetRow(const TBaseADSObject *object)
     return std::nullopt;
 }
 
+/**
+ * True when the object is, or holds, the NTDS Settings of the domain controller this console is
+ * connected to: a domain controller refuses to delete the object that makes it one.
+ */
+bool holdsConnectedDsa(const TBaseADSObject &object)
+{
+    bool found = false;
+    VisitPreOrder(&object, [&](const TBaseADSObject *each) {
+        found = dynamic_cast<const TADSNTDSSetting *>(each) && each->Parent
+                && each->Parent->Name.compare(SeededNames::DomainControllerName(), Qt::CaseInsensitive) == 0;
+        return !found;
+    });
+    return found;
+}
+
 const RenameRow renameWindows[]{
     {IsKindOf<TADSUser>, "TLOMAfRenameUser", renameThrough<TLOMAfRenameUser, TADSUser>},
     {IsKindOf<TADSGroup>, "TfRenameGroup", renameThrough<TfRenameGroup, TADSGroup>},
@@ -272,6 +287,11 @@ void CommandRunner::deleteObject(ConsoleCommand)
     TBaseADSObject *object = m_context.currentObject();
     if (!object || !vantrel::MessageService::confirm(m_context.dialogParent(), QStringLiteral("Are you sure you wish to delete this object?")))
         return;
+    if (holdsConnectedDsa(*object)) {
+        vantrel::MessageService::error(m_context.dialogParent(),
+                                       QStringLiteral("Windows cannot delete object %1 because:\nThe DSA object cannot be deleted.").arg(object->Name));
+        return;
+    }
     Directory::RemoveChild(object);
     m_context.refill();
 }

@@ -152,6 +152,9 @@ GoalResult GoalEvaluator::judge(const LabGoal &goal) const
         return failed(QStringLiteral("%1 is allowed %2; expected also %3.").arg(about, listed(*allowed), goal.field));
     }
     case LabGoal::Kind::Withholds: {
+        // A deleted principal's entries stay on the object, naming no one: deleting it undoes no delegation.
+        if (m_directory.FindIdByName(goal.value).isEmpty())
+            return failed(QStringLiteral("%1 is not in the directory; expected it kept, without %2 on %3.").arg(goal.value, goal.field, subject(*object)));
         const std::optional<QStringList> allowed = allowedTo(m_directory, *object, goal.value);
         const QString about = subject(*object) + QStringLiteral(": ") + goal.value;
         if (!allowed)

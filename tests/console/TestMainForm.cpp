@@ -14,6 +14,7 @@
 #include "model/TADSGenericContainer.h"
 #include "model/TADSGroup.h"
 #include "model/TADSGroupPolicy.h"
+#include "model/ServerPromotion.h"
 #include "model/TADSOrgUnit.h"
 #include "model/TADSPrinter.h"
 #include "model/TADSSharedFolder.h"
@@ -146,7 +147,9 @@ private slots:
     void sitesAndOtherSystemNodesRefuseRename();
     void listRenameRules();
     void userAndContactRenamedInListThroughTheirWindow();
-    void deleteSeededSite();
+    void deleteRefusesTheConnectedDomainController_data();
+    void deleteRefusesTheConnectedDomainController();
+    void deleteAnotherDomainController();
     void deleteAnsweredNo();
     void listDoubleClick();
     void propertiesDispatch();
@@ -563,28 +566,50 @@ void TestMainForm::userAndContactRenamedInListThroughTheirWindow()
     QTRY_COMPARE(contact->Name, QStringLiteral("Main Supplier"));
 }
 
-void TestMainForm::deleteSeededSite()
+void TestMainForm::deleteRefusesTheConnectedDomainController_data()
 {
-    TBaseADSObject *sites = sitesObject(directory(), {"Sites"});
-    auto *site = static_cast<TADSSite *>(sitesObject(directory(), {"Sites", "Default-First-Site-Name"}));
-    auto *link = static_cast<TADSSiteLink *>(sitesObject(directory(), {"Sites", "Inter-Site Transports", "IP", "DEFAULTIPSITELINK"}));
-    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
-    QVERIFY(m_form->selectNode(site));
+    QTest::addColumn<QStringList>("path");
+    const QStringList server{"Sites", "Default-First-Site-Name", "Servers", "QUENDALSERVER"};
+    QTest::newRow("its NTDS Settings") << server + QStringList{"NTDS Settings"};
+    QTest::newRow("its server object") << server;
+    QTest::newRow("the site that holds it") << server.mid(0, 2);
+}
 
+void TestMainForm::deleteRefusesTheConnectedDomainController()
+{
+    QFETCH(QStringList, path);
+    TBaseADSObject *object = sitesObject(directory(), path);
+    QVERIFY(object);
+    QVERIFY(m_form->selectNode(object));
     ScriptedAnswerer answers;
     answers.setNextAnswer(MessageAnswer::Yes);
-    QCOMPARE(m_form->currentMenuId(), ContextMenu::SASSiteMenu);
     m_form->runCommand(ConsoleCommand::Delete);
-    QCOMPARE(answers.shown().size(), 1);
-    QCOMPARE(answers.shown().first().kind, MessageKind::Confirmation);
+    QCOMPARE(answers.shown().size(), 2);
     QCOMPARE(answers.shown().first().text, QStringLiteral("Are you sure you wish to delete this object?"));
-    QVERIFY(!sites->Children.contains(site));
-    QVERIFY(!m_form->treeModel()->indexOf(site).isValid());
-    QVERIFY(!treeLines(m_form->treeView()).join('\n').contains("QUENDALSERVER"));
-    // The site's node is gone, so the first node is selected again.
-    QCOMPARE(m_form->currentObject(), sitesObject(directory(), {}));
-    QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name"}));
-    QCOMPARE(link->Name, QStringLiteral("DEFAULTIPSITELINK"));
+    QCOMPARE(answers.shown().last().kind, MessageKind::Error);
+    QCOMPARE(answers.shown().last().text, "Windows cannot delete object " + path.last() + " because:\nThe DSA object cannot be deleted.");
+    QCOMPARE(sitesObject(directory(), path), object);
+    QVERIFY(m_form->treeModel()->indexOf(object).isValid());
+}
+
+void TestMainForm::deleteAnotherDomainController()
+{
+    TBaseADSObject *servers = sitesObject(directory(), {"Sites", "Default-First-Site-Name", "Servers"});
+    auto *server = static_cast<TADSServer *>(directory().AddChild(servers, std::make_unique<TADSServer>()));
+    server->SetName(QStringLiteral("HQDC2"));
+    PromoteServer(directory(), *server);
+    m_form->refill();
+    for (const QStringList &path : {QStringList{"Sites", "Default-First-Site-Name", "Servers", "HQDC2", "NTDS Settings"},
+                                    QStringList{"Sites", "Default-First-Site-Name", "Servers", "HQDC2"}}) {
+        QVERIFY(m_form->selectNode(sitesObject(directory(), path)));
+        ScriptedAnswerer answers;
+        answers.setNextAnswer(MessageAnswer::Yes);
+        m_form->runCommand(ConsoleCommand::Delete);
+        QCOMPARE(answers.shown().size(), 1);
+        QVERIFY2(!sitesObject(directory(), path), qPrintable(path.join('/')));
+    }
+    QCOMPARE(servers->Children.size(), 1);
+    QVERIFY(!treeLines(m_form->treeView()).join('\n').contains("HQDC2"));
 }
 
 void TestMainForm::deleteAnsweredNo()

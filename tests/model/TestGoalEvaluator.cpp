@@ -207,7 +207,7 @@ Q_DECLARE_METATYPE(UnitStep)
 
 void TestGoalEvaluator::grantsAndWithholdsReadTheSecurityPage_data()
 {
-    // Each case is judged both ways: "withholds" passes exactly where "grants" fails.
+    // Each case is judged both ways: "withholds" passes exactly where "grants" fails, while the principal is there.
     QTest::addColumn<UnitStep>("step");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("principal");
@@ -262,10 +262,11 @@ void TestGoalEvaluator::grantsAndWithholdsReadTheSecurityPage_data()
         << UnitStep([](DelegatedUnit &unit) {
                unit.delegate();
                Directory::RemoveChild(unit.admins);
+               unit.admins = nullptr;
            })
         << "Full Control (User objects)" << "Sales Admins" << false
         << about + " has no access entry; expected one that allows Full Control (User objects)."
-        << about + " has no access entry.";
+        << "Sales Admins is not in the directory; expected it kept, without Full Control (User objects) on Organizational Unit Sales.";
     QTest::newRow("another principal's grant is not this one's")
         << UnitStep([](DelegatedUnit &unit) {
                AccessGrant::Allow(*unit.sales, unit.lab.directory.FindIdByName("Domain Admins"), {"Full Control (User objects)"});
@@ -292,7 +293,8 @@ void TestGoalEvaluator::grantsAndWithholdsReadTheSecurityPage()
     QCOMPARE(grants.text, grantsText);
     QCOMPARE(grants.passed, granted);
     QCOMPARE(withholds.text, withholdsText);
-    QCOMPARE(withholds.passed, !granted);
+    // Only a principal that is still there can be said to be withheld a line.
+    QCOMPARE(withholds.passed, !granted && unit.admins);
 }
 
 void TestGoalEvaluator::pathsFollowNamesThatHoldSlashes()
