@@ -42,8 +42,11 @@ TADSNTDSSetting &PromoteServer(Directory &directory, TADSServer &server)
         return !firstDomain;
     });
     if (firstDomain) {
-        if (TADSComputer *account = AddDomainControllerAccount(directory, *firstDomain, server.Name))
+        if (TADSComputer *account = AddDomainControllerAccount(directory, *firstDomain, server.Name)) {
             directory.InitSecurity(account);
+            // Unlike the seeded controller's, whose console this is, its account goes when the controller is retired.
+            account->CanModify = true;
+        }
     }
     return *settings;
 }

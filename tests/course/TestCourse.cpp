@@ -86,14 +86,14 @@ const std::map<QString, EndCheck> consoleEndChecks{
      }},
 };
 
-/** The failed goals' texts, one per line; empty when every goal passed. */
-QString failedGoals(const Directory &directory, const LabGoals &goals)
+/** The texts of the goals that came out as wanted (passed or failed), one per line. */
+QString goalsThat(bool passed, const Directory &directory, const LabGoals &goals)
 {
-    QStringList failed;
+    QStringList texts;
     for (const GoalResult &result : GoalEvaluator(directory).judge(goals))
-        if (!result.passed)
-            failed.append(result.text);
-    return failed.join(u'\n');
+        if (result.passed == passed)
+            texts.append(result.text);
+    return texts.join(u'\n');
 }
 
 /** An object's security lines, one per principal and permission, as its Security page shows them. */
@@ -548,8 +548,10 @@ void TestCourse::eachLabIsDoneByItsScript()
     QVERIFY(QTest::qWaitForWindowExposed(&program.mainForm()));
     const Directory &directory = program.mainForm().directory();
     const int objectsBefore = objectCount(directory);
-    // No goal list is empty or true from the start: the lab's start fails at least one goal.
-    QVERIFY2(!failedGoals(directory, *goals).isEmpty(), "the lab's start already passes every goal");
+    // A goal already met on the lab's start checks nothing the learner did.
+    QVERIFY2(!goals->isEmpty(), "the lab has no goals");
+    const QString metOnStart = goalsThat(true, directory, *goals);
+    QVERIFY2(metOnStart.isEmpty(), qPrintable("met on the lab's start: " + metOnStart));
 
     FeatureWatcher watcher(program.mainForm());
     addWindowsInSight(*directory.Root(), m_windowsInSight);
@@ -558,7 +560,7 @@ void TestCourse::eachLabIsDoneByItsScript()
     m_windowTitles.insert(watcher.titles.begin(), watcher.titles.end());
     addWindowsInSight(*directory.Root(), m_windowsInSight);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    const QString failed = failedGoals(directory, *goals);
+    const QString failed = goalsThat(false, directory, *goals);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     if (const auto check = consoleEndChecks.find(id); check != consoleEndChecks.end())
         check->second(program.mainForm(), objectsBefore);
