@@ -19,6 +19,7 @@
 #include "pickers/TLOMAfFind.h"
 #include "pickers/TSelectComp.h"
 #include "platform/MessageService.h"
+#include "sheets/TLOMAfAncestorProperties.h"
 #include "sheets/objects/TFPrinterProperties.h"
 #include "sheets/security/TLOMAfDelegation.h"
 #include "sheets/objects/TLOMAfDomainProperties.h"
@@ -278,6 +279,9 @@ void CommandRunner::properties(ConsoleCommand)
         return;
     }
     std::unique_ptr<QDialog> sheet(create(object, m_context));
+    auto *frame = qobject_cast<TLOMAfAncestorProperties *>(sheet.get());
+    if (frame && !m_form.scope().showsAdvancedPages(m_form.advancedFeatures()))
+        frame->hideAdvancedPages();
     if (sheet->exec() != QDialog::Rejected)
         m_context.refill();
 }

@@ -42,7 +42,7 @@ constexpr std::array<ConsoleCommandInfo, std::size_t(C::None) + 1> commands{{
     {C::SmallIcons, "Small Icons", nullptr, false, &CommandRunner::viewStyle},
     {C::List, "List", nullptr, false, &CommandRunner::viewStyle},
     {C::Detail, "Detail", nullptr, true, &CommandRunner::viewStyle},
-    {C::AdvancedFeatures, "Advanced Features", nullptr, true, &CommandRunner::advancedFeatures},
+    {C::AdvancedFeatures, "Advanced Features", nullptr, false, &CommandRunner::advancedFeatures},
     // Its items read "Enable Account" on a disabled account (ConsoleMenus).
     {C::DisableAccount, "Disable Account", nullptr, false, &CommandRunner::toggleAccount},
     {C::AddMembersToGroup, "Add members to a group...", nullptr, false, nullptr},

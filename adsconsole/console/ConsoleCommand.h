@@ -73,7 +73,7 @@ struct ConsoleCommandInfo
     const char *caption;
     /** The toolbar hint of a live toolbar button, or nullptr. */
     const char *hint;
-    /** Checked at start (the view style "Detail", "Advanced Features"). */
+    /** Checked at start (the view style "Detail"). */
     bool checkedAtStart;
     /** What runs a live command; nullptr for the inert ones and for windows still to come. */
     void (CommandRunner::*run)(ConsoleCommand);

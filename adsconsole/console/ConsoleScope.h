@@ -20,7 +20,8 @@ inline constexpr ConsoleView AllConsoleViews[]{ConsoleView::SitesAndServices, Co
  * that subtree from its own root down, the domains and what they hold,
  * without the Group Policy objects (their home is the Group Policy page)
  * and, unless "Advanced Features" is on, without the LostAndFound and
- * System containers.
+ * System containers and without the sheets' Object, Security and
+ * Published Certificates pages.
  */
 class ConsoleScope
 {
@@ -35,6 +36,8 @@ public:
     QList<TBaseADSObject *> topObjects(const TBaseADSObject *directoryRoot) const;
     /** Whether the tree and the list show the object. */
     bool shows(const TBaseADSObject *object, bool advancedFeatures) const;
+    /** Whether property sheets show the pages that only "Advanced Features" shows in Users and Computers. */
+    bool showsAdvancedPages(bool advancedFeatures) const { return advancedFeatures || m_view == ConsoleView::SitesAndServices; }
 
 private:
     ConsoleView m_view;

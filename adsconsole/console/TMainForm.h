@@ -49,7 +49,7 @@ public:
     static std::unique_ptr<Directory> seededDirectory();
 
     const ConsoleScope &scope() const { return m_scope; }
-    /** Whether the tree and list show the advanced containers ("Advanced Features", on at start). */
+    /** Whether "Advanced Features" is checked (off at start): the advanced containers, and the sheets' advanced pages. */
     bool advancedFeatures() const { return m_advancedFeatures; }
     void setAdvancedFeatures(bool on);
 

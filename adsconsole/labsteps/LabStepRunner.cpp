@@ -513,7 +513,7 @@ LabStepRunner::Found LabStepRunner::tab(const LabStep &step)
     // A tab bar of its own (Add a Group Policy Object Link's scopes) has no pages behind it.
     if (auto *bar = qobject_cast<QTabBar *>(control(step))) {
         for (int index = 0; index < bar->count(); ++index)
-            if (plain(bar->tabText(index)) == step.text)
+            if (bar->isTabVisible(index) && plain(bar->tabText(index)) == step.text)
                 return ready(bar->mapToGlobal(bar->tabRect(index).center()), [bar, index] { bar->setCurrentIndex(index); });
         return failed(QStringLiteral("no such page"));
     }
@@ -523,7 +523,7 @@ LabStepRunner::Found LabStepRunner::tab(const LabStep &step)
     // A sheet's tabs stand in rows, which the tab bar's own tabRect() does not know.
     auto *sheetPages = qobject_cast<SheetPageControl *>(pages);
     for (int index = 0; index < pages->count(); ++index)
-        if (plain(pages->tabText(index)) == step.text)
+        if (pages->isTabVisible(index) && plain(pages->tabText(index)) == step.text)
             return ready(pages->tabBar()->mapToGlobal(
                              (sheetPages ? sheetPages->tabRectInRows(index) : pages->tabBar()->tabRect(index)).center()),
                     [pages, index] { pages->setCurrentIndex(index); });

@@ -108,6 +108,15 @@ void TLOMAfAncestorProperties::setPageShown(int index, bool shown)
     m_ui->PageControl->setTabVisible(index, shown);
 }
 
+void TLOMAfAncestorProperties::hideAdvancedPages()
+{
+    static const QStringList advanced{QStringLiteral("Published Certificates"), QStringLiteral("Object"), QStringLiteral("Security")};
+    for (int index = 0; index < m_ui->PageControl->count(); ++index) {
+        if (advanced.contains(m_ui->PageControl->tabText(index)))
+            setPageShown(index, false);
+    }
+}
+
 void TLOMAfAncestorProperties::setup(TBaseADSObject *object)
 {
     m_object = object;

@@ -71,6 +71,9 @@ public:
     virtual void setup(TBaseADSObject *object);
     TBaseADSObject *object() const { return m_object; }
 
+    /** Hides the pages that only the console's "Advanced Features" shows: Published Certificates, Object, Security. */
+    void hideAdvancedPages();
+
     QPushButton *okButton() const { return m_ok; }
     /** nullptr for a sheet without "&Apply". */
     QPushButton *applyButton() const { return m_apply; }

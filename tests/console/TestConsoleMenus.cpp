@@ -384,7 +384,7 @@ void TestConsoleMenus::viewMenuAndStyles()
         return false;
     };
     QVERIFY(checked("Detail"));
-    QVERIFY(checked("Advanced Features"));
+    QVERIFY(!checked("Advanced Features"));
     QVERIFY(checked("Show Services Node"));
     QCOMPARE(m_form->listView()->viewStyle(), ConsoleListView::ViewStyle::Report);
 

@@ -17,6 +17,9 @@
 #include "platform/ClassicLook.h"
 #include "sheets/objects/TLOMAfDomainProperties.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTabWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -69,7 +72,7 @@ private slots:
     void init();
     void cleanup();
     void treeShowsTheDomainsAndTheirContainers();
-    void advancedFeaturesShowsTheSystemContainers();
+    void advancedFeaturesShowsTheSystemContainersAndTheAdvancedPages();
     void domainOffersItsCommandsAndItsSheet();
     void containersCreateAndDelegateButStayInPlace();
     void disableAccountTurnsTheAccountAndItsPicture();
@@ -127,6 +130,11 @@ QString TestUsersAndComputers::run(TMainForm &form, const QString &steps)
     if (!script)
         return error;
     LabStepRunner runner(form);
+    // A script that stops inside a dialog leaves it open; it goes, so that the wait below can return.
+    connect(&runner, &LabStepRunner::finished, &runner, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
     QSignalSpy finished(&runner, &LabStepRunner::finished);
     runner.start(*script);
     if (!finished.wait(30000))
@@ -142,13 +150,12 @@ void TestUsersAndComputers::treeShowsTheDomainsAndTheirContainers()
     QCOMPARE(childNodes(tree, {}), QStringList{root});
     const QModelIndex top = tree.index(0, 0);
     QCOMPARE(childNodes(tree, top), (QStringList{firstDomain, QStringLiteral("marrowind.local")}));
-    QCOMPARE(childNodes(tree, tree.index(0, 0, top)),
-             (QStringList{"BuiltIn", "Computers", "Domain Controllers", "ForeignSecurityPrincipals", "lostAndFound", "System", "Users"}));
+    QCOMPARE(childNodes(tree, tree.index(0, 0, top)), (QStringList{"BuiltIn", "Computers", "Domain Controllers", "ForeignSecurityPrincipals", "Users"}));
 
     // The domain's list holds its containers; its Group Policy objects live on its Group Policy page.
     select({firstDomain});
     QVERIFY(!listNames(*form.listView()).contains(QStringLiteral("Default Domain Policy A")));
-    QCOMPARE(listNames(*form.listView()).size(), 7);
+    QCOMPARE(listNames(*form.listView()).size(), 5);
 
     select({firstDomain, "Domain Controllers"});
     QCOMPARE(listNames(*form.listView()), QStringList{QStringLiteral("QUENDALSERVER")});
@@ -167,18 +174,52 @@ void TestUsersAndComputers::treeShowsTheDomainsAndTheirContainers()
     QCOMPARE(DomainObject(m_program->directory(), {"Users", "Administrator"})->ImageIndex, 7);
 }
 
-void TestUsersAndComputers::advancedFeaturesShowsTheSystemContainers()
+void TestUsersAndComputers::advancedFeaturesShowsTheSystemContainersAndTheAdvancedPages()
 {
     TMainForm &form = m_program->mainForm();
     const auto domainNodes = [&] { return childNodes(*form.treeModel(), form.treeModel()->index(0, 0, form.treeModel()->index(0, 0))); };
-    QVERIFY(domainNodes().contains("System"));
+    // The pages of Administrator's sheet that show, as Properties opens it.
+    const auto shownPages = [&] {
+        QStringList shown;
+        select({firstDomain, "Users"});
+        pick(QStringLiteral("Administrator"));
+        onNextModal([&](QWidget *window) {
+            auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl"));
+            QVERIFY(pages);
+            for (int index = 0; index < pages->count(); ++index) {
+                if (pages->isTabVisible(index))
+                    shown.append(pages->tabText(index));
+            }
+            qobject_cast<QDialog *>(window)->reject();
+        });
+        form.runCommand(ConsoleCommand::Properties);
+        return shown;
+    };
+    const QStringList advancedPages{"Published Certificates", "Object", "Security"};
+
     QAction *advanced = form.menus().sharedAction(ConsoleCommand::AdvancedFeatures);
-    QVERIFY(advanced->isChecked());
-    advanced->trigger();
     QVERIFY(!advanced->isChecked());
     QCOMPARE(domainNodes(), (QStringList{"BuiltIn", "Computers", "Domain Controllers", "ForeignSecurityPrincipals", "Users"}));
+    QStringList pages = shownPages();
+    QVERIFY(pages.contains(QStringLiteral("Member Of")));
+    for (const QString &page : advancedPages)
+        QVERIFY2(!pages.contains(page), qPrintable(page));
+
     advanced->trigger();
-    QVERIFY(domainNodes().contains("lostAndFound"));
+    QVERIFY(advanced->isChecked());
+    QCOMPARE(domainNodes(),
+             (QStringList{"BuiltIn", "Computers", "Domain Controllers", "ForeignSecurityPrincipals", "lostAndFound", "System", "Users"}));
+    pages = shownPages();
+    for (const QString &page : advancedPages)
+        QVERIFY2(pages.contains(page), qPrintable(page));
+
+    // A lab step cannot reach a page the learner does not see.
+    advanced->trigger();
+    const QString failure = run(form, QStringLiteral("select Active Directory Users and Computers/quendal.local/BuiltIn\n"
+                                                     "select Active Directory Users and Computers/quendal.local/Users\n"
+                                                     "pick Administrator\naction Properties\nwindow LOMAfUserProperties\n"
+                                                     "tab PageControl Security\n"));
+    QVERIFY2(failure.contains(QStringLiteral("no such page")), qPrintable(failure));
 }
 
 void TestUsersAndComputers::domainOffersItsCommandsAndItsSheet()
@@ -265,7 +306,8 @@ void TestUsersAndComputers::bothConsolesWorkOnOneDirectory()
     QCOMPARE(&sites.directory(), &m_program->directory());
 
     // A user made in Users and Computers...
-    QCOMPARE(run(usersAndComputers(), QStringLiteral("select Active Directory Users and Computers/quendal.local/Users\n"
+    QCOMPARE(run(usersAndComputers(), QStringLiteral("select Active Directory Users and Computers/quendal.local/BuiltIn\n"
+                                                     "select Active Directory Users and Computers/quendal.local/Users\n"
                                                      "action New|User\n"
                                                      "window LOMAfNewUser\n"
                                                      "type edFirstName Anne\n"
