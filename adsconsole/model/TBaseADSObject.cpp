@@ -63,6 +63,12 @@ TAClObject *TBaseADSObject::AddAccessEntry(const QString &principalId)
 {
     if (principalId.isEmpty())
         return nullptr;
+    AccessEntries.push_back(NewAccessEntry(principalId));
+    return AccessEntries.back().get();
+}
+
+std::unique_ptr<TAClObject> TBaseADSObject::NewAccessEntry(const QString &principalId) const
+{
     auto entry = std::make_unique<TAClObject>(principalId);
     entry->Permissions.reserve(PermissionTemplate.size());
     for (const auto &line : PermissionTemplate) {
@@ -70,8 +76,7 @@ TAClObject *TBaseADSObject::AddAccessEntry(const QString &principalId)
         copy->FullControl = line->FullControl;
         entry->Permissions.push_back(std::move(copy));
     }
-    AccessEntries.push_back(std::move(entry));
-    return AccessEntries.back().get();
+    return entry;
 }
 
 void TBaseADSObject::SetLook(const QString &name, const QString &typeName, const QString &description, int image)

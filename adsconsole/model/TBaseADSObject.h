@@ -54,6 +54,8 @@ public:
     void AddPermissionLines(const QStringList &lines);
     /** Adds an entry for the principal id with its own copy of the template; nullptr for an empty id. */
     TAClObject *AddAccessEntry(const QString &principalId);
+    /** An entry for the principal id with its own copy of the template, not yet the object's. */
+    std::unique_ptr<TAClObject> NewAccessEntry(const QString &principalId) const;
 
     /** The directory that owns the object; nullptr until adopted. */
     Directory *OwningDirectory() const { return m_directory; }

@@ -496,6 +496,9 @@ void TestDelegationWizard::removalOnTheSecurityPageUndoesTheGrant()
     QVERIFY(sheet);
     Click(Control<QPushButton>(sheet->security, "btnRemove"));
     QVERIFY(!ColumnTexts(Control<QTreeWidget>(sheet->security, "lvPrincipals")).contains(helpDeskCaption()));
+    // The removal is written when the sheet is confirmed.
+    QVERIFY(judgeHelpDeskAllowed(line).passed);
+    Click(sheet->okButton());
     sheet.reset();
     QVERIFY(!judgeHelpDeskAllowed(line).passed);
     const auto &entries = domainControllers()->AccessEntries;

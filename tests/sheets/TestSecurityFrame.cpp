@@ -43,7 +43,7 @@ private slots:
     void fullControlCarriesEveryLine();
     void keyboardTogglesTheCurrentCell();
     void addRefusesOnlyAListedCaption();
-    void entryChangesSurviveCancelInheritanceDoesNot();
+    void changesWaitForOkOrApply();
 
 private:
     TADSUser *user() { return dynamic_cast<TADSUser *>(DomainObject(*m_directory, {"Users", "Administrator"})); }
@@ -55,9 +55,11 @@ private:
         const QRect row = permissions()->visualItemRect(permissions()->topLevelItem(line));
         QTest::mouseClick(permissions()->viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
     }
-    /** The lines of the selected principal's entry as stored. */
+    /** The lines of the principal's entry as stored once Apply has written the page. */
     QList<Line> stored(const QString &caption)
     {
+        if (m_sheet->applyButton()->isEnabled())
+            Click(m_sheet->applyButton());
         QList<Line> lines;
         for (const auto &entry : user()->AccessEntries) {
             if (PrincipalDisplayName(m_directory->FindById(entry->PrincipalId)) == caption) {
@@ -132,7 +134,6 @@ void TestSecurityFrame::clickRuleFollowsTheColumn()
     QFETCH(Line, before);
     QFETCH(int, x);
     QFETCH(Line, after);
-    QVERIFY(SelectRow(principals(), domainAdmins));
     const int read = 1;
     for (const auto &entry : user()->AccessEntries) {
         if (PrincipalDisplayName(m_directory->FindById(entry->PrincipalId)) == domainAdmins) {
@@ -140,7 +141,7 @@ void TestSecurityFrame::clickRuleFollowsTheColumn()
             entry->Permissions[read]->Deny = before.deny;
         }
     }
-    QVERIFY(SelectRow(principals(), "Everyone"));
+    m_sheet->security->load(*user());
     QVERIFY(SelectRow(principals(), domainAdmins));
     const QList<Line> others = stored(domainAdmins);
     clickLine(read, x);
@@ -217,34 +218,42 @@ void TestSecurityFrame::addRefusesOnlyAListedCaption()
     PickNamesChoosing("Administrator", "Administrator");
     Click(Control<QPushButton>(m_sheet->security, "btnAdd"));
     QCOMPARE(answers.shown().size(), 1);
-    QCOMPARE(user()->AccessEntries.size(), before + 1);
-    QCOMPARE(user()->AccessEntries.back()->PrincipalId, user()->Id);
     QCOMPARE(principals()->currentItem()->text(0), QString("Administrator  (QUENDAL\\Administrator)"));
     QCOMPARE(ColumnTexts(permissions()), DefaultSecurity::Lines(PermissionSet::User));
+    QCOMPARE(user()->AccessEntries.size(), before);
+    Click(m_sheet->applyButton());
+    QCOMPARE(user()->AccessEntries.size(), before + 1);
+    QCOMPARE(user()->AccessEntries.back()->PrincipalId, user()->Id);
 }
 
-void TestSecurityFrame::entryChangesSurviveCancelInheritanceDoesNot()
+void TestSecurityFrame::changesWaitForOkOrApply()
 {
     QVERIFY(user()->InheritPermissions);
     const std::size_t before = user()->AccessEntries.size();
+    const QList<Line> domainAdminsBefore = stored(domainAdmins);
+    QVERIFY(!m_sheet->applyButton()->isEnabled());
     QVERIFY(SelectRow(principals(), domainAdmins));
     clickLine(1, allowX);
+    QVERIFY(m_sheet->applyButton()->isEnabled());
     Click(Control<QPushButton>(m_sheet->security, "btnRemove"));
     QVERIFY(!ColumnTexts(principals()).contains(domainAdmins));
     QCOMPARE(principals()->currentItem(), principals()->topLevelItem(0));
-    QCOMPARE(user()->AccessEntries.size(), before - 1);
-    auto *inherit = Control<QCheckBox>(m_sheet->security, "cbInherit");
-    inherit->setChecked(false);
+    Control<QCheckBox>(m_sheet->security, "cbInherit")->setChecked(false);
+    // Cancel leaves the object as it was: the entry, its lines and the inheritance.
     Click(Control<QPushButton>(m_sheet.get(), "btnCancel"));
-    QCOMPARE(user()->AccessEntries.size(), before - 1);
+    QCOMPARE(user()->AccessEntries.size(), before);
     QVERIFY(user()->InheritPermissions);
 
     m_sheet = std::make_unique<SecuritySheet>();
     m_sheet->setup(user());
     m_sheet->show();
-    QVERIFY(!ColumnTexts(principals()).contains(domainAdmins));
+    QCOMPARE(stored(domainAdmins), domainAdminsBefore);
+    QVERIFY(SelectRow(principals(), domainAdmins));
+    Click(Control<QPushButton>(m_sheet->security, "btnRemove"));
     Control<QCheckBox>(m_sheet->security, "cbInherit")->setChecked(false);
     Click(m_sheet->okButton());
+    QCOMPARE(user()->AccessEntries.size(), before - 1);
+    QVERIFY(stored(domainAdmins).isEmpty());
     QVERIFY(!user()->InheritPermissions);
 }
 

@@ -95,9 +95,11 @@ void TfSecurityFrame::load(TBaseADSObject &object)
     m_object = &object;
     m_ui->cbInherit->setChecked(object.InheritPermissions);
     m_ui->lvPrincipals->clear();
-    const Directory *directory = object.OwningDirectory();
-    if (directory) {
-        for (const auto &entry : object.AccessEntries) {
+    m_entries.clear();
+    for (const auto &entry : object.AccessEntries)
+        m_entries.push_back(entry->Copy());
+    if (const Directory *directory = object.OwningDirectory()) {
+        for (const auto &entry : m_entries) {
             if (const TBaseADSObject *principal = directory->FindById(entry->PrincipalId))
                 addRow(*principal, entry.get());
         }
@@ -109,6 +111,10 @@ void TfSecurityFrame::load(TBaseADSObject &object)
 void TfSecurityFrame::save(TBaseADSObject &object)
 {
     object.InheritPermissions = m_ui->cbInherit->isChecked();
+    // The object gets copies: the page goes on editing its own after Apply.
+    object.AccessEntries.clear();
+    for (const auto &entry : m_entries)
+        object.AccessEntries.push_back(entry->Copy());
 }
 
 void TfSecurityFrame::showPermissions()
@@ -196,6 +202,7 @@ void TfSecurityFrame::toggleLine(int index, Cell cell)
         }
     }
     showLineStates();
+    emit changed();
 }
 
 void TfSecurityFrame::setCell(TPermission &line, Cell cell)
@@ -228,22 +235,23 @@ void TfSecurityFrame::addPressed()
                                                        + QStringLiteral(" is already in the list and cannot be added a second time."));
             continue;
         }
-        if (TAClObject *entry = m_object->AddAccessEntry(principal->Id))
-            m_ui->lvPrincipals->setCurrentItem(addRow(*principal, entry));
+        m_entries.push_back(m_object->NewAccessEntry(principal->Id));
+        m_ui->lvPrincipals->setCurrentItem(addRow(*principal, m_entries.back().get()));
+        emit changed();
     }
 }
 
 void TfSecurityFrame::removePressed()
 {
     TAClObject *entry = selectedEntry();
-    if (!entry || !m_object)
+    if (!entry)
         return;
-    auto &entries = m_object->AccessEntries;
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [entry](const auto &held) { return held.get() == entry; }),
-                  entries.end());
+    // The row goes first: it points at the entry.
     delete m_ui->lvPrincipals->currentItem();
+    std::erase_if(m_entries, [entry](const auto &held) { return held.get() == entry; });
     m_ui->lvPrincipals->setCurrentItem(m_ui->lvPrincipals->topLevelItem(0));
     showPermissions();
+    emit changed();
 }
 
 } // namespace adsconsole

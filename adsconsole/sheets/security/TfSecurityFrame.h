@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui { class TfSecurityFrame; }
 
@@ -20,10 +21,11 @@ class TPermission;
  * permission lines with Allow and Deny pictures, and the inheritance box.
  *
  * Clicking a line's Allow or Deny cell (or moving to it with the arrow keys
- * and pressing Space), "A&dd..." and "&Remove" change the
- * object's AccessEntries at once, so Cancel does not undo them; save()
- * writes only InheritPermissions. A principal is refused when its caption
- * equals the caption of a listed principal.
+ * and pressing Space), "A&dd..." and "&Remove" change the page's own copy
+ * of the object's access entries and enable Apply; save() writes that copy
+ * and InheritPermissions, so Cancel leaves the object as it was. A
+ * principal is refused when its caption equals the caption of a listed
+ * principal.
  */
 class TfSecurityFrame final : public SheetPage
 {
@@ -60,6 +62,8 @@ private:
 
     std::unique_ptr<Ui::TfSecurityFrame> m_ui;
     TBaseADSObject *m_object = nullptr;
+    /** The entries as the page shows and edits them, those of deleted principals too. */
+    std::vector<std::unique_ptr<TAClObject>> m_entries;
 };
 
 } // namespace adsconsole
