@@ -164,7 +164,7 @@ void TestDesktopTools::secondOpeningDoesNothingAndAClosedToolOpensFresh()
     // The tool's window is closed: SimClose, the desktop lets it go, and the tool ends.
     server->send(QStringLiteral("close"));
     QVERIFY(!server->waitForLine(QStringLiteral("objects 0")).isEmpty());
-    QVERIFY(server->waitForFinished(10000));
+    QVERIFY(server->waitForEnd());
     QCOMPARE(server->exitCode(), 0);
     QVERIFY(!client("TDNSSimServer")->Connected());
 
@@ -196,7 +196,7 @@ void TestDesktopTools::toolClosedThroughItsReminderIsLetGo()
     server->send(QStringLiteral("yes"));
     // Events go on while waiting: the desktop in this process answers the tool's SimClose.
     QVERIFY(!server->waitForLine(QStringLiteral("objects 0")).isEmpty());
-    QVERIFY(server->waitForFinished(10000));
+    QVERIFY(server->waitForEnd());
     QCOMPARE(server->exitCode(), 0);
     QVERIFY(!client("TDHCPSimServer")->Connected());
     QCOMPARE(SettingsStore().readString(QStringLiteral("Misc"), QStringLiteral("SimCloseReminder")), QStringLiteral("1"));
@@ -249,7 +249,7 @@ void TestDesktopTools::endingTheDesktopEndsItsTools()
     entry(QStringLiteral("Start"), {"Programs", "Administrative Tools", "Routing and Remote Access"})->trigger();
     QVERIFY(!server->waitForLine(QStringLiteral("objects 1")).isEmpty());
     m_form.reset();
-    QVERIFY(server->waitForFinished(10000));
+    QVERIFY(server->waitForEnd());
     QCOMPARE(server->exitStatus(), QProcess::NormalExit);
 }
 

@@ -46,6 +46,12 @@ void ChildProgram::collect()
     }
 }
 
+bool ChildProgram::waitForEnd(int timeoutMs)
+{
+    // Waiting for a line runs the event loop, which may already have seen the end.
+    return state() == QProcess::NotRunning || waitForFinished(timeoutMs);
+}
+
 QStringList ChildProgram::lines()
 {
     collect();

@@ -22,6 +22,8 @@ public:
     void send(const QString &command);
     /** Waits (bounded) for a report line that starts with prefix; returns the line or an empty string. */
     QString waitForLine(const QString &prefix, int timeoutMs = 10000);
+    /** Waits (bounded) for the program to end, however early it ended; false when it still runs. */
+    bool waitForEnd(int timeoutMs = 10000);
     /** Every report line so far. */
     QStringList lines();
     /** How many report lines start with prefix. */
