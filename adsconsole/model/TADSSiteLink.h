@@ -24,4 +24,7 @@ public:
     TADSSiteLinkBridge();
 };
 
+/** What a bridge under this transport container may join: the names of its site links, bridges left out, in tree order. */
+QStringList BridgeableLinkNames(const TBaseADSObject &transport);
+
 } // namespace adsconsole

@@ -26,16 +26,8 @@ SiteLinkGeneralPage::~SiteLinkGeneralPage() = default;
 QStringList SiteLinkGeneralPage::candidates(const TADSSiteLink &link)
 {
     QStringList names;
-    if (dynamic_cast<const TADSSiteLinkBridge *>(&link)) {
-        // A bridge joins the site links of its own transport.
-        if (!link.Parent)
-            return names;
-        for (const TBaseADSObject *other : std::as_const(link.Parent->Children)) {
-            if (dynamic_cast<const TADSSiteLink *>(other) && !dynamic_cast<const TADSSiteLinkBridge *>(other))
-                names.append(other->Name);
-        }
-        return names;
-    }
+    if (dynamic_cast<const TADSSiteLinkBridge *>(&link))
+        return link.Parent ? BridgeableLinkNames(*link.Parent) : names;
     QList<TBaseADSObject *> sites;
     if (const Directory *directory = link.OwningDirectory())
         CollectByClass(directory->Root(), sites, ClassFilter::SitesOnly);

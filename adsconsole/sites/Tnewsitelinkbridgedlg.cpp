@@ -1,6 +1,5 @@
 #include "sites/Tnewsitelinkbridgedlg.h"
 
-#include "model/ClassFilter.h"
 #include "model/TADSSiteLink.h"
 #include "model/TADSSiteObjects.h"
 
@@ -18,7 +17,7 @@ Tnewsitelinkbridgedlg::Tnewsitelinkbridgedlg(QWidget *parent)
 
 void Tnewsitelinkbridgedlg::prepared()
 {
-    setLists({}, NamesOf(*directory(), ClassFilter::SiteLinksOnly));
+    setLists({}, BridgeableLinkNames(*container()));
 }
 
 std::unique_ptr<TADSSiteLink> Tnewsitelinkbridgedlg::makeLink() const

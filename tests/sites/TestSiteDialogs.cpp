@@ -46,7 +46,7 @@ private slots:
     void newSubnetKeepsItsAddressAndRefillsItsList();
     void newSiteLinkNeedsTwoSites();
     void newSiteLinkNeedsAName();
-    void newBridgeStartsWithEveryLink();
+    void newBridgeStartsWithEveryLinkOfItsTransport();
     void newServerUnderANewSite();
     void newConnectionAfterTheFinder();
     void newConnectionStopsWhenTheFinderIsCancelled();
@@ -428,7 +428,7 @@ void TestSiteDialogs::newSiteLinkNeedsAName()
     QVERIFY(okOf(&dialog)->isEnabled());
 }
 
-void TestSiteDialogs::newBridgeStartsWithEveryLink()
+void TestSiteDialogs::newBridgeStartsWithEveryLinkOfItsTransport()
 {
     TBaseADSObject *ip = sites({"Inter-Site Transports", "IP"});
     {
@@ -461,6 +461,13 @@ void TestSiteDialogs::newBridgeStartsWithEveryLink()
     QCOMPARE(bridge->Name, QString("BRIDGE"));
     QCOMPARE(bridge->LinkedNames, QStringList({"DEFAULTIPSITELINK", "SECONDLINK"}));
     QVERIFY(hasNoSecurity(bridge));
+
+    // Another transport's links and the bridges themselves are never offered.
+    m_directory->AddChild(sites({"Inter-Site Transports", "SMTP"}), std::make_unique<TADSSiteLink>())->SetName("MAILLINK");
+    Tnewsitelinkbridgedlg next;
+    next.prepare(*m_directory, ip);
+    QCOMPARE(listTexts(control<QListWidget>(&next, "lbIn")), QStringList({"DEFAULTIPSITELINK", "SECONDLINK"}));
+    QVERIFY(listTexts(control<QListWidget>(&next, "lbNotIn")).isEmpty());
 }
 
 void TestSiteDialogs::newServerUnderANewSite()

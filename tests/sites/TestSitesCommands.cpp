@@ -273,14 +273,17 @@ void TestSitesCommands::siteLinkAndBridgeFromTheTransports()
     QVERIFY(link);
     QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name", "Branch-1"}));
 
+    // The IP bridge offers the IP links alone, not the new SMTP one.
+    TBaseADSObject *ip = sites({"Inter-Site Transports", "IP"});
+    m_form->directory().AddChild(ip, std::make_unique<TADSSiteLink>())->SetName("SECONDLINK");
     ModalSteps bridge;
     bridge.then<Tnewsitelinkbridgedlg>([](Tnewsitelinkbridgedlg *dialog) {
-        QCOMPARE(dialog->members(), QStringList({"DEFAULTIPSITELINK", "MAILLINK"}));
+        QCOMPARE(dialog->members(), QStringList({"DEFAULTIPSITELINK", "SECONDLINK"}));
         nameOf(dialog)->setText("BRIDGE");
         Click(okOf(dialog));
     });
     bridge.start();
-    QVERIFY(choose(sites({"Inter-Site Transports", "IP"}), {"New", "Site Link Bridge"}));
+    QVERIFY(choose(ip, {"New", "Site Link Bridge"}));
     QVERIFY(bridge.allDone());
     QVERIFY(dynamic_cast<TADSSiteLinkBridge *>(sites({"Inter-Site Transports", "IP", "BRIDGE"})));
 }
