@@ -102,9 +102,9 @@ QDialog *makeSheetWith(TBaseADSObject *object, ConsoleContext &context)
 const PropertySheetClass propertySheets[]{
     {IsKindOf<TADSSiteLink>, "Tsitelinkdlg", makeSheetWith<Tsitelinkdlg, TSiteLInkLogonHours>},
     {IsKindOf<TADSSiteCert>, "Tcertpropsdlg", makeSheet<Tcertpropsdlg>},
-    {IsKindOf<TADSConnection>, "TConnectionDlg", makeSheetWith<TConnectionDlg, TSiteLInkLogonHours>},
+    {IsKindOf<TADSConnection>, "TConnectionDlg", makeSheet<TConnectionDlg>},
     {IsKindOf<TADSSiteLicense>, "Tlicpropsdlg", makeSheetWith<Tlicpropsdlg, TSelectComp>},
-    {IsKindOf<TADSSiteSettings>, "SiteSettingsSheet", makeSheetWith<SiteSettingsSheet, TSiteLInkLogonHours>},
+    {IsKindOf<TADSSiteSettings>, "SiteSettingsSheet", makeSheet<SiteSettingsSheet>},
     {IsKindOf<TADSServer>, "Tserverpropsdlg", makeSheet<Tserverpropsdlg>},
     {IsKindOf<TADSSubnet>, "Tsubnetpropsdlg", makeSheet<Tsubnetpropsdlg>},
     {IsKindOf<TADSUser>, "TLOMAfUserProperties", makeSheet<TLOMAfUserProperties>},

@@ -66,10 +66,10 @@ struct Codec<int>
 template<>
 struct Codec<ReplicationSchedule>
 {
-    static QStringList read(const ReplicationSchedule &value) { return value.closedSpans(); }
+    static QStringList read(const ReplicationSchedule &value) { return value.spans(); }
     static void write(ReplicationSchedule &value, const QStringList &texts, const ObjectField::Resolve &)
     {
-        if (const std::optional<ReplicationSchedule> schedule = ReplicationSchedule::fromClosedSpans(texts))
+        if (const std::optional<ReplicationSchedule> schedule = ReplicationSchedule::fromSpans(texts))
             value = *schedule;
     }
 };
@@ -376,7 +376,7 @@ const std::vector<ObjectField> &rows()
         field<TADSSiteLink>("Cost", "cost", &TADSSiteLink::Cost),
         field<TADSSiteLink>("ReplInterval", "replication interval", &TADSSiteLink::ReplInterval),
         field<TADSSiteLink>("Schedule", "hours without replication", &TADSSiteLink::Schedule),
-        field<TADSSiteSettings>("Schedule", "hours without replication", &TADSSiteSettings::Schedule),
+        field<TADSSiteSettings>("Schedule", "hours replicating other than once an hour", &TADSSiteSettings::Schedule),
 
         field<TADSInterSiteTransport>("BridgeAllSiteLinks", "Bridge all site links", &TADSInterSiteTransport::BridgeAllSiteLinks),
         field<TADSInterSiteTransport>("IgnoreSchedules", "Ignore schedules", &TADSInterSiteTransport::IgnoreSchedules),
@@ -393,7 +393,7 @@ const std::vector<ObjectField> &rows()
 
         field<TADSConnection>("ReplicateFrom", "source server", &TADSConnection::ReplicateFrom),
         chosenFrom(field<TADSConnection>("Transport", "transport", &TADSConnection::Transport), &TADSConnection::Transports),
-        field<TADSConnection>("Schedule", "hours without replication", &TADSConnection::Schedule),
+        field<TADSConnection>("Schedule", "hours replicating other than once an hour", &TADSConnection::Schedule),
     };
     return table;
 }

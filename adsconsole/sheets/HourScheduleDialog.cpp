@@ -5,8 +5,8 @@
 #include "platform/CentreOnScreen.h"
 #include "platform/DialogButtonRow.h"
 #include "platform/DialogControls.h"
-#include "widgets/HourGrid.h"
 
+#include <QFrame>
 #include <QPushButton>
 
 namespace adsconsole {
@@ -32,22 +32,39 @@ void caption(QPushButton *button, const QString &text)
 
 } // namespace
 
-HourScheduleDialog::HourScheduleDialog(const StateTexts &texts, QWidget *parent)
+HourScheduleDialog::HourScheduleDialog(const QList<HourCellState> &states, const QList<StateButton> &buttons, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::HourScheduleDialog>())
 {
     m_ui->setupUi(this);
     m_ui->buttonRow->addOk(QStringLiteral("btnOK"));
     m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
-    caption(m_ui->btnAllow, texts.allowCaption);
-    caption(m_ui->btnDisallow, texts.denyCaption);
-    paintLegend(m_ui->frmAllowLegend, HourGrid::allowedColour(), texts.allowLegend);
-    paintLegend(m_ui->frmDisallowLegend, HourGrid::deniedColour(), texts.denyLegend);
-    grid()->setStateNames(texts.allowedName, texts.deniedName);
-    connect(m_ui->btnAllow, &QPushButton::clicked, grid(), [this] { grid()->setSelectedAllowed(true); });
-    connect(m_ui->btnDisallow, &QPushButton::clicked, grid(), [this] { grid()->setSelectedAllowed(false); });
+    grid()->setStates(states);
+    int at = 0;
+    for (const StateButton &state : buttons) {
+        auto *legend = new QFrame(this);
+        legend->setObjectName(QStringLiteral("frm%1Legend").arg(state.objectName.mid(3)));
+        legend->setFrameShape(QFrame::Box);
+        legend->setAutoFillBackground(true);
+        paintLegend(legend, states.at(state.level).colour, state.legend);
+        auto *button = new QPushButton(this);
+        button->setObjectName(state.objectName);
+        button->setAutoDefault(false);
+        caption(button, state.caption);
+        connect(button, &QPushButton::clicked, grid(), [this, level = state.level] { grid()->setSelectedLevel(level); });
+        m_ui->layoutStates->insertWidget(at++, legend);
+        m_ui->layoutStates->insertWidget(at++, button);
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     vantrel::CentreWhenShown(this);
+}
+
+HourScheduleDialog::HourScheduleDialog(const StateTexts &texts, QWidget *parent)
+    : HourScheduleDialog({{texts.deniedName, HourGrid::deniedColour(), 0}, {texts.allowedName, HourGrid::allowedColour(), 1}},
+                         {{texts.allowCaption, QStringLiteral("btnAllow"), texts.allowLegend, 1},
+                          {texts.denyCaption, QStringLiteral("btnDisallow"), texts.denyLegend, 0}},
+                         parent)
+{
 }
 
 HourScheduleDialog::~HourScheduleDialog() = default;
@@ -55,6 +72,15 @@ HourScheduleDialog::~HourScheduleDialog() = default;
 HourGrid *HourScheduleDialog::grid() const
 {
     return m_ui->schedule->grid();
+}
+
+bool HourScheduleDialog::edit(ReplicationSchedule &schedule)
+{
+    grid()->setSchedule(schedule);
+    if (exec() != QDialog::Accepted)
+        return false;
+    schedule = grid()->schedule();
+    return true;
 }
 
 } // namespace adsconsole

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "widgets/HourGrid.h"
+
 #include <QDialog>
+#include <QList>
 
 #include <memory>
 
@@ -8,13 +11,13 @@ namespace Ui { class HourScheduleDialog; }
 
 namespace adsconsole {
 
-class HourGrid;
+class ReplicationSchedule;
 
 /**
- * The schedule dialogs, titled "Time of day constraints": the week grid,
- * the two state buttons, each beside a legend square in its state's colour,
- * that make the selected cells allowed or denied, OK and Cancel, which only
- * close it. What a dialog keeps of the grid between openings is its own.
+ * The schedule dialogs: the week grid; a row of state buttons, each beside
+ * a legend square in its state's colour, that put the selected cells in
+ * that state; OK and Cancel, which only close it. What a dialog keeps of
+ * the grid between openings is its own.
  */
 class HourScheduleDialog : public QDialog
 {
@@ -25,8 +28,22 @@ public:
 
     HourGrid *grid() const;
 
+    /** Shows the schedule for editing; true, with the learner's hours in schedule, after OK. */
+    bool edit(ReplicationSchedule &schedule);
+
 protected:
-    /** How a dialog names the two states, on its buttons, legends and cells. */
+    /** A state button: its caption and name, its legend square as it is read aloud, and the grid state it sets. */
+    struct StateButton
+    {
+        QString caption;
+        /** "btnX"; its legend square is then "frmXLegend". */
+        QString objectName;
+        QString legend;
+        int level;
+    };
+    HourScheduleDialog(const QList<HourCellState> &states, const QList<StateButton> &buttons, QWidget *parent);
+
+    /** How a dialog of two states, allowed and denied, names them on its buttons, legends and cells. */
     struct StateTexts
     {
         QString allowCaption;
@@ -38,6 +55,7 @@ protected:
         QString allowedName;
         QString deniedName;
     };
+    /** The two states in blue and white, with the buttons "btnAllow" and "btnDisallow". */
     HourScheduleDialog(const StateTexts &texts, QWidget *parent);
 
 private:

@@ -10,13 +10,13 @@
 
 namespace adsconsole {
 
-ConnectionPage::ConnectionPage(TSiteLInkLogonHours &schedule, QWidget *parent)
+ConnectionPage::ConnectionPage(QWidget *parent)
     : BoundPage(parent)
     , m_ui(std::make_unique<Ui::ConnectionPage>())
 {
     m_ui->setupUi(this);
     fields().oneOf(m_ui->cbTransport, &TADSConnection::Transport, Edits::Quiet);
-    m_schedule = new ScheduleButton(m_ui->btnSchedule, schedule);
+    m_schedule = new ScheduleButton(m_ui->btnSchedule);
     m_ui->edReplicated->setText(SeededNames::FirstDomainDnsName());
     // Shaded as read-only boxes are, though the learner may type in them.
     for (QLineEdit *box : {m_ui->edServer, m_ui->edSite, m_ui->edReplicated, m_ui->edPartial}) {
@@ -51,7 +51,7 @@ void ConnectionPage::loaded(TADSConnection &connection)
     const QString source = !connection.ReplicateFrom.isEmpty() ? connection.ReplicateFrom : SeededNames::DomainControllerName();
     m_ui->edServer->setText(source);
     m_ui->edSite->setText(siteOfServer(connection, source));
-    m_schedule->load(connection.Schedule);
+    m_schedule->load(connection.Schedule, connection.Name);
 }
 
 void ConnectionPage::saving(TADSConnection &connection)

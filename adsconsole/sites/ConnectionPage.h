@@ -10,11 +10,10 @@ namespace Ui { class ConnectionPage; }
 namespace adsconsole {
 
 class ScheduleButton;
-class TSiteLInkLogonHours;
 
 /**
  * "Active Directory Connection" of a connection sheet: the transport,
- * "Change Schedule..." (the console's one schedule dialog) and where the
+ * "Change Schedule..." (how often each hour replicates) and where the
  * connection replicates from, in boxes shaded like read-only ones that
  * still take typing: the server the connection was made from and that
  * server's site. OK stores Description, the transport (when the box names
@@ -25,7 +24,7 @@ class ConnectionPage final : public BoundPage<TADSConnection>
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ConnectionPage)
 public:
-    explicit ConnectionPage(TSiteLInkLogonHours &schedule, QWidget *parent = nullptr);
+    explicit ConnectionPage(QWidget *parent = nullptr);
     ~ConnectionPage() override;
 
 private:

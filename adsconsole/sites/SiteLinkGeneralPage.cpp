@@ -5,6 +5,7 @@
 #include "model/ClassFilter.h"
 #include "model/Directory.h"
 #include "sites/ScheduleButton.h"
+#include "sites/TSiteLInkLogonHours.h"
 #include "widgets/ListPairMover.h"
 
 namespace adsconsole {
@@ -45,7 +46,7 @@ void SiteLinkGeneralPage::loaded(TADSSiteLink &link)
             others.append(name);
     }
     m_members->setLists(others, link.LinkedNames);
-    m_schedule->load(link.Schedule);
+    m_schedule->load(link.Schedule, link.Name);
 }
 
 void SiteLinkGeneralPage::saving(TADSSiteLink &link)

@@ -6,12 +6,12 @@
 
 namespace adsconsole {
 
-SiteSettingsPage::SiteSettingsPage(TSiteLInkLogonHours &schedule, QWidget *parent)
+SiteSettingsPage::SiteSettingsPage(QWidget *parent)
     : BoundPage(parent)
     , m_ui(std::make_unique<Ui::SiteSettingsPage>())
 {
     m_ui->setupUi(this);
-    m_schedule = new ScheduleButton(m_ui->btnSchedule, schedule);
+    m_schedule = new ScheduleButton(m_ui->btnSchedule);
 }
 
 SiteSettingsPage::~SiteSettingsPage() = default;
@@ -19,7 +19,7 @@ SiteSettingsPage::~SiteSettingsPage() = default;
 void SiteSettingsPage::loaded(TADSSiteSettings &settings)
 {
     m_ui->header->load(settings);
-    m_schedule->load(settings.Schedule);
+    m_schedule->load(settings.Schedule, settings.Name);
 }
 
 void SiteSettingsPage::saving(TADSSiteSettings &settings)

@@ -10,19 +10,18 @@ namespace Ui { class SiteSettingsPage; }
 namespace adsconsole {
 
 class ScheduleButton;
-class TSiteLInkLogonHours;
 
 /**
  * "Site Settings" of a site's NTDS Site Settings sheet: its description and
- * "Change Schedule...", the hours in which the site's domain controllers
- * replicate among themselves. OK stores both.
+ * "Change Schedule...", how often in each hour the site's domain
+ * controllers replicate among themselves. OK stores both.
  */
 class SiteSettingsPage final : public BoundPage<TADSSiteSettings>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SiteSettingsPage)
 public:
-    explicit SiteSettingsPage(TSiteLInkLogonHours &schedule, QWidget *parent = nullptr);
+    explicit SiteSettingsPage(QWidget *parent = nullptr);
     ~SiteSettingsPage() override;
 
 private:

@@ -4,10 +4,10 @@
 
 namespace adsconsole {
 
-SiteSettingsSheet::SiteSettingsSheet(TSiteLInkLogonHours &schedule, QWidget *parent)
+SiteSettingsSheet::SiteSettingsSheet(QWidget *parent)
     : SitesPropertySheet(QStringLiteral("SiteSettingsSheet"), parent)
 {
-    addPage(new SiteSettingsPage(schedule), QStringLiteral("Site Settings"));
+    addPage(new SiteSettingsPage, QStringLiteral("Site Settings"));
     addObjectAndSecurityPages();
 }
 

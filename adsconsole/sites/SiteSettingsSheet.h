@@ -4,15 +4,13 @@
 
 namespace adsconsole {
 
-class TSiteLInkLogonHours;
-
 /** The sheet of a site's NTDS Site Settings: "Site Settings" (SiteSettingsPage), "Object" and "Security". */
 class SiteSettingsSheet final : public SitesPropertySheet
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SiteSettingsSheet)
 public:
-    explicit SiteSettingsSheet(TSiteLInkLogonHours &schedule, QWidget *parent = nullptr);
+    explicit SiteSettingsSheet(QWidget *parent = nullptr);
     ~SiteSettingsSheet() override;
 };
 

@@ -4,10 +4,10 @@
 
 namespace adsconsole {
 
-TConnectionDlg::TConnectionDlg(TSiteLInkLogonHours &schedule, QWidget *parent)
+TConnectionDlg::TConnectionDlg(QWidget *parent)
     : SitesPropertySheet(QStringLiteral("ConnectionDlg"), parent)
 {
-    addPage(new ConnectionPage(schedule), QStringLiteral("Active Directory Connection"));
+    addPage(new ConnectionPage, QStringLiteral("Active Directory Connection"));
     addObjectAndSecurityPages();
 }
 

@@ -4,8 +4,6 @@
 
 namespace adsconsole {
 
-class TSiteLInkLogonHours;
-
 /**
  * The sheet of a connection: "Active Directory Connection" (ConnectionPage),
  * "Object" and "Security".
@@ -15,7 +13,7 @@ class TConnectionDlg final : public SitesPropertySheet
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TConnectionDlg)
 public:
-    explicit TConnectionDlg(TSiteLInkLogonHours &schedule, QWidget *parent = nullptr);
+    explicit TConnectionDlg(QWidget *parent = nullptr);
     ~TConnectionDlg() override;
 };
 

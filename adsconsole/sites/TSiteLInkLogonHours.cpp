@@ -1,7 +1,5 @@
 #include "sites/TSiteLInkLogonHours.h"
 
-#include "widgets/HourGrid.h"
-
 namespace adsconsole {
 
 TSiteLInkLogonHours::TSiteLInkLogonHours(QWidget *parent)
@@ -15,14 +13,5 @@ TSiteLInkLogonHours::TSiteLInkLogonHours(QWidget *parent)
 }
 
 TSiteLInkLogonHours::~TSiteLInkLogonHours() = default;
-
-bool TSiteLInkLogonHours::edit(ReplicationSchedule &schedule)
-{
-    grid()->setSchedule(schedule);
-    if (exec() != QDialog::Accepted)
-        return false;
-    schedule = grid()->schedule();
-    return true;
-}
 
 } // namespace adsconsole

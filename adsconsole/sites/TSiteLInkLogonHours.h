@@ -2,16 +2,14 @@
 
 #include "sheets/HourScheduleDialog.h"
 
-namespace adsconsole { class ReplicationSchedule; }
-
 namespace adsconsole {
 
 /**
- * The replication schedule, "Time of day constraints" with
+ * A site link's replication schedule, "Time of day constraints" with
  * "&Replication Available" and "&Replication Not Available". The console
- * makes one at start and every sheet with a schedule shows that one: it
- * shows the schedule it is given, and the selection stays as the learner
- * left it for the whole run.
+ * makes one at start and every site link's sheet shows that one: it shows
+ * the schedule it is given, and the selection stays as the learner left it
+ * for the whole run.
  */
 class TSiteLInkLogonHours final : public HourScheduleDialog
 {
@@ -20,9 +18,6 @@ class TSiteLInkLogonHours final : public HourScheduleDialog
 public:
     explicit TSiteLInkLogonHours(QWidget *parent = nullptr);
     ~TSiteLInkLogonHours() override;
-
-    /** Shows the schedule for editing; true, with the learner's hours in schedule, after OK. */
-    bool edit(ReplicationSchedule &schedule);
 };
 
 } // namespace adsconsole

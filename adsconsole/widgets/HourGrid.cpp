@@ -17,6 +17,7 @@ HourGrid::HourGrid(QWidget *parent)
     : QWidget(parent)
 {
     HourGridAccessible::install();
+    setStates({{QStringLiteral("denied"), deniedColour(), 0}, {QStringLiteral("allowed"), allowedColour(), 1}});
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
 }
@@ -29,10 +30,12 @@ QSize HourGrid::sizeHint() const
     return {Hours * CellWidth + 1, Days * CellHeight + 1};
 }
 
-void HourGrid::setStateNames(const QString &allowed, const QString &denied)
+void HourGrid::setStates(const QList<HourCellState> &states)
 {
-    m_allowedName = allowed;
-    m_deniedName = denied;
+    Q_ASSERT(states.size() >= 2);
+    m_states = states;
+    m_levels.fill(1);
+    changed();
 }
 
 int HourGrid::selectedCount() const
@@ -85,11 +88,13 @@ void HourGrid::selectAll()
     changed();
 }
 
-void HourGrid::setSelectedAllowed(bool allowed)
+void HourGrid::setSelectedLevel(int level)
 {
+    if (level < 0 || level >= m_states.size())
+        return;
     for (std::size_t i = 0; i < m_selected.size(); ++i) {
         if (m_selected[i])
-            m_denied[i] = !allowed;
+            m_levels[i] = quint8(level);
     }
     changed();
 }
@@ -99,7 +104,7 @@ ReplicationSchedule HourGrid::schedule() const
     ReplicationSchedule schedule;
     for (int day = 0; day < Days; ++day) {
         for (int hour = 0; hour < Hours; ++hour)
-            schedule.setAvailable(day, hour, isAllowed(day, hour));
+            schedule.setReplicationsPerHour(day, hour, m_states.at(level(day, hour)).perHour);
     }
     return schedule;
 }
@@ -108,9 +113,19 @@ void HourGrid::setSchedule(const ReplicationSchedule &schedule)
 {
     for (int day = 0; day < Days; ++day) {
         for (int hour = 0; hour < Hours; ++hour)
-            m_denied[cell(day, hour)] = !schedule.isAvailable(day, hour);
+            m_levels[cell(day, hour)] = quint8(levelFor(schedule.replicationsPerHour(day, hour)));
     }
     changed();
+}
+
+int HourGrid::levelFor(int perHour) const
+{
+    for (int level = 0; level < m_states.size(); ++level) {
+        if (m_states.at(level).perHour == perHour)
+            return level;
+    }
+    // A grid of fewer states shows any replication as its allowed state.
+    return perHour > 0 ? 1 : 0;
 }
 
 QPoint HourGrid::cellAt(QPoint position) const
@@ -137,10 +152,8 @@ void HourGrid::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Dark));
     for (int day = 0; day < Days; ++day) {
         for (int hour = 0; hour < Hours; ++hour) {
-            const bool selected = isSelected(day, hour);
-            const QColor fill = isAllowed(day, hour) ? (selected ? allowedSelectedColour() : allowedColour())
-                                                     : (selected ? deniedSelectedColour() : deniedColour());
-            painter.setBrush(fill);
+            const QColor &colour = m_states.at(level(day, hour)).colour;
+            painter.setBrush(isSelected(day, hour) ? selectedColour(colour) : colour);
             painter.drawRect(cellRect(day, hour));
         }
     }
@@ -148,7 +161,7 @@ void HourGrid::paintEvent(QPaintEvent *)
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = cellRect(m_cursor.y(), m_cursor.x()).adjusted(1, 1, 0, 0);
-        focus.backgroundColor = allowedSelectedColour();
+        focus.backgroundColor = selectedColour(allowedColour());
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

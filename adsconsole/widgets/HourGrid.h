@@ -3,6 +3,7 @@
 #include "model/ReplicationSchedule.h"
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -10,9 +11,12 @@
 namespace adsconsole {
 
 /**
- * The week as 7 rows (Sunday to Saturday) of 24 hour cells. Each cell is
- * allowed or denied, and selected or not; at first every cell is allowed
- * and none is selected.
+ * The week as 7 rows (Sunday to Saturday) of 24 hour cells. Each cell is in
+ * one of the grid's states, and selected or not. The first state is the
+ * denied one (no replication, no logon); a grid has two states, denied and
+ * allowed, unless a dialog gives it more. At first every cell is in the
+ * second state and none is selected. A selected cell shows its state's
+ * colour inverted.
  *
  * The mouse selects a rectangle: a press clears the selection and anchors
  * it at the cell under the pointer, moving with the button down selects the
@@ -24,6 +28,15 @@ namespace adsconsole {
  * For assistive technology the grid is a table whose cells are named by
  * day and hour, with their state's name (stateName()) as their value.
  */
+struct HourCellState
+{
+    /** The state as it is read aloud. */
+    QString name;
+    QColor colour;
+    /** How many replications an hour in this state stands for. */
+    int perHour = 0;
+};
+
 class HourGrid final : public QWidget
 {
     Q_OBJECT
@@ -34,17 +47,19 @@ public:
     static constexpr int CellWidth = 11;
     static constexpr int CellHeight = 22;
 
-    /** The cell colours; the legend beside the state buttons shows the first two. */
+    /** The colours of the two states a grid has unless it is given others. */
     static QColor allowedColour() { return QColor(0, 0, 255); }
     static QColor deniedColour() { return QColor(255, 255, 255); }
-    static QColor allowedSelectedColour() { return QColor(255, 255, 0); }
-    static QColor deniedSelectedColour() { return QColor(0, 0, 0); }
+    /** How a selected cell shows a state's colour. */
+    static QColor selectedColour(const QColor &colour) { return QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()); }
 
     explicit HourGrid(QWidget *parent = nullptr);
     ~HourGrid() override;
 
     bool isSelected(int day, int hour) const { return m_selected[cell(day, hour)]; }
-    bool isAllowed(int day, int hour) const { return !m_denied[cell(day, hour)]; }
+    /** The index of the cell's state; 0 is the denied state. */
+    int level(int day, int hour) const { return m_levels[cell(day, hour)]; }
+    bool isAllowed(int day, int hour) const { return level(day, hour) != 0; }
     int selectedCount() const;
 
     void clearSelection();
@@ -55,20 +70,18 @@ public:
     /** Adds one day's 24 hours to the selection. */
     void selectDay(int day);
     void selectAll();
-    /** Makes every selected cell allowed or denied; the selection stays. */
-    void setSelectedAllowed(bool allowed);
+    /** Puts every selected cell in the state of that index; the selection stays. */
+    void setSelectedLevel(int level);
 
-    /** The allowed cells as a week's schedule, and back; the selection stays. */
+    /** The cells as a week's schedule, each state counting its replications, and back; the selection stays. */
     ReplicationSchedule schedule() const;
     void setSchedule(const ReplicationSchedule &schedule);
 
-    /**
-     * The words assistive technology reads for the two states ("allowed" and
-     * "denied" unless a dialog names them after its own buttons).
-     */
-    void setStateNames(const QString &allowed, const QString &denied);
+    /** Replaces the states ("denied" and "allowed" at first), the denied one first; every cell takes the second. */
+    void setStates(const QList<HourCellState> &states);
+    const QList<HourCellState> &states() const { return m_states; }
     /** The state of a cell as it is read aloud. */
-    QString stateName(int day, int hour) const { return isAllowed(day, hour) ? m_allowedName : m_deniedName; }
+    QString stateName(int day, int hour) const { return m_states.at(level(day, hour)).name; }
 
     /** The cursor cell of the keyboard, as (hour, day). */
     QPoint cursorCell() const { return m_cursor; }
@@ -96,6 +109,8 @@ protected:
 
 private:
     static constexpr std::size_t cell(int day, int hour) { return std::size_t(day * Hours + hour); }
+    /** The state that stands for so many replications an hour. */
+    int levelFor(int perHour) const;
     /** The cell under a position, held at the grid's edge, as (hour, day). */
     QPoint cellAt(QPoint position) const;
     QRect cellRect(int day, int hour) const;
@@ -104,12 +119,11 @@ private:
     void changed();
 
     std::array<bool, Days * Hours> m_selected{};
-    std::array<bool, Days * Hours> m_denied{};
+    std::array<quint8, Days * Hours> m_levels{};
     QPoint m_anchor;
     QPoint m_cursor;
     bool m_dragging = false;
-    QString m_allowedName = QStringLiteral("allowed");
-    QString m_deniedName = QStringLiteral("denied");
+    QList<HourCellState> m_states;
 };
 
 } // namespace adsconsole

@@ -156,7 +156,11 @@ void setKeptValues(LabDirectory &lab)
     auto *licensing = dynamic_cast<TADSSiteLicense *>(lab.at(HeadOffice + "/Licensing Site Settings"));
     licensing->LicensingComputer = QStringLiteral("ZIRN-46DLX2II");
     licensing->LicensingDomain = QStringLiteral("marrowind.local");
-    dynamic_cast<TADSSiteSettings *>(lab.at(HeadOffice + "/NTDS Site Settings"))->Schedule.setAvailable(3, 12, false);
+    auto &siteSchedule = dynamic_cast<TADSSiteSettings *>(lab.at(HeadOffice + "/NTDS Site Settings"))->Schedule;
+    siteSchedule.setAvailable(3, 12, false);
+    for (int hour = 8; hour < 10; ++hour)
+        siteSchedule.setReplicationsPerHour(3, hour, 4);
+    siteSchedule.setReplicationsPerHour(6, 23, 2);
 }
 
 } // namespace
@@ -173,10 +177,10 @@ void TestDirectoryFile::keptSitesValuesReadBack()
     auto *link = dynamic_cast<TADSSiteLink *>(at(Ip + "/HQ-LYON"));
     QCOMPARE(link->Cost, 50);
     QCOMPARE(link->ReplInterval, 15);
-    QCOMPARE(link->Schedule.closedSpans(), QStringList({"Monday 8:00 to 18:00", "Saturday 23:00 to 24:00"}));
+    QCOMPARE(link->Schedule.spans(), QStringList({"Monday 8:00 to 18:00", "Saturday 23:00 to 24:00"}));
     auto *connection = dynamic_cast<TADSConnection *>(at(HeadOffice + "/Servers/QUENDALSERVER/NTDS Settings/FROM-LYONDC"));
     QCOMPARE(connection->Transport, QString("SMTP"));
-    QCOMPARE(connection->Schedule.closedSpans(), QStringList({"Sunday 0:00 to 1:00"}));
+    QCOMPARE(connection->Schedule.spans(), QStringList({"Sunday 0:00 to 1:00"}));
     QVERIFY(!dynamic_cast<TADSNTDSSetting *>(at(HeadOffice + "/Servers/QUENDALSERVER/NTDS Settings"))->GlobalCatalog);
     QCOMPARE(dynamic_cast<TADSServer *>(at(HeadOffice + "/Servers/QUENDALSERVER"))->BridgeheadTransports, QStringList({"SMTP", "IP"}));
     auto *ip = dynamic_cast<TADSInterSiteTransport *>(at(Ip));
@@ -186,8 +190,8 @@ void TestDirectoryFile::keptSitesValuesReadBack()
     auto *licensing = dynamic_cast<TADSSiteLicense *>(at(HeadOffice + "/Licensing Site Settings"));
     QCOMPARE(licensing->LicensingComputer, QString("ZIRN-46DLX2II"));
     QCOMPARE(licensing->LicensingDomain, QString("marrowind.local"));
-    QCOMPARE(dynamic_cast<TADSSiteSettings *>(at(HeadOffice + "/NTDS Site Settings"))->Schedule.closedSpans(),
-             QStringList({"Wednesday 12:00 to 13:00"}));
+    QCOMPARE(dynamic_cast<TADSSiteSettings *>(at(HeadOffice + "/NTDS Site Settings"))->Schedule.spans(),
+             QStringList({"Wednesday 8:00 to 10:00 four times per hour", "Wednesday 12:00 to 13:00", "Saturday 23:00 to 24:00 twice per hour"}));
 }
 
 void TestDirectoryFile::aStateOfTheFirstVersionLoadsWithTheDefaults()
@@ -204,7 +208,7 @@ void TestDirectoryFile::aStateOfTheFirstVersionLoadsWithTheDefaults()
     QCOMPARE(link->LinkedNames, QStringList({"Default-First-Site-Name", "Lyon"}));
     QCOMPARE(link->Cost, 100);
     QCOMPARE(link->ReplInterval, 180);
-    QVERIFY(link->Schedule.closedSpans().isEmpty());
+    QVERIFY(link->Schedule.spans().isEmpty());
     // Its transports were plain containers then: they read as transports with their options' defaults.
     for (const QString &name : {QStringLiteral("IP"), QStringLiteral("SMTP")}) {
         auto *transport = dynamic_cast<TADSInterSiteTransport *>(
@@ -287,12 +291,12 @@ void TestDirectoryFile::anUnknownValueLoadsAsTheFieldsDefault()
     auto *readServer = dynamic_cast<TADSServer *>(restored.FindById(server->Id));
     QCOMPARE(readConnection->Transport, badNames ? QString("RPC") : QString("SMTP"));
     QCOMPARE(readServer->BridgeheadTransports, badNames ? QStringList() : QStringList({"SMTP", "IP"}));
-    QCOMPARE(link->Schedule.closedSpans().size(), badNames ? 2 : 0);
+    QCOMPARE(link->Schedule.spans().size(), badNames ? 2 : 0);
     // Nothing else is lost.
     QCOMPARE(link->Description, QString("kept"));
     QCOMPARE(link->Cost, 50);
     QCOMPARE(link->ReplInterval, 15);
-    QCOMPARE(readConnection->Schedule.closedSpans(), QStringList({"Sunday 0:00 to 1:00"}));
+    QCOMPARE(readConnection->Schedule.spans(), QStringList({"Sunday 0:00 to 1:00"}));
 }
 
 void TestDirectoryFile::problems_data()

@@ -177,7 +177,7 @@ void TestSeededDirectory::seededAccounts()
     QVERIFY(site && link);
     QCOMPARE(site->SiteLinks, QList<TADSSiteLink *>{link});
     QCOMPARE(link->LinkedNames, QStringList{"Default-First-Site-Name"});
-    QCOMPARE(std::tuple(link->Cost, link->ReplInterval, link->Schedule.closedSpans()), std::tuple(100, 180, QStringList()));
+    QCOMPARE(std::tuple(link->Cost, link->ReplInterval, link->Schedule.spans()), std::tuple(100, 180, QStringList()));
     QVERIFY(dynamic_cast<TADSSiteSettings *>(objectAt(*m_directory, sites + QStringList{"Default-First-Site-Name", "NTDS Site Settings"})));
     auto *server = dynamic_cast<TADSServer *>(objectAt(*m_directory, sites + QStringList{"Default-First-Site-Name", "Servers", "QUENDALSERVER"}));
     QVERIFY(server && server->IsDomainController());

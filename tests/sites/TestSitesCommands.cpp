@@ -16,6 +16,7 @@
 #include "platform/ClassicLook.h"
 #include "support/ScriptedAnswerer.h"
 #include "sheets/SheetPageControl.h"
+#include "sites/ReplicationFrequencyDialog.h"
 #include "sites/TSiteLInkLogonHours.h"
 #include "sites/Tnewconnectiondlg.h"
 #include "sites/Tnewserverdlg.h"
@@ -485,7 +486,10 @@ void TestSitesCommands::scheduleShowsTheObjectThatOpensIt()
     auto *schedule = m_form->startupWindows().get<TSiteLInkLogonHours>();
     QVERIFY(schedule && !schedule->isVisible());
     QCOMPARE(schedule->parentWidget(), m_form);
+    TBaseADSObject *ip = sites({"Inter-Site Transports", "IP"});
     TBaseADSObject *link = sites({"Inter-Site Transports", "IP", "DEFAULTIPSITELINK"});
+    TBaseADSObject *second = m_form->directory().AddChild(ip, std::make_unique<TADSSiteLink>());
+    second->SetName("HQ-LYON");
 
     // Monday marked not available from the site link's sheet, and the sheet closed with OK.
     QVERIFY(selectInList(link));
@@ -500,10 +504,10 @@ void TestSitesCommands::scheduleShowsTheObjectThatOpensIt()
         Click(Control<QPushButton>(sheet, "btnOK"));
     });
     m_form->runCommand(ConsoleCommand::Properties);
-    QCOMPARE(static_cast<TADSSiteLink *>(link)->Schedule.closedSpans(), QStringList{"Monday 0:00 to 24:00"});
+    QCOMPARE(static_cast<TADSSiteLink *>(link)->Schedule.spans(), QStringList{"Monday 0:00 to 24:00"});
 
-    // The connection's sheet shows its own hours, every one available, with the selection as it was left.
-    const auto scheduleSeen = [&](TBaseADSObject *object, bool mondayAvailable) {
+    // Another link's sheet shows the one dialog with that link's hours, every one available, the selection as it was left.
+    const auto linkScheduleSeen = [&](TBaseADSObject *object, bool mondayAvailable) {
         QVERIFY(selectInList(object));
         bool checked = false;
         onNextModal([&](QWidget *sheet) {
@@ -523,9 +527,27 @@ void TestSitesCommands::scheduleShowsTheObjectThatOpensIt()
         m_form->runCommand(ConsoleCommand::Properties);
         QVERIFY(checked);
     };
-    scheduleSeen(connection, true);
-    QVERIFY(static_cast<TADSConnection *>(connection)->Schedule.closedSpans().isEmpty());
-    scheduleSeen(link, false);
+    linkScheduleSeen(second, true);
+    QVERIFY(static_cast<TADSSiteLink *>(second)->Schedule.spans().isEmpty());
+    linkScheduleSeen(link, false);
+
+    // A connection's sheet has a schedule window of its own, titled for it, replicating once in every hour.
+    QVERIFY(selectInList(connection));
+    bool checked = false;
+    onNextModal([&](QWidget *sheet) {
+        onNextModal([&](QWidget *shown) {
+            QVERIFY(shown != schedule && qobject_cast<ReplicationFrequencyDialog *>(shown));
+            QCOMPARE(shown->windowTitle(), "Schedule for " + connection->Name);
+            QVERIFY(static_cast<ReplicationFrequencyDialog *>(shown)->grid()->schedule().spans().isEmpty());
+            QCOMPARE(static_cast<ReplicationFrequencyDialog *>(shown)->grid()->selectedCount(), 0);
+            checked = true;
+            Click(Control<QPushButton>(shown, "btnCancel"));
+        });
+        Click(Control<QPushButton>(sheet, "btnSchedule"));
+        Click(Control<QPushButton>(sheet, "btnOK"));
+    });
+    m_form->runCommand(ConsoleCommand::Properties);
+    QVERIFY(checked);
 }
 
 QTEST_MAIN(TestSitesCommands)

@@ -10,6 +10,7 @@
 #include "model/ObjectFields.h"
 #include "sheets/objects/TfContainerProperties.h"
 #include "sites/CertificateTemplatePage.h"
+#include "sites/ReplicationFrequencyDialog.h"
 #include "sites/SiteSettingsSheet.h"
 #include "sites/TConnectionDlg.h"
 #include "sites/TSiteLInkLogonHours.h"
@@ -205,7 +206,7 @@ void TestSitesSheets::costIntervalAndScheduleAreKept()
         sheet.show();
         auto *costBox = Control<QSpinBox>(&sheet, "seCost");
         auto *intervalBox = Control<QSpinBox>(&sheet, "seInterval");
-        const QString seen = QStringLiteral("%1 %2 %3").arg(costBox->value()).arg(intervalBox->value()).arg(shown->Schedule.closedSpans().join(u';'));
+        const QString seen = QStringLiteral("%1 %2 %3").arg(costBox->value()).arg(intervalBox->value()).arg(shown->Schedule.spans().join(u';'));
         QStringList grid;
         onNextModal([&](QWidget *window) {
             auto *dialog = qobject_cast<TSiteLInkLogonHours *>(window);
@@ -226,7 +227,7 @@ void TestSitesSheets::costIntervalAndScheduleAreKept()
     // Each link shows its own values, and Cancel stores none of what it showed.
     QCOMPARE(open(link, 7, 15, 0, false), QString("50 60 Monday 8:00 to 24:00"));
     QCOMPARE(open(other, 7, 15, 0, false), QString("200 360 Monday 20:00 to 24:00"));
-    QCOMPARE(std::tuple(link->Cost, link->ReplInterval, link->Schedule.closedSpans()),
+    QCOMPARE(std::tuple(link->Cost, link->ReplInterval, link->Schedule.spans()),
              std::tuple(50, 60, QStringList{"Monday 8:00 to 24:00"}));
 
     // The boxes refuse what a link cannot hold: an interval is 15 minutes to a week.
@@ -294,7 +295,7 @@ void TestSitesSheets::connectionAndServerKeepWhatTheyShow()
     m_directory->AddChild(lyonServers, std::make_unique<TADSServer>())->SetName("LYONDC");
     connection->Modified = m_longAgo;
     {
-        TConnectionDlg sheet(*m_schedule);
+        TConnectionDlg sheet;
         sheet.setup(connection);
         sheet.show();
         QCOMPARE(tabsOf(&sheet), QStringList({"Active Directory Connection", "Object", "Security"}));
@@ -316,10 +317,13 @@ void TestSitesSheets::connectionAndServerKeepWhatTheyShow()
         Control<QLineEdit>(&sheet, "edDescription")->setText("Nightly");
         transport->setEditText("smtp");
         onNextModal([](QWidget *window) {
-            auto *dialog = qobject_cast<TSiteLInkLogonHours *>(window);
+            auto *dialog = qobject_cast<ReplicationFrequencyDialog *>(window);
             QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("Schedule for FROM-LYONDC"));
             dialog->grid()->selectDay(0);
-            Click(Control<QPushButton>(dialog, "btnDisallow"));
+            Click(Control<QPushButton>(dialog, "btnNone"));
+            dialog->grid()->selectRectangle({8, 1}, {8, 1});
+            Click(Control<QPushButton>(dialog, "btnFour"));
             Click(Control<QPushButton>(dialog, "btnOK"));
         });
         Click(Control<QPushButton>(&sheet, "btnSchedule"));
@@ -327,10 +331,10 @@ void TestSitesSheets::connectionAndServerKeepWhatTheyShow()
     }
     QCOMPARE(connection->Description, QString("Nightly"));
     QCOMPARE(connection->Transport, QString("SMTP"));
-    QCOMPARE(connection->Schedule.closedSpans(), QStringList({"Sunday 0:00 to 24:00"}));
+    QCOMPARE(connection->Schedule.spans(), QStringList({"Sunday 0:00 to 24:00", "Monday 8:00 to 9:00 four times per hour"}));
     QCOMPARE(connection->Modified, m_longAgo);
     {
-        TConnectionDlg sheet(*m_schedule);
+        TConnectionDlg sheet;
         sheet.setup(connection);
         sheet.show();
         auto *transport = Control<QComboBox>(&sheet, "cbTransport");
@@ -419,32 +423,39 @@ void TestSitesSheets::siteSettingsKeepTheirSchedule()
     auto *settings = dynamic_cast<TADSSiteSettings *>(sites({"Default-First-Site-Name", "NTDS Site Settings"}));
     QVERIFY(settings);
     {
-        SiteSettingsSheet sheet(*m_schedule);
+        SiteSettingsSheet sheet;
         sheet.setup(settings);
         sheet.show();
         QCOMPARE(sheet.windowTitle(), QString("NTDS Site Settings Properties"));
         QCOMPARE(tabsOf(&sheet), QStringList({"Site Settings", "Object", "Security"}));
         Control<QLineEdit>(&sheet, "edDescription")->setText("Head office");
         onNextModal([](QWidget *window) {
-            auto *dialog = qobject_cast<TSiteLInkLogonHours *>(window);
+            auto *dialog = qobject_cast<ReplicationFrequencyDialog *>(window);
             QVERIFY(dialog);
-            QVERIFY(dialog->grid()->schedule().closedSpans().isEmpty());
+            QCOMPARE(dialog->windowTitle(), QString("Schedule for NTDS Site Settings"));
+            // Once in every hour at first.
+            QVERIFY(dialog->grid()->schedule().spans().isEmpty());
+            QCOMPARE(dialog->grid()->stateName(0, 0), QString("once per hour"));
             dialog->grid()->selectHour(3);
-            Click(Control<QPushButton>(dialog, "btnDisallow"));
+            Click(Control<QPushButton>(dialog, "btnNone"));
+            dialog->grid()->selectHour(12);
+            Click(Control<QPushButton>(dialog, "btnTwice"));
+            QCOMPARE(dialog->grid()->stateName(6, 12), QString("twice per hour"));
             Click(Control<QPushButton>(dialog, "btnOK"));
         });
         Click(Control<QPushButton>(&sheet, "btnSchedule"));
         Click(sheet.okButton());
     }
     QCOMPARE(settings->Description, QString("Head office"));
-    QCOMPARE(settings->Schedule.closedSpans().size(), 7);
-    QCOMPARE(settings->Schedule.closedSpans().first(), QString("Sunday 3:00 to 4:00"));
-    SiteSettingsSheet sheet(*m_schedule);
+    QCOMPARE(settings->Schedule.spans().size(), 14);
+    QCOMPARE(settings->Schedule.spans().mid(0, 2), QStringList({"Sunday 3:00 to 4:00", "Sunday 12:00 to 13:00 twice per hour"}));
+    SiteSettingsSheet sheet;
     sheet.setup(settings);
     sheet.show();
     QCOMPARE(Control<QLineEdit>(&sheet, "edDescription")->text(), QString("Head office"));
     onNextModal([settings](QWidget *window) {
-        auto *dialog = qobject_cast<TSiteLInkLogonHours *>(window);
+        auto *dialog = qobject_cast<ReplicationFrequencyDialog *>(window);
+        QVERIFY(dialog);
         QCOMPARE(dialog->grid()->schedule(), settings->Schedule);
         Click(Control<QPushButton>(dialog, "btnCancel"));
     });
