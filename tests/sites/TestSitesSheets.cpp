@@ -92,6 +92,7 @@ private slots:
     void subnetAddressKeepsTheNameAndSaysSo();
     void certificateTemplateText();
     void scheduleCellsReadAloud();
+    void frequencyScheduleReadAloud();
 
 private:
     TBaseADSObject *sites(const QStringList &below = {}) { return sitesObject(*m_directory, QStringList{"Sites"} + below); }
@@ -632,6 +633,39 @@ void TestSitesSheets::scheduleCellsReadAloud()
     QCOMPARE(mondayNine->text(QAccessible::Name), QString("Monday, 9:00 to 10:00"));
     QCOMPARE(mondayNine->text(QAccessible::Value), QString("replication not available"));
     QCOMPARE(table->cellAt(2, 9)->text(QAccessible::Value), QString("replication available"));
+}
+
+void TestSitesSheets::frequencyScheduleReadAloud()
+{
+    ReplicationFrequencyDialog schedule;
+    schedule.setSubject("NTDS Site Settings");
+    schedule.show();
+    QCOMPARE(schedule.windowTitle(), QString("Schedule for NTDS Site Settings"));
+    const struct
+    {
+        const char *button;
+        const char *spoken;
+        const char *value;
+    } states[] = {{"btnNone", "None", "none"},
+                  {"btnOnce", "Once per Hour", "once per hour"},
+                  {"btnTwice", "Twice per Hour", "twice per hour"},
+                  {"btnFour", "Four Times per Hour", "four times per hour"}};
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(schedule.grid())->tableInterface();
+    QVERIFY(table);
+    QSet<QRgb> legendColours;
+    for (const auto &state : states) {
+        auto *button = Control<QPushButton>(&schedule, state.button);
+        QCOMPARE(ReadAloud(button), QString(state.spoken));
+        auto *legend = Control<QWidget>(&schedule, qPrintable(QString("frm%1Legend").arg(QString(state.button).mid(3))));
+        QVERIFY(!legend->accessibleName().isEmpty());
+        legendColours.insert(legend->palette().color(QPalette::Window).rgb());
+        Click(Control<QPushButton>(&schedule, "btnTuesday"));
+        Click(button);
+        QCOMPARE(table->cellAt(2, 9)->text(QAccessible::Value), QString(state.value));
+        QCOMPARE(table->cellAt(3, 9)->text(QAccessible::Value), QString("once per hour"));
+    }
+    // Each state has a colour of its own.
+    QCOMPARE(legendColours.size(), 4);
 }
 
 QTEST_MAIN(TestSitesSheets)
