@@ -11,23 +11,21 @@ ConsoleListModel::ConsoleListModel(QObject *parent)
 {
 }
 
-void ConsoleListModel::fill(const TBaseADSObject *parent, const std::function<bool(const TBaseADSObject *)> &shows)
+void ConsoleListModel::fill(const QList<TBaseADSObject *> &children, const std::function<bool(const TBaseADSObject *)> &shows)
 {
     beginResetModel();
     m_objects.clear();
-    if (parent) {
-        m_objects.reserve(parent->Children.size());
-        for (TBaseADSObject *child : parent->Children) {
-            if (shows(child))
-                m_objects.append(child);
-        }
+    m_objects.reserve(children.size());
+    for (TBaseADSObject *child : children) {
+        if (shows(child))
+            m_objects.append(child);
     }
     endResetModel();
 }
 
 void ConsoleListModel::clear()
 {
-    fill(nullptr, {});
+    fill({}, {});
 }
 
 TBaseADSObject *ConsoleListModel::objectAt(const QModelIndex &index) const

@@ -3,6 +3,8 @@
 #include "model/TADSGenericContainer.h"
 #include "model/TADSGroupPolicy.h"
 
+#include <algorithm>
+
 namespace adsconsole {
 
 ConsoleScope::ConsoleScope(ConsoleView view)
@@ -33,6 +35,17 @@ QList<TBaseADSObject *> ConsoleScope::topObjects(const TBaseADSObject *directory
             return {child};
     }
     return {};
+}
+
+QList<TBaseADSObject *> ConsoleScope::childrenInOrder(const TBaseADSObject &object) const
+{
+    QList<TBaseADSObject *> children = object.Children;
+    if (m_view == ConsoleView::UsersAndComputers) {
+        std::stable_sort(children.begin(), children.end(), [](const TBaseADSObject *left, const TBaseADSObject *right) {
+            return left->Name.compare(right->Name, Qt::CaseInsensitive) < 0;
+        });
+    }
+    return children;
 }
 
 bool ConsoleScope::shows(const TBaseADSObject *object, bool advancedFeatures) const

@@ -21,7 +21,9 @@ inline constexpr ConsoleView AllConsoleViews[]{ConsoleView::SitesAndServices, Co
  * without the Group Policy objects (their home is the Group Policy page)
  * and, unless "Advanced Features" is on, without the LostAndFound and
  * System containers and without the sheets' Object, Security and
- * Published Certificates pages.
+ * Published Certificates pages. Users and Computers shows the children
+ * of an object by name, ignoring case, containers and users and groups
+ * mixed; Sites and Services in the order they were made.
  */
 class ConsoleScope
 {
@@ -38,6 +40,8 @@ public:
     bool shows(const TBaseADSObject *object, bool advancedFeatures) const;
     /** Whether property sheets show the pages that only "Advanced Features" shows in Users and Computers. */
     bool showsAdvancedPages(bool advancedFeatures) const { return advancedFeatures || m_view == ConsoleView::SitesAndServices; }
+    /** An object's children in the order the tree and the list show them. */
+    QList<TBaseADSObject *> childrenInOrder(const TBaseADSObject &object) const;
 
 private:
     ConsoleView m_view;

@@ -11,7 +11,7 @@ ConsoleTreeModel::ConsoleTreeModel(QObject *parent)
 {
 }
 
-void ConsoleTreeModel::fill(const QList<TBaseADSObject *> &topObjects, const Shows &shows)
+void ConsoleTreeModel::fill(const QList<TBaseADSObject *> &topObjects, const Shows &shows, const Children &childrenOf)
 {
     beginResetModel();
     m_nodes.clear();
@@ -38,7 +38,8 @@ void ConsoleTreeModel::fill(const QList<TBaseADSObject *> &topObjects, const Sho
                 m_nodeOf.insert(object, node);
             }
             // A listed object that is no container has no node; its subtree, if any, hangs on the enclosing node.
-            for (auto child = object->Children.crbegin(); child != object->Children.crend(); ++child)
+            const QList<TBaseADSObject *> children = childrenOf(*object);
+            for (auto child = children.crbegin(); child != children.crend(); ++child)
                 pending.emplace_back(*child, node);
         }
     }
@@ -47,7 +48,7 @@ void ConsoleTreeModel::fill(const QList<TBaseADSObject *> &topObjects, const Sho
 
 void ConsoleTreeModel::clear()
 {
-    fill({}, [](const TBaseADSObject *) { return false; });
+    fill({}, [](const TBaseADSObject *) { return false; }, [](const TBaseADSObject &) { return QList<TBaseADSObject *>(); });
 }
 
 const std::vector<int> &ConsoleTreeModel::childrenOf(int node) const

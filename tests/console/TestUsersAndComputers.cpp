@@ -13,6 +13,7 @@
 #include "labsteps/LabStepRunner.h"
 #include "labsteps/LabStepScript.h"
 #include "model/TADSComputer.h"
+#include "model/TADSOrgUnit.h"
 #include "model/TADSUser.h"
 #include "platform/ClassicLook.h"
 #include "sheets/objects/TLOMAfDomainProperties.h"
@@ -149,8 +150,9 @@ void TestUsersAndComputers::treeShowsTheDomainsAndTheirContainers()
     const ConsoleTreeModel &tree = *form.treeModel();
     QCOMPARE(childNodes(tree, {}), QStringList{root});
     const QModelIndex top = tree.index(0, 0);
-    QCOMPARE(childNodes(tree, top), (QStringList{firstDomain, QStringLiteral("marrowind.local")}));
-    QCOMPARE(childNodes(tree, tree.index(0, 0, top)), (QStringList{"BuiltIn", "Computers", "Domain Controllers", "ForeignSecurityPrincipals", "Users"}));
+    // Every level in name order, as in the list.
+    QCOMPARE(childNodes(tree, top), (QStringList{QStringLiteral("marrowind.local"), firstDomain}));
+    QCOMPARE(childNodes(tree, tree.index(1, 0, top)), (QStringList{"BuiltIn", "Computers", "Domain Controllers", "ForeignSecurityPrincipals", "Users"}));
 
     // The domain's list holds its containers; its Group Policy objects live on its Group Policy page.
     select({firstDomain});
@@ -164,12 +166,21 @@ void TestUsersAndComputers::treeShowsTheDomainsAndTheirContainers()
     QCOMPARE(controller->DnsName, QStringLiteral("QUENDALSERVER.quendal.local"));
     QCOMPARE(controller->Role, QStringLiteral("Domain controller"));
 
-    // The well-known principals are searched but never shown; the users show whether their account is on.
+    // The well-known principals are searched but never shown; users and groups are listed by name, whatever the case;
+    // the users show whether their account is on.
     select({firstDomain, "Users"});
     QCOMPARE(listNames(*form.listView()),
-             (QStringList{"Administrator", "Guest", "IUSR_QUENDALSVR", "IWAM_QUENDALSVR", "krbtgt", "Cert Publishers", "Domain Admins",
-                          "Enterprise Admins"}));
+             (QStringList{"Administrator", "Cert Publishers", "Domain Admins", "Enterprise Admins", "Guest", "IUSR_QUENDALSVR",
+                          "IWAM_QUENDALSVR", "krbtgt"}));
     QCOMPARE(form.findChild<QLabel *>("Label1")->text(), QStringLiteral("Users   8 objects"));
+
+    // A unit made later takes its place by name among the domain's containers, in the tree and the list.
+    m_program->directory().AddChild(DomainObject(m_program->directory(), {}), std::make_unique<TADSOrgUnit>())->SetName("sales");
+    form.refill();
+    const QStringList withSales{"BuiltIn", "Computers", "Domain Controllers", "ForeignSecurityPrincipals", "sales", "Users"};
+    QCOMPARE(childNodes(tree, tree.index(1, 0, tree.index(0, 0))), withSales);
+    select({firstDomain});
+    QCOMPARE(listNames(*form.listView()), withSales);
     QCOMPARE(DomainObject(m_program->directory(), {"Users", "Guest"})->ImageIndex, 8);
     QCOMPARE(DomainObject(m_program->directory(), {"Users", "Administrator"})->ImageIndex, 7);
 }
@@ -177,7 +188,7 @@ void TestUsersAndComputers::treeShowsTheDomainsAndTheirContainers()
 void TestUsersAndComputers::advancedFeaturesShowsTheSystemContainersAndTheAdvancedPages()
 {
     TMainForm &form = m_program->mainForm();
-    const auto domainNodes = [&] { return childNodes(*form.treeModel(), form.treeModel()->index(0, 0, form.treeModel()->index(0, 0))); };
+    const auto domainNodes = [&] { return childNodes(*form.treeModel(), form.treeModel()->index(1, 0, form.treeModel()->index(0, 0))); };
     // The pages of Administrator's sheet that show, as Properties opens it.
     const auto shownPages = [&] {
         QStringList shown;
