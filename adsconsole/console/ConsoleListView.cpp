@@ -61,6 +61,12 @@ void ConsoleListView::setUpView(QAbstractItemView *view)
         emit contextMenuWanted(view->viewport()->mapToGlobal(pos), m_model->objectAt(view->indexAt(pos)));
     });
     connect(view, &QAbstractItemView::doubleClicked, this, &ConsoleListView::doubleClicked);
+    // A click on an item that was selected already changes no selection, yet makes that item current again.
+    connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        TBaseADSObject *object = m_model->objectAt(index);
+        if (object && m_selection->isRowSelected(index.row()))
+            emit selectedObjectChanged(object);
+    });
 }
 
 QAbstractItemView *ConsoleListView::currentView() const

@@ -50,7 +50,7 @@ public:
     void setAccessibleNames(const QString &name);
 
 signals:
-    /** The selection changed while an item is selected: the changed item's object. */
+    /** The selection changed while an item is selected, or a selected item was clicked: that item's object. */
     void selectedObjectChanged(TBaseADSObject *object);
     /** A right-click or menu key: the object under the mouse, or nullptr over empty space. */
     void contextMenuWanted(const QPoint &globalPos, TBaseADSObject *object);

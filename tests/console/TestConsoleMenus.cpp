@@ -83,6 +83,7 @@ private slots:
     void menuForEachClassAndName_data();
     void menuForEachClassAndName();
     void actionButtonTreeAndListShareTheMenu();
+    void clickOnTheSelectedListItemMakesItCurrentAgain();
     void groupAndComputerItemsFollowCanModify_data();
     void groupAndComputerItemsFollowCanModify();
     void objectMenuForOrganizationalUnit();
@@ -220,6 +221,33 @@ void TestConsoleMenus::actionButtonTreeAndListShareTheMenu()
     QCOMPARE(m_form->currentMenuId(), ContextMenu::SASLicenseMenu);
     QCOMPARE(QApplication::activePopupWidget(), m_form->currentMenu());
     m_form->currentMenu()->close();
+}
+
+void TestConsoleMenus::clickOnTheSelectedListItemMakesItCurrentAgain()
+{
+    TBaseADSObject *site = sitesObject(m_form->directory(), {"Sites", "Default-First-Site-Name"});
+    QTreeView *tree = m_form->treeView();
+    const auto clickNode = [&] {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(m_form->treeModel()->indexOf(site)).center());
+    };
+    clickNode();
+    QCOMPARE(m_form->currentObject(), site);
+    ConsoleListView *list = m_form->listView();
+    QAbstractItemView *view = list->currentView();
+    const auto clickItem = [&] {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(list->model()->index(1, 0)).center());
+    };
+    clickItem();
+    QCOMPARE(m_form->currentObject()->Name, QStringLiteral("Licensing Site Settings"));
+
+    // Back to the node, the item stays selected in the list; a click on it makes it current again.
+    clickNode();
+    QCOMPARE(m_form->currentObject(), site);
+    QCOMPARE(list->selectedObject()->Name, QStringLiteral("Licensing Site Settings"));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    clickItem();
+    QCOMPARE(m_form->currentObject()->Name, QStringLiteral("Licensing Site Settings"));
+    QCOMPARE(m_form->currentMenuId(), ContextMenu::SASLicenseMenu);
 }
 
 void TestConsoleMenus::groupAndComputerItemsFollowCanModify_data()
