@@ -1,12 +1,15 @@
 // Refilling the console's tree and list after a command, with 10,000
 // learner-made objects under the selected container: plain objects (list
-// items only) and organizational units (a tree node and a list item each).
+// items only) and organizational units (a tree node and a list item each),
+// and in Users and Computers, which sorts them by name, users made in the
+// reverse of that order.
 // The time includes painting the window afterwards. The list shows the
 // report style (the start style) or the list style, which lays out every item.
 #include "console/ConsoleListModel.h"
 #include "console/ConsoleListView.h"
 #include "console/TMainForm.h"
 #include "model/Directory.h"
+#include "model/ObjectPath.h"
 #include "model/TADSGroup.h"
 #include "model/TADSOrgUnit.h"
 #include "model/TADSUser.h"
@@ -59,8 +62,36 @@ void RefillAfterCommand(benchmark::State &state)
     state.counters["list_items"] = double(form.listView()->model()->rowCount());
 }
 
+void RefillUsersAndComputers(benchmark::State &state)
+{
+    TMainForm sites;
+    TMainForm form(sites.directory(), ConsoleView::UsersAndComputers);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    Directory &directory = form.directory();
+    TBaseADSObject *users = ObjectAtPath(directory.Root(), QStringLiteral("Active Directory Users and Computers/quendal.local/Users"));
+    for (int i = Objects; i > 0; --i) {
+        auto user = std::make_unique<TADSUser>();
+        user->SetName(QStringLiteral("Learner %1").arg(i, 5, 10, QLatin1Char('0')));
+        user->CanModify = true;
+        directory.AddChild(users, std::move(user));
+    }
+    form.fillTree(true);
+    form.selectNode(users);
+    form.repaint();
+    for (auto _ : state) {
+        form.fillTree(true);
+        form.repaint();
+    }
+    state.counters["list_items"] = double(form.listView()->model()->rowCount());
+}
+
 } // namespace
 
+BENCHMARK(RefillUsersAndComputers)->Name("RefillAfterCommand/10000_users/users_and_computers")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(RefillAfterCommand, TADSGroup, ConsoleCommand::Detail)
     ->Name("RefillAfterCommand/10000_groups/detail")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(RefillAfterCommand, TADSOrgUnit, ConsoleCommand::Detail)

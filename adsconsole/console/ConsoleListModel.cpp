@@ -11,21 +11,26 @@ ConsoleListModel::ConsoleListModel(QObject *parent)
 {
 }
 
-void ConsoleListModel::fill(const QList<TBaseADSObject *> &children, const std::function<bool(const TBaseADSObject *)> &shows)
+void ConsoleListModel::fill(const TBaseADSObject *parent, const std::function<bool(const TBaseADSObject *)> &shows,
+                            const std::function<QList<TBaseADSObject *>(QList<TBaseADSObject *>)> &inOrder)
 {
     beginResetModel();
     m_objects.clear();
-    m_objects.reserve(children.size());
-    for (TBaseADSObject *child : children) {
-        if (shows(child))
-            m_objects.append(child);
+    if (parent) {
+        QList<TBaseADSObject *> shown;
+        shown.reserve(parent->Children.size());
+        for (TBaseADSObject *child : parent->Children) {
+            if (shows(child))
+                shown.append(child);
+        }
+        m_objects = inOrder(std::move(shown));
     }
     endResetModel();
 }
 
 void ConsoleListModel::clear()
 {
-    fill({}, {});
+    fill(nullptr, {}, {});
 }
 
 TBaseADSObject *ConsoleListModel::objectAt(const QModelIndex &index) const

@@ -23,8 +23,12 @@ public:
 
     explicit ConsoleListModel(QObject *parent = nullptr);
 
-    /** Replaces the items by those of children (an object's, in the window's order) that the window shows. */
-    void fill(const QList<TBaseADSObject *> &children, const std::function<bool(const TBaseADSObject *)> &shows);
+    /**
+     * Replaces the items by the children of parent that the window shows, put
+     * in the window's order by inOrder.
+     */
+    void fill(const TBaseADSObject *parent, const std::function<bool(const TBaseADSObject *)> &shows,
+              const std::function<QList<TBaseADSObject *>(QList<TBaseADSObject *>)> &inOrder);
     void clear();
 
     TBaseADSObject *objectAt(const QModelIndex &index) const;

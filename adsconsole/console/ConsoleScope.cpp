@@ -4,6 +4,7 @@
 #include "model/TADSGroupPolicy.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace adsconsole {
 
@@ -37,15 +38,19 @@ QList<TBaseADSObject *> ConsoleScope::topObjects(const TBaseADSObject *directory
     return {};
 }
 
-QList<TBaseADSObject *> ConsoleScope::childrenInOrder(const TBaseADSObject &object) const
+QList<TBaseADSObject *> ConsoleScope::inOrder(QList<TBaseADSObject *> objects) const
 {
-    QList<TBaseADSObject *> children = object.Children;
-    if (m_view == ConsoleView::UsersAndComputers) {
-        std::stable_sort(children.begin(), children.end(), [](const TBaseADSObject *left, const TBaseADSObject *right) {
-            return left->Name.compare(right->Name, Qt::CaseInsensitive) < 0;
-        });
-    }
-    return children;
+    if (m_view == ConsoleView::SitesAndServices || objects.size() < 2)
+        return objects;
+    // Each name folded once, and equal names kept in the order they were made.
+    std::vector<std::pair<QString, TBaseADSObject *>> keyed;
+    keyed.reserve(std::size_t(objects.size()));
+    for (TBaseADSObject *object : std::as_const(objects))
+        keyed.emplace_back(object->Name.toCaseFolded(), object);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &left, const auto &right) { return left.first < right.first; });
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        objects[i] = keyed[std::size_t(i)].second;
+    return objects;
 }
 
 bool ConsoleScope::shows(const TBaseADSObject *object, bool advancedFeatures) const

@@ -40,8 +40,8 @@ public:
     bool shows(const TBaseADSObject *object, bool advancedFeatures) const;
     /** Whether property sheets show the pages that only "Advanced Features" shows in Users and Computers. */
     bool showsAdvancedPages(bool advancedFeatures) const { return advancedFeatures || m_view == ConsoleView::SitesAndServices; }
-    /** An object's children in the order the tree and the list show them. */
-    QList<TBaseADSObject *> childrenInOrder(const TBaseADSObject &object) const;
+    /** Objects of one parent in the order the tree and the list show them. */
+    QList<TBaseADSObject *> inOrder(QList<TBaseADSObject *> objects) const;
 
 private:
     ConsoleView m_view;

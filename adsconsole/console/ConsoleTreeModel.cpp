@@ -11,7 +11,7 @@ ConsoleTreeModel::ConsoleTreeModel(QObject *parent)
 {
 }
 
-void ConsoleTreeModel::fill(const QList<TBaseADSObject *> &topObjects, const Shows &shows, const Children &childrenOf)
+void ConsoleTreeModel::fill(const QList<TBaseADSObject *> &topObjects, const Shows &shows, const Order &inOrder)
 {
     beginResetModel();
     m_nodes.clear();
@@ -38,8 +38,14 @@ void ConsoleTreeModel::fill(const QList<TBaseADSObject *> &topObjects, const Sho
                 m_nodeOf.insert(object, node);
             }
             // A listed object that is no container has no node; its subtree, if any, hangs on the enclosing node.
-            const QList<TBaseADSObject *> children = childrenOf(*object);
-            for (auto child = children.crbegin(); child != children.crend(); ++child)
+            // Only containers and what holds objects can make nodes: the thousands of users in a container are passed over.
+            QList<TBaseADSObject *> holders;
+            for (TBaseADSObject *child : object->Children) {
+                if (child->IsContainer || !child->Children.isEmpty())
+                    holders.append(child);
+            }
+            holders = inOrder(std::move(holders));
+            for (auto child = holders.crbegin(); child != holders.crend(); ++child)
                 pending.emplace_back(*child, node);
         }
     }
@@ -48,7 +54,7 @@ void ConsoleTreeModel::fill(const QList<TBaseADSObject *> &topObjects, const Sho
 
 void ConsoleTreeModel::clear()
 {
-    fill({}, [](const TBaseADSObject *) { return false; }, [](const TBaseADSObject &) { return QList<TBaseADSObject *>(); });
+    fill({}, [](const TBaseADSObject *) { return false; }, [](QList<TBaseADSObject *> objects) { return objects; });
 }
 
 const std::vector<int> &ConsoleTreeModel::childrenOf(int node) const

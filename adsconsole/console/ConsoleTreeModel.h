@@ -24,15 +24,15 @@ public:
 
     /** Which objects the window shows; one it does not is skipped with its subtree. */
     using Shows = std::function<bool(const TBaseADSObject *)>;
-    /** An object's children in the order the window shows them. */
-    using Children = std::function<QList<TBaseADSObject *>(const TBaseADSObject &)>;
+    /** Objects of one parent in the order the window shows them. */
+    using Order = std::function<QList<TBaseADSObject *>(QList<TBaseADSObject *>)>;
 
     /**
      * Replaces every node: each of the top objects in order gets a top-level
      * node, and their shown descendants below; objects that are not
      * containers get no node.
      */
-    void fill(const QList<TBaseADSObject *> &topObjects, const Shows &shows, const Children &childrenOf);
+    void fill(const QList<TBaseADSObject *> &topObjects, const Shows &shows, const Order &inOrder);
     void clear();
 
     QModelIndex indexOf(const TBaseADSObject *object) const;

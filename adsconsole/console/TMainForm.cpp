@@ -312,7 +312,7 @@ void TMainForm::fillTree(bool restoreSelection)
 
     m_tree->setUpdatesEnabled(false);
     m_treeModel->fill(m_scope.topObjects(m_directory.Root()), [this](const TBaseADSObject *object) { return shows(object); },
-                      [this](const TBaseADSObject &object) { return m_scope.childrenInOrder(object); });
+                      [this](QList<TBaseADSObject *> objects) { return m_scope.inOrder(std::move(objects)); });
     m_tree->expand(m_treeModel->nodeAtPosition(0));
     m_tree->expand(m_treeModel->nodeAtPosition(1));
     if (restoreSelection) {
@@ -332,8 +332,8 @@ void TMainForm::fillList(TBaseADSObject *object)
     const TBaseADSObject *remembered = m_list->selectedObject();
     m_list->setUpdatesEnabled(false);
     m_fillingList = true;
-    m_list->model()->fill(object ? m_scope.childrenInOrder(*object) : QList<TBaseADSObject *>(),
-                          [this](const TBaseADSObject *child) { return shows(child); });
+    m_list->model()->fill(object, [this](const TBaseADSObject *child) { return shows(child); },
+                          [this](QList<TBaseADSObject *> objects) { return m_scope.inOrder(std::move(objects)); });
     if (remembered)
         m_list->selectObject(remembered);
     m_fillingList = false;
