@@ -37,6 +37,8 @@ ConsoleListView::ConsoleListView(QWidget *parent)
     // The icon and list styles measure every caption; thousands of items are laid out a batch at a time.
     m_icons->setLayoutMode(QListView::Batched);
     m_icons->setBatchSize(500);
+    // A click selects the whole row there too, so every style reports the same selected object.
+    m_icons->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     // One selection for both views.
     m_selection = m_report->selectionModel();
@@ -120,6 +122,13 @@ void ConsoleListView::selectObject(const TBaseADSObject *object)
         return;
     m_selection->setCurrentIndex(m_model->index(row, 0),
                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ConsoleListView::clickObject(TBaseADSObject *object)
+{
+    selectObject(object);
+    if (m_selection->isRowSelected(m_model->rowOf(object)))
+        emit selectedObjectChanged(object);
 }
 
 bool ConsoleListView::editSelected()

@@ -44,6 +44,8 @@ public:
     bool hasSelection() const;
     /** Selects the object's item alone (nothing when it is not listed here). */
     void selectObject(const TBaseADSObject *object);
+    /** Selects the object's item as a learner's click does: it becomes current even when it was selected already. */
+    void clickObject(TBaseADSObject *object);
     /** Starts editing the first selected item's caption; false when it may not be edited. */
     bool editSelected();
     /** Sets the accessible name of the views (the description bar's text). */

@@ -313,8 +313,17 @@ void TMainForm::fillTree(bool restoreSelection)
     m_tree->setUpdatesEnabled(false);
     m_treeModel->fill(m_scope.topObjects(m_directory.Root()), [this](const TBaseADSObject *object) { return shows(object); },
                       [this](QList<TBaseADSObject *> objects) { return m_scope.inOrder(std::move(objects)); });
-    m_tree->expand(m_treeModel->nodeAtPosition(0));
-    m_tree->expand(m_treeModel->nodeAtPosition(1));
+    // The top node opens, and with it its first branch as made: Sites, or the learner's own domain however names sort.
+    const QModelIndex top = m_treeModel->nodeAtPosition(0);
+    m_tree->expand(top);
+    if (const TBaseADSObject *topObject = m_treeModel->objectAt(top)) {
+        for (const TBaseADSObject *child : topObject->Children) {
+            if (const QModelIndex first = m_treeModel->indexOf(child); first.isValid()) {
+                m_tree->expand(first);
+                break;
+            }
+        }
+    }
     if (restoreSelection) {
         QModelIndex node = m_treeModel->indexOf(remembered);
         if (!node.isValid())

@@ -328,11 +328,7 @@ LabStepRunner::Found LabStepRunner::pick(const LabStep &step)
         const QModelIndex index = model->index(row, 0);
         TBaseADSObject *object = model->objectAt(index);
         if (object && object->Name == step.text)
-            return ready(centreOf(list->currentView(), index), [list, object, index = QPersistentModelIndex(index)] {
-                // As a learner's click: the item becomes current even when it was selected already.
-                list->selectObject(object);
-                emit list->currentView()->clicked(index);
-            });
+            return ready(centreOf(list->currentView(), index), [list, object] { list->clickObject(object); });
     }
     return notYet(QStringLiteral("the list shows no \"%1\"").arg(step.text));
 }

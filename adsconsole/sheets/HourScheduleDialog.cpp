@@ -37,8 +37,6 @@ HourScheduleDialog::HourScheduleDialog(const QList<HourCellState> &states, const
     , m_ui(std::make_unique<Ui::HourScheduleDialog>())
 {
     m_ui->setupUi(this);
-    m_ui->buttonRow->addOk(QStringLiteral("btnOK"));
-    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
     grid()->setStates(states);
     int at = 0;
     for (const StateButton &state : buttons) {
@@ -55,6 +53,9 @@ HourScheduleDialog::HourScheduleDialog(const QList<HourCellState> &states, const
         m_ui->layoutStates->insertWidget(at++, legend);
         m_ui->layoutStates->insertWidget(at++, button);
     }
+    // Made after the state buttons, so Tab reaches them in the order they stand.
+    m_ui->buttonRow->addOk(QStringLiteral("btnOK"));
+    m_ui->buttonRow->addCancel(QStringLiteral("btnCancel"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     vantrel::CentreWhenShown(this);
 }

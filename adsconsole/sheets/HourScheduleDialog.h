@@ -39,7 +39,7 @@ protected:
         /** "btnX"; its legend square is then "frmXLegend". */
         QString objectName;
         QString legend;
-        int level;
+        int level = 0;
     };
     HourScheduleDialog(const QList<HourCellState> &states, const QList<StateButton> &buttons, QWidget *parent);
 

@@ -10,6 +10,16 @@
 
 namespace adsconsole {
 
+/** A state an hour cell can be in. */
+struct HourCellState
+{
+    /** The state as it is read aloud. */
+    QString name;
+    QColor colour;
+    /** How many replications an hour in this state stands for; a logon grid's states stand for 0 and 1. */
+    int perHour = 0;
+};
+
 /**
  * The week as 7 rows (Sunday to Saturday) of 24 hour cells. Each cell is in
  * one of the grid's states, and selected or not. The first state is the
@@ -28,15 +38,6 @@ namespace adsconsole {
  * For assistive technology the grid is a table whose cells are named by
  * day and hour, with their state's name (stateName()) as their value.
  */
-struct HourCellState
-{
-    /** The state as it is read aloud. */
-    QString name;
-    QColor colour;
-    /** How many replications an hour in this state stands for. */
-    int perHour = 0;
-};
-
 class HourGrid final : public QWidget
 {
     Q_OBJECT
@@ -79,7 +80,6 @@ public:
 
     /** Replaces the states ("denied" and "allowed" at first), the denied one first; every cell takes the second. */
     void setStates(const QList<HourCellState> &states);
-    const QList<HourCellState> &states() const { return m_states; }
     /** The state of a cell as it is read aloud. */
     QString stateName(int day, int hour) const { return m_states.at(level(day, hour)).name; }
 

@@ -35,6 +35,7 @@ using namespace adsconsole;
 using MakeObject = std::function<std::unique_ptr<TBaseADSObject>()>;
 Q_DECLARE_METATYPE(MakeObject)
 Q_DECLARE_METATYPE(ContextMenu)
+Q_DECLARE_METATYPE(ConsoleCommand)
 
 namespace {
 
@@ -83,6 +84,7 @@ private slots:
     void menuForEachClassAndName_data();
     void menuForEachClassAndName();
     void actionButtonTreeAndListShareTheMenu();
+    void clickOnTheSelectedListItemMakesItCurrentAgain_data();
     void clickOnTheSelectedListItemMakesItCurrentAgain();
     void groupAndComputerItemsFollowCanModify_data();
     void groupAndComputerItemsFollowCanModify();
@@ -223,8 +225,18 @@ void TestConsoleMenus::actionButtonTreeAndListShareTheMenu()
     m_form->currentMenu()->close();
 }
 
+void TestConsoleMenus::clickOnTheSelectedListItemMakesItCurrentAgain_data()
+{
+    QTest::addColumn<ConsoleCommand>("style");
+    QTest::newRow("detail") << ConsoleCommand::Detail;
+    QTest::newRow("large icons") << ConsoleCommand::LargeIcons;
+    QTest::newRow("list") << ConsoleCommand::List;
+}
+
 void TestConsoleMenus::clickOnTheSelectedListItemMakesItCurrentAgain()
 {
+    QFETCH(ConsoleCommand, style);
+    m_form->setViewStyle(style);
     TBaseADSObject *site = sitesObject(m_form->directory(), {"Sites", "Default-First-Site-Name"});
     QTreeView *tree = m_form->treeView();
     const auto clickNode = [&] {
@@ -243,6 +255,7 @@ void TestConsoleMenus::clickOnTheSelectedListItemMakesItCurrentAgain()
     // Back to the node, the item stays selected in the list; a click on it makes it current again.
     clickNode();
     QCOMPARE(m_form->currentObject(), site);
+    QVERIFY(list->selectedObject());
     QCOMPARE(list->selectedObject()->Name, QStringLiteral("Licensing Site Settings"));
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     clickItem();

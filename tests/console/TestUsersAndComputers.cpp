@@ -150,8 +150,10 @@ void TestUsersAndComputers::treeShowsTheDomainsAndTheirContainers()
     const ConsoleTreeModel &tree = *form.treeModel();
     QCOMPARE(childNodes(tree, {}), QStringList{root});
     const QModelIndex top = tree.index(0, 0);
-    // Every level in name order, as in the list.
+    // Every level in name order, as in the list; the learner's own domain is the one open.
     QCOMPARE(childNodes(tree, top), (QStringList{QStringLiteral("marrowind.local"), firstDomain}));
+    QVERIFY(form.treeView()->isExpanded(tree.index(1, 0, top)));
+    QVERIFY(!form.treeView()->isExpanded(tree.index(0, 0, top)));
     QCOMPARE(childNodes(tree, tree.index(1, 0, top)), (QStringList{"BuiltIn", "Computers", "Domain Controllers", "ForeignSecurityPrincipals", "Users"}));
 
     // The domain's list holds its containers; its Group Policy objects live on its Group Policy page.

@@ -666,6 +666,13 @@ void TestSitesSheets::frequencyScheduleReadAloud()
     }
     // Each state has a colour of its own.
     QCOMPARE(legendColours.size(), 4);
+
+    // Tab goes from the last state button on to OK.
+    QVERIFY(QTest::qWaitForWindowActive(&schedule));
+    auto *four = Control<QPushButton>(&schedule, "btnFour");
+    four->setFocus();
+    QTest::keyClick(four, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&schedule, "btnOK"));
 }
 
 QTEST_MAIN(TestSitesSheets)
