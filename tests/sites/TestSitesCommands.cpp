@@ -43,6 +43,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <functional>
+
 using namespace vantrel;
 using namespace adsconsole;
 
@@ -506,48 +508,47 @@ void TestSitesCommands::scheduleShowsTheObjectThatOpensIt()
     m_form->runCommand(ConsoleCommand::Properties);
     QCOMPARE(static_cast<TADSSiteLink *>(link)->Schedule.spans(), QStringList{"Monday 0:00 to 24:00"});
 
-    // Another link's sheet shows the one dialog with that link's hours, every one available, the selection as it was left.
-    const auto linkScheduleSeen = [&](TBaseADSObject *object, bool mondayAvailable) {
+    // The object's sheet, its schedule window seen, and both closed: Cancel in the window, OK in the sheet.
+    const auto scheduleSeen = [&](TBaseADSObject *object, const std::function<void(HourScheduleDialog *)> &look) {
         QVERIFY(selectInList(object));
-        bool checked = false;
+        bool looked = false;
         onNextModal([&](QWidget *sheet) {
             onNextModal([&](QWidget *shown) {
-                QCOMPARE(shown, schedule);
-                for (int hour = 0; hour < HourGrid::Hours; ++hour) {
-                    QCOMPARE(schedule->grid()->isAllowed(1, hour), mondayAvailable);
-                    QVERIFY(schedule->grid()->isSelected(1, hour));
-                    QVERIFY(schedule->grid()->isAllowed(2, hour));
-                }
-                checked = true;
+                auto *dialog = qobject_cast<HourScheduleDialog *>(shown);
+                QVERIFY(dialog);
+                look(dialog);
+                looked = true;
                 Click(Control<QPushButton>(shown, "btnCancel"));
             });
             Click(Control<QPushButton>(sheet, "btnSchedule"));
             Click(Control<QPushButton>(sheet, "btnOK"));
         });
         m_form->runCommand(ConsoleCommand::Properties);
-        QVERIFY(checked);
+        QVERIFY(looked);
     };
-    linkScheduleSeen(second, true);
+
+    // Another link's sheet shows the one dialog with that link's hours, every one available, the selection as it was left.
+    const auto linkHoursSeen = [&](bool mondayAvailable) {
+        return [&schedule = *schedule, mondayAvailable](HourScheduleDialog *shown) {
+            QCOMPARE(shown, &schedule);
+            for (int hour = 0; hour < HourGrid::Hours; ++hour) {
+                QCOMPARE(schedule.grid()->isAllowed(1, hour), mondayAvailable);
+                QVERIFY(schedule.grid()->isSelected(1, hour));
+                QVERIFY(schedule.grid()->isAllowed(2, hour));
+            }
+        };
+    };
+    scheduleSeen(second, linkHoursSeen(true));
     QVERIFY(static_cast<TADSSiteLink *>(second)->Schedule.spans().isEmpty());
-    linkScheduleSeen(link, false);
+    scheduleSeen(link, linkHoursSeen(false));
 
     // A connection's sheet has a schedule window of its own, titled for it, replicating once in every hour.
-    QVERIFY(selectInList(connection));
-    bool checked = false;
-    onNextModal([&](QWidget *sheet) {
-        onNextModal([&](QWidget *shown) {
-            QVERIFY(shown != schedule && qobject_cast<ReplicationFrequencyDialog *>(shown));
-            QCOMPARE(shown->windowTitle(), "Schedule for " + connection->Name);
-            QVERIFY(static_cast<ReplicationFrequencyDialog *>(shown)->grid()->schedule().spans().isEmpty());
-            QCOMPARE(static_cast<ReplicationFrequencyDialog *>(shown)->grid()->selectedCount(), 0);
-            checked = true;
-            Click(Control<QPushButton>(shown, "btnCancel"));
-        });
-        Click(Control<QPushButton>(sheet, "btnSchedule"));
-        Click(Control<QPushButton>(sheet, "btnOK"));
+    scheduleSeen(connection, [&](HourScheduleDialog *shown) {
+        QVERIFY(shown != schedule && qobject_cast<ReplicationFrequencyDialog *>(shown));
+        QCOMPARE(shown->windowTitle(), "Schedule for " + connection->Name);
+        QVERIFY(shown->grid()->schedule().spans().isEmpty());
+        QCOMPARE(shown->grid()->selectedCount(), 0);
     });
-    m_form->runCommand(ConsoleCommand::Properties);
-    QVERIFY(checked);
 }
 
 QTEST_MAIN(TestSitesCommands)
